@@ -1,0 +1,82 @@
+# Shared build settings and helpers of the Corvana tree.
+
+function(corvana_set_warnings target)
+  # Every text reaches Qt through a deliberate UTF-8 conversion.
+  target_compile_definitions(${target} PRIVATE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
+    QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_KEYWORDS)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /utf-8)
+    if(CORVANA_WERROR)
+      target_compile_options(${target} PRIVATE /WX)
+    endif()
+  else()
+    # fp-contract off: fused multiply-adds would change the system's single/double rounding.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -ffp-contract=off)
+    if(CORVANA_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
+  endif()
+endfunction()
+
+# A layer library: one per folder, named corvana_<layer>.
+function(corvana_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  corvana_set_warnings(${name})
+endfunction()
+
+function(_corvana_collect_links target out)
+  set(seen ${${out}})
+  foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(libs ${target} ${prop})
+    if(NOT libs)
+      continue()
+    endif()
+    foreach(lib IN LISTS libs)
+      if(lib IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${lib})
+      if(TARGET ${lib})
+        _corvana_collect_links(${lib} seen)
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# The engine, data and base layers must build and run without Qt; fail the configure step
+# as soon as one of them reaches Qt through any link.
+function(corvana_assert_std_only)
+  foreach(target IN LISTS ARGN)
+    set(links "")
+    _corvana_collect_links(${target} links)
+    foreach(lib IN LISTS links)
+      if(lib MATCHES "Qt[0-9]*::|Qt[0-9]*Core|Qt[0-9]*Gui|Qt[0-9]*Widgets")
+        message(FATAL_ERROR "${target} is a std-only layer but links ${lib}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# A GoogleTest executable registered with ctest: UTF-8 locale, Qt's offscreen platform.
+function(corvana_add_test name)
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+  corvana_set_warnings(${name})
+  add_dependencies(${name} corvana_data_files)
+  target_compile_definitions(${name} PRIVATE
+    CORVANA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    CORVANA_PROGRAM_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS ${ARG_LABEL}
+               ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

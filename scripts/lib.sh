@@ -1,0 +1,35 @@
+# Shared by scripts/run and scripts/test: installs what the build needs from Debian's packages
+# when it is missing, and configures and builds the tree.
+
+CORVANA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+CORVANA_BUILD=${CORVANA_BUILD_DIR:-$CORVANA_ROOT/build}
+
+CORVANA_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-noto-cjk xvfb xauth
+)
+
+corvana_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "${CORVANA_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "正在安装缺少的软件包: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# corvana_build [extra cmake arguments...]
+corvana_build() {
+    cmake -S "$CORVANA_ROOT" -B "$CORVANA_BUILD" -G Ninja "$@"
+    cmake --build "$CORVANA_BUILD" -j"$(nproc)"
+}

@@ -1,0 +1,119 @@
+#include "apps/cli/cli.h"
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include "base/error.h"
+#include "data/model_catalogue.h"
+
+namespace corvana::cli {
+
+namespace {
+
+const char* const kUsage =
+    "用法: corvana-cli <命令> [选项]\n"
+    "命令:\n"
+    "  models [--data DIR]    列出补偿器型号目录\n"
+    "通用选项:\n"
+    "  --data DIR             含 CCP/ 的程序文件夹（默认：本程序所在文件夹）\n";
+
+struct Options {
+    std::map<std::string, std::string> values;
+    std::set<std::string> flags;
+};
+
+struct BadCommandLine {
+    std::string message;
+};
+
+struct Command {
+    std::set<std::string> valueOptions;  // "--data" and friends, each followed by a value
+    std::set<std::string> flagOptions;
+    std::function<int(const Options&, const std::string& programFolder, std::ostream& out,
+                      std::ostream& err)>
+        run;
+};
+
+Options parseOptions(const std::vector<std::string>& args, const Command& command)
+{
+    Options options;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (command.valueOptions.count(arg) != 0) {
+            if (i + 1 >= args.size())
+                throw BadCommandLine{"选项 " + arg + " 缺少参数值"};
+            if (!options.values.emplace(arg, args[i + 1]).second)
+                throw BadCommandLine{"选项 " + arg + " 重复"};
+            ++i;
+        } else if (command.flagOptions.count(arg) != 0) {
+            options.flags.insert(arg);
+        } else {
+            throw BadCommandLine{"未知的参数: " + arg};
+        }
+    }
+    return options;
+}
+
+char flag(bool value) { return value ? '1' : '0'; }
+
+int runModels(const Options&, const std::string& programFolder, std::ostream& out, std::ostream&)
+{
+    const data::ModelCatalogue catalogue = data::ListModels(programFolder);
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const std::string& name = catalogue[i];
+        out << i << '\t' << name << '\t';
+        try {
+            const data::ModelSpec spec =
+                data::LoadModelSpec(programFolder, base::toInt16(static_cast<double>(i)), name);
+            out << spec.totalOutputs << '\t' << flag(spec.hasSlaveUnits) << '\t'
+                << flag(spec.commonOutputsFirst) << '\t' << flag(spec.commonOnly) << '\n';
+        } catch (const base::Error& error) {
+            out << "error\t" << error.description() << '\n';
+        }
+    }
+    return kSuccess;
+}
+
+const std::map<std::string, Command>& commands()
+{
+    static const std::map<std::string, Command> table = {
+        {"models", Command{{"--data"}, {}, runModels}},
+    };
+    return table;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
+           std::ostream& out, std::ostream& err)
+{
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        (args.empty() ? err : out) << kUsage;
+        return args.empty() ? kBadCommandLine : kSuccess;
+    }
+    const auto command = commands().find(args[0]);
+    if (command == commands().end()) {
+        err << "未知的命令: " << args[0] << '\n' << kUsage;
+        return kBadCommandLine;
+    }
+    Options options;
+    try {
+        options = parseOptions(args, command->second);
+    } catch (const BadCommandLine& bad) {
+        err << bad.message << '\n' << kUsage;
+        return kBadCommandLine;
+    }
+    const auto data = options.values.find("--data");
+    const std::string programFolder =
+        data != options.values.end() ? data->second : defaultProgramFolder;
+    try {
+        return command->second.run(options, programFolder, out, err);
+    } catch (const base::Error& error) {
+        err << error.description() << '\n';
+        return kRuntimeError;
+    }
+}
+
+}  // namespace corvana::cli

@@ -1,0 +1,49 @@
+// Purchasable and candidate capacitor capacities: an ordered list of texts kept as its list text
+// (";a;b;c;", ";" when empty), and the one-line library files CCP/CCDB/gc and fc.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvana::data {
+
+class CapacityList {
+public:
+    CapacityList() = default;
+
+    // The list of a library file's first line: ";" or an empty line is the empty list, anything
+    // else the pieces between the ";", taken as they are (empty pieces included).
+    static CapacityList fromLibraryLine(std::string_view line);
+    static CapacityList fromEntries(const std::vector<std::string>& entries);
+
+    const std::string& listText() const { return m_text; }
+    bool empty() const { return m_text.size() == 1; }
+    std::vector<std::string> entries() const;
+
+    // Membership compares texts: "10", "10.0" and "010" are three entries.
+    bool contains(std::string_view entry) const;
+    // Adds at the end without a membership test (every caller tests first). An entry holding
+    // ";" or a line end would break the list text and the library line: invalid argument.
+    void append(std::string_view entry);
+    // Replaces every ";entry;" by ";", scanning left to right without overlap.
+    void remove(std::string_view entry);
+
+    // The library file's line: the entries joined by ";", or ";" for the empty list.
+    std::string libraryLine() const;
+
+    bool operator==(const CapacityList& other) const { return m_text == other.m_text; }
+
+private:
+    std::string m_text = ";";
+};
+
+CapacityList LoadCapacityList(const std::string& path);
+// Never leaves the file truncated: a failed save keeps the old content and names the file.
+void SaveCapacityList(const std::string& path, const CapacityList& list);
+
+// The two library files under the program folder.
+std::string CommonLibraryPath(const std::string& programFolder);  // CCP/CCDB/gc
+std::string SplitLibraryPath(const std::string& programFolder);   // CCP/CCDB/fc
+
+}  // namespace corvana::data

@@ -1,0 +1,61 @@
+// The controller model catalogue: the model files of CCP/CCD under the program folder, the
+// ModelSpec read from a model file's first line, and the limits both windows derive from it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/arithmetic.h"
+
+namespace corvana::data {
+
+using base::Int16;
+
+struct ModelSpec {
+    std::string name;
+    Int16 totalOutputs = 0;  // 0 stands for "no model chosen"
+    bool hasSlaveUnits = false;
+    bool commonOutputsFirst = false;
+    bool commonOnly = false;
+};
+
+// Display names in catalogue order; an entry is its 0-based position and its name together.
+using ModelCatalogue = std::vector<std::string>;
+
+// The model files of <programFolder>/CCP/CCD (sub-folders skipped), sorted by file name so
+// that the position prefixes "01 ", "02 ", … match the positions; each name from its fourth
+// character on. A missing model folder is the path-not-found error.
+ModelCatalogue ListModels(const std::string& programFolder);
+
+// "01 A" for position 0 and name "A": the two-digit prefix of position + 1, a blank, the name.
+std::string ModelFileName(Int16 position, const std::string& name);
+
+// The path of the model file of a catalogue entry. A name that could leave CCP/CCD (a path
+// separator, "..", a NUL) is refused with the file-not-found error before any file is touched.
+std::string ModelFilePath(const std::string& programFolder, Int16 position,
+                          const std::string& name);
+
+// The first line of the model file, the fields it splits into at "||", and their conversions.
+std::string ReadModelLine(const std::string& programFolder, Int16 position,
+                          const std::string& name);
+std::vector<std::string> SplitModelFields(const std::string& line);
+// Field i of a split line; a line with fewer fields is the subscript error.
+const std::string& ModelField(const std::vector<std::string>& fields, std::size_t index);
+Int16 ParseTotalOutputs(const std::string& field);  // decimal, rounded half to even
+bool ParseModelFlag(const std::string& field);      // exactly "1"
+
+// The whole ModelSpec of a first line: four fields at least.
+ModelSpec ParseModelLine(const std::string& name, const std::string& line);
+ModelSpec LoadModelSpec(const std::string& programFolder, Int16 position,
+                        const std::string& name);
+
+enum class LoopKind { Common, Split, Master, Slave1, Slave2 };
+
+// The entries of a loop combo box: "0" … totalOutputs for common loops, "0" … totalOutputs \ 3
+// for split loops and for each unit; empty for a negative totalOutputs.
+std::vector<std::string> LoopChoices(LoopKind kind, Int16 totalOutputs);
+
+// The red hardware warning of step 1.
+std::string ModelWarningText(Int16 totalOutputs);
+
+}  // namespace corvana::data

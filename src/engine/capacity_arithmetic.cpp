@@ -1,0 +1,56 @@
+#include "engine/capacity_arithmetic.h"
+
+#include <string>
+
+#include "base/number_text.h"
+#include "engine/coding_table.h"
+
+namespace corvana::engine {
+
+GroupTotals ShareOfTotal(Int16 total, Int16 partCommon, Int16 partSplit)
+{
+    const Int16 parts = base::checkedAdd(partCommon, partSplit);
+    GroupTotals totals;
+    totals.common = base::toInt16(base::checkedDiv(partCommon, parts) * total);
+    totals.split = base::toInt16(base::checkedDiv(partSplit, parts) * total);
+    return totals;
+}
+
+Band ToleranceBand(Int16 value, Int16 errorPercent)
+{
+    const double share = errorPercent / 100.0;
+    Band band;
+    band.low = base::toInt16((1.0 - share) * value);
+    band.high = base::toInt16((1.0 + share) * value);
+    return band;
+}
+
+SplitC1 SplitC1FromTotal(Int16 splitTotal, Int16 splitUnits)
+{
+    SplitC1 result;
+    if (splitUnits == 0) {
+        result.acceptable = true;
+        return result;
+    }
+    result.c1 = base::toSingle(static_cast<double>(splitTotal) / splitUnits);
+    if (result.c1 - base::roundHalfEven(result.c1) == 0.0) {
+        result.acceptable = true;
+        return result;
+    }
+    const std::string text = base::formatHash00(result.c1);
+    result.c1 = base::textToSingle(text);
+    const std::string decimals = text.substr(text.find('.') + 1);
+    result.acceptable = decimals == "33" || decimals == "67";
+    return result;
+}
+
+Int16 SplitUnits(int coding, Int16 loops) { return base::checkedMul(3, CodingUnits(coding, loops)); }
+
+Int16 SchemeTotal(Int16 commonUnits, Int16 c1Common, Int16 splitUnits, float c1Split)
+{
+    const Int16 common = base::checkedMul(commonUnits, c1Common);
+    const float split = base::singleMul(static_cast<float>(splitUnits), c1Split);
+    return base::toInt16(base::singleAdd(static_cast<float>(common), split));
+}
+
+}  // namespace corvana::engine

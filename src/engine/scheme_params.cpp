@@ -1,0 +1,73 @@
+#include "engine/scheme_params.h"
+
+#include <array>
+#include <vector>
+
+#include "base/error.h"
+#include "base/number_text.h"
+
+namespace corvana::engine {
+
+using base::Error;
+using base::ErrorKind;
+
+namespace {
+
+constexpr std::size_t kRecordFields = 7;
+
+std::array<std::string, kRecordFields> recordFields(std::string_view record)
+{
+    std::string joined;
+    joined.reserve(record.size());
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (record[i] == '|' && i + 1 < record.size() && record[i + 1] == '|') {
+            ++i;
+            continue;
+        }
+        joined += record[i];
+    }
+
+    std::array<std::string, kRecordFields> fields;
+    std::size_t start = 0;
+    for (std::size_t index = 0; index < kRecordFields; ++index) {
+        if (start > joined.size())
+            throw Error(ErrorKind::SubscriptOutOfRange);
+        const std::size_t at = joined.find('|', start);
+        fields[index] = joined.substr(start, at == std::string::npos ? at : at - start);
+        start = at == std::string::npos ? joined.size() + 1 : at + 1;
+    }
+    return fields;
+}
+
+}  // namespace
+
+std::string FormatSchemeRecord(const SchemeParams& params)
+{
+    return std::to_string(params.total) + "|" + std::to_string(params.c1Common) + "|" +
+           base::generalText(params.c1Split) + "|" + params.codingCommon + "|" +
+           params.codingSplit + "|" + std::to_string(params.loopsCommon) + "|" +
+           std::to_string(params.loopsSplit) + "||";
+}
+
+SchemeParams ParseSchemeRecord(std::string_view record)
+{
+    const std::array<std::string, kRecordFields> fields = recordFields(record);
+    SchemeParams params;
+    params.total = base::textToInt16(fields[0]);
+    params.c1Common = base::textToInt16(fields[1]);
+    params.c1Split = base::textToSingle(fields[2]);
+    params.codingCommon = fields[3];
+    params.codingSplit = fields[4];
+    params.loopsCommon = base::textToInt16(fields[5]);
+    params.loopsSplit = base::textToInt16(fields[6]);
+    return params;
+}
+
+std::string SchemeEntryText(std::string_view record)
+{
+    const std::array<std::string, kRecordFields> f = recordFields(record);
+    return "总容量:" + f[0] + "KVar  C1-共:" + f[1] + "KVar  分:" + f[2] + "KVar  编码-共:" + f[3] +
+           "  分:" + f[4] + "  回路-共:" + f[5] + "  分:" + f[6];
+}
+
+}  // namespace corvana::engine

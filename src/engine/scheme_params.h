@@ -1,0 +1,55 @@
+// One scheme as it travels through the system: SchemeParams, its record text
+// "total|c1Common|c1Split|codingCommon|codingSplit|loopsCommon|loopsSplit||", the entry text of
+// the scheme list, and the drawing context that accompanies a record to the sheet.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/arithmetic.h"
+
+namespace corvana::engine {
+
+using base::Int16;
+
+struct SchemeParams {
+    Int16 total = 0;
+    Int16 c1Common = 0;
+    float c1Split = 0.0f;
+    std::string codingCommon = "1:1:1:1:1";
+    std::string codingSplit = "1:1:1:1:1";
+    Int16 loopsCommon = 0;
+    Int16 loopsSplit = 0;
+
+    bool operator==(const SchemeParams& o) const
+    {
+        return total == o.total && c1Common == o.c1Common && c1Split == o.c1Split &&
+               codingCommon == o.codingCommon && codingSplit == o.codingSplit &&
+               loopsCommon == o.loopsCommon && loopsSplit == o.loopsSplit;
+    }
+};
+
+// What the sheet reads beside the record: the model and the loops placed on each unit.
+struct DrawingContext {
+    std::string modelName;
+    Int16 totalOutputs = 0;
+    bool hasSlaveUnits = false;
+    bool commonOutputsFirst = false;
+    Int16 masterLoops = 0;
+    Int16 slave1Loops = 0;
+    Int16 slave2Loops = 0;
+};
+
+// The record text; c1Split in the general text of a single (5, 16.67, 0).
+std::string FormatSchemeRecord(const SchemeParams& params);
+
+// Every "||" removed, the rest split at "|", fields 0 to 6 converted (integers rounded half to
+// even). Fewer than seven fields is the subscript error, a field that is no number the
+// type-mismatch error, a number beyond 16 bits the overflow error.
+SchemeParams ParseSchemeRecord(std::string_view record);
+
+// The step 9 list entry of a record, with the fields as they stand in the record text:
+// 总容量:145KVar  C1-共:10KVar  分:8.33KVar  编码-共:1:2:4:8:8  分:1:2:2:2:2  回路-共:3  分:2
+std::string SchemeEntryText(std::string_view record);
+
+}  // namespace corvana::engine

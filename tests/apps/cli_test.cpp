@@ -1,0 +1,119 @@
+#include "apps/cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "data/model_catalogue.h"
+#include "temp_folder.h"
+
+namespace corvana::cli {
+namespace {
+
+using test::TempFolder;
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args, const std::string& programFolder = "/nonexistent")
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCli(args, programFolder, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(CliModels, OneTabSeparatedLinePerEntryInCatalogueOrder)
+{
+    TempFolder folder;
+    folder.write("CCP/CCD/01 Alpha-12", "12||0||0||1\r\n");
+    folder.write("CCP/CCD/02 Beta-24", "24||1||0||0");
+    folder.write("CCP/CCD/03 Gamma", "16||0||1||0||extra");
+    const CliRun result = run({"models", "--data", folder.path()});
+    EXPECT_EQ(result.code, kSuccess);
+    EXPECT_EQ(result.out,
+              "0\tAlpha-12\t12\t0\t0\t1\n"
+              "1\tBeta-24\t24\t1\t0\t0\n"
+              "2\tGamma\t16\t0\t1\t0\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(CliModels, AnUnreadableModelIsReportedAndTheListingGoesOn)
+{
+    TempFolder folder;
+    folder.write("CCP/CCD/01 Empty", "");
+    folder.write("CCP/CCD/02 Short", "24||1");
+    folder.write("CCP/CCD/03 Bad", "many||0||0||0");
+    folder.write("CCP/CCD/05 Misnumbered", "12||0||0||0");
+    folder.write("CCP/CCD/06 Fine", "36||1||0||0");
+    const CliRun result = run({"models", "--data", folder.path()});
+    EXPECT_EQ(result.code, kSuccess);
+    const std::string ccd = folder.path() + "/CCP/CCD/";
+    EXPECT_EQ(result.out, "0\tEmpty\terror\t输入超出文件尾：" + ccd + "01 Empty\n" +
+                              "1\tShort\terror\t下标越界\n" +
+                              "2\tBad\terror\t类型不匹配\n" +
+                              "3\tMisnumbered\terror\t文件未找到：" + ccd + "04 Misnumbered\n" +
+                              "4\tFine\terror\t文件未找到：" + ccd + "05 Fine\n");
+}
+
+TEST(CliModels, DefaultsToTheProgramFolder)
+{
+    TempFolder folder;
+    folder.write("CCP/CCD/01 Only", "48||1||0||0");
+    EXPECT_EQ(run({"models"}, folder.path()).out, "0\tOnly\t48\t1\t0\t0\n");
+}
+
+TEST(CliModels, AMissingModelFolderIsARunTimeError)
+{
+    TempFolder folder;
+    const CliRun result = run({"models", "--data", folder.path()});
+    EXPECT_EQ(result.code, kRuntimeError);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "路径未找到：" + folder.path() + "/CCP/CCD\n");
+}
+
+TEST(CliCommandLine, BadCommandLinesExitWith64)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"frobnicate"},
+        {"models", "--bogus"},
+        {"models", "--data"},
+        {"models", "--data", "a", "--data", "b"},
+        {"models", "extra"},
+    };
+    for (const auto& args : bad) {
+        const CliRun result = run(args);
+        EXPECT_EQ(result.code, kBadCommandLine) << (args.empty() ? "" : args.back());
+        EXPECT_NE(result.err.find("用法"), std::string::npos);
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_EQ(run({"--help"}).code, kSuccess);
+}
+
+TEST(ShippedCatalogue, EveryModelOfTheProgramFolderLoads)
+{
+    const std::string programFolder = CORVANA_PROGRAM_DIR;
+    const data::ModelCatalogue catalogue = data::ListModels(programFolder);
+    ASSERT_GE(catalogue.size(), 8U);
+    int slaveModels = 0;
+    int commonOnly = 0;
+    int commonFirst = 0;
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const data::ModelSpec spec =
+            data::LoadModelSpec(programFolder, static_cast<base::Int16>(i), catalogue[i]);
+        EXPECT_GT(spec.totalOutputs, 0) << catalogue[i];
+        slaveModels += spec.hasSlaveUnits;
+        commonOnly += spec.commonOnly;
+        commonFirst += spec.commonOutputsFirst;
+    }
+    EXPECT_GE(slaveModels, 3);
+    EXPECT_GE(commonOnly, 1);
+    EXPECT_GE(commonFirst, 1);
+}
+
+}  // namespace
+}  // namespace corvana::cli

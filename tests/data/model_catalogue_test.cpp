@@ -1,0 +1,182 @@
+#include "data/model_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "error_matchers.h"
+#include "temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace corvana::data {
+namespace {
+
+using base::ErrorKind;
+using test::failsWith;
+using test::TempFolder;
+
+class ModelFolder : public ::testing::Test {
+protected:
+    void model(const std::string& fileName, const std::string& content)
+    {
+        folder.write("CCP/CCD/" + fileName, content);
+    }
+    ModelSpec load(Int16 position, const std::string& name)
+    {
+        return LoadModelSpec(folder.path(), position, name);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ModelFolder, ListsFilesSortedByNameWithoutTheirPrefix)
+{
+    model("03 C", "12||0||0||0");
+    model("01 A", "12||0||0||0");
+    model("02 B.txt", "12||0||0||0");
+    model("10 型号甲", "12||0||0||0");
+    model("ab", "12||0||0||0");
+    fs::create_directories(fs::u8path(folder.path() + "/CCP/CCD/04 folder"));
+    EXPECT_EQ(ListModels(folder.path()), (ModelCatalogue{"A", "B.txt", "C", "型号甲", ""}));
+}
+
+TEST_F(ModelFolder, AnEmptyFolderIsAnEmptyCatalogueAndAMissingOneAnError)
+{
+    fs::create_directories(fs::u8path(folder.path() + "/CCP/CCD"));
+    EXPECT_TRUE(ListModels(folder.path()).empty());
+    EXPECT_TRUE(failsWith([&] { ListModels(folder.path() + "/none"); }, ErrorKind::PathNotFound,
+                          "/none/CCP/CCD"));
+}
+
+TEST(ModelFileName, TwoDigitPrefixOfThePosition)
+{
+    const struct {
+        Int16 position;
+        const char* name;
+        const char* fileName;
+    } cases[] = {{0, "A", "01 A"},   {1, "B", "02 B"},   {8, "X 9", "09 X 9"},
+                 {9, "X", "10 X"}, {98, "Y", "99 Y"}, {99, "Z", "100 Z"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ModelFileName(c.position, c.name), c.fileName);
+    EXPECT_TRUE(failsWith([] { ModelFileName(32767, "A"); }, ErrorKind::Overflow));
+}
+
+TEST_F(ModelFolder, OpensTheFileOfThePickedPosition)
+{
+    model("01 A", "12||0||0||0");
+    model("02 B", "24||1||0||0");
+    model("03 C", "36||0||1||0");
+    const ModelSpec b = load(1, "B");
+    EXPECT_EQ(b.name, "B");
+    EXPECT_EQ(b.totalOutputs, 24);
+    EXPECT_TRUE(b.hasSlaveUnits);
+    // A position that does not match the name's file is not searched for.
+    EXPECT_TRUE(failsWith([&] { load(0, "B"); }, ErrorKind::FileNotFound, "CCP/CCD/01 B"));
+}
+
+TEST(ParseModelLine, FieldsAndFlags)
+{
+    const struct {
+        const char* line;
+        Int16 totalOutputs;
+        bool hasSlaveUnits, commonOutputsFirst, commonOnly;
+    } cases[] = {
+        {"12||0||0||1", 12, false, false, true},
+        {"24||1||0||0", 24, true, false, false},
+        {"7||1||1||0", 7, true, true, false},
+        {"16||Y||1 ||0", 16, false, false, false},
+        {"16|| 1||1||01", 16, false, true, false},
+        {" 24.5 ||1||1||1", 24, true, true, true},
+        {"25.5||0||0||0||extra||fields", 26, false, false, false},
+        {"0||0||0||0", 0, false, false, false},
+        {"12||||||", 12, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const ModelSpec spec = ParseModelLine("M", c.line);
+        EXPECT_EQ(spec.totalOutputs, c.totalOutputs) << c.line;
+        EXPECT_EQ(spec.hasSlaveUnits, c.hasSlaveUnits) << c.line;
+        EXPECT_EQ(spec.commonOutputsFirst, c.commonOutputsFirst) << c.line;
+        EXPECT_EQ(spec.commonOnly, c.commonOnly) << c.line;
+    }
+}
+
+TEST(ParseModelLine, BadLinesFailWithTheRunTimesErrors)
+{
+    const struct {
+        const char* line;
+        ErrorKind kind;
+    } cases[] = {
+        {"abc||0||0||0", ErrorKind::TypeMismatch}, {"||0||0||0", ErrorKind::TypeMismatch},
+        {"", ErrorKind::TypeMismatch},             {"40000||0||0||0", ErrorKind::Overflow},
+        {"24||1||0", ErrorKind::SubscriptOutOfRange}, {"24", ErrorKind::SubscriptOutOfRange},
+        {"24|1|0|0", ErrorKind::TypeMismatch},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(failsWith([&] { ParseModelLine("M", c.line); }, c.kind)) << c.line;
+}
+
+TEST_F(ModelFolder, OnlyTheFirstLineOfAnAnsiFileCounts)
+{
+    // A GBK name in a later field and a second line change nothing.
+    model("01 A", "16||0||1||0||\xD0\xCD\xBA\xC5\r\n48||1||1||1\r\n");
+    const ModelSpec a = load(0, "A");
+    EXPECT_EQ(a.totalOutputs, 16);
+    EXPECT_FALSE(a.hasSlaveUnits);
+    EXPECT_TRUE(a.commonOutputsFirst);
+    EXPECT_FALSE(a.commonOnly);
+}
+
+TEST_F(ModelFolder, EmptyFileIsInputPastEnd)
+{
+    model("01 A", "");
+    EXPECT_TRUE(failsWith([&] { load(0, "A"); }, ErrorKind::InputPastEnd));
+}
+
+TEST_F(ModelFolder, NamesThatCouldLeaveTheModelFolderAreRefused)
+{
+    // A readable model file outside CCP/CCD that a crafted name would reach.
+    folder.write("x", "24||1||0||0");
+    fs::create_directories(fs::u8path(folder.path() + "/CCP/CCD/01 "));
+    model("02 ok", "12||0||0||0");
+    for (const char* name : {"/../../../x", "../../x", "..", "a/b", "a\\b", "..\\..\\x"})
+        EXPECT_TRUE(failsWith([&] { load(0, name); }, ErrorKind::FileNotFound)) << name;
+    EXPECT_TRUE(failsWith([&] { load(0, std::string("ok\0/x", 5)); }, ErrorKind::FileNotFound));
+    // A sub-folder of CCP/CCD is no model file either.
+    EXPECT_TRUE(failsWith([&] { load(0, ""); }, ErrorKind::FileNotFound));
+    EXPECT_EQ(load(1, "ok").totalOutputs, 12);
+}
+
+TEST(LoopChoices, BoundedByTheModelsOutputs)
+{
+    const struct {
+        LoopKind kind;
+        Int16 totalOutputs;
+        std::size_t count;
+        const char* last;
+    } cases[] = {
+        {LoopKind::Common, 12, 13, "12"}, {LoopKind::Split, 12, 5, "4"},
+        {LoopKind::Master, 7, 3, "2"},    {LoopKind::Slave1, 7, 3, "2"},
+        {LoopKind::Slave2, 7, 3, "2"},    {LoopKind::Common, 7, 8, "7"},
+        {LoopKind::Split, 2, 1, "0"},     {LoopKind::Common, 0, 1, "0"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> choices = LoopChoices(c.kind, c.totalOutputs);
+        ASSERT_EQ(choices.size(), c.count) << c.totalOutputs;
+        EXPECT_EQ(choices.front(), "0");
+        EXPECT_EQ(choices.back(), c.last);
+    }
+    EXPECT_EQ(LoopChoices(LoopKind::Split, 12),
+              (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    EXPECT_TRUE(LoopChoices(LoopKind::Common, -1).empty());
+    EXPECT_TRUE(LoopChoices(LoopKind::Master, -3).empty());
+}
+
+TEST(ModelWarningText, NamesTheOutputLimit)
+{
+    EXPECT_EQ(ModelWarningText(24), "注意：受硬件的限制，该控制器总输出回路数不得大于24，"
+                                    "请慎重规划每只电容器的容量使其总输出路数在允许范围内。");
+}
+
+}  // namespace
+}  // namespace corvana::data
