@@ -65,6 +65,23 @@ double textToDouble(std::string_view text)
     return negative ? -value : value;
 }
 
+double leadingNumber(std::string_view text)
+{
+    std::size_t end = 0;
+    bool point = false;
+    bool digit = false;
+    for (; end < text.size(); ++end) {
+        if (isDigit(text[end])) {
+            digit = true;
+        } else if (text[end] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    return digit ? textToDouble(text.substr(0, end)) : 0.0;
+}
+
 Int16 textToInt16(std::string_view text) { return toInt16(textToDouble(text)); }
 
 float textToSingle(std::string_view text) { return toSingle(textToDouble(text)); }

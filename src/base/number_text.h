@@ -20,6 +20,11 @@ Int16 textToInt16(std::string_view text);
 // The text read as single precision.
 float textToSingle(std::string_view text);
 
+// The number a text begins with, as the wizard reads a capacity box when it rounds it: the
+// leading digits with at most one point ("16.67" → 16.67, "1.2.3" → 1.2, "12a" → 12); a text
+// that does not begin with a number gives 0.
+double leadingNumber(std::string_view text);
+
 // The general text of a single: up to seven significant digits, "." as the point, no trailing
 // zeros, no trailing point, no exponent, a "0" before the point below 1 (0.33, 16.67, 5, 0).
 std::string generalText(float value);

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/text_file.h"
+#include "base/text_util.h"
 
 namespace corvana::data {
 
@@ -30,18 +31,9 @@ CapacityList CapacityList::fromEntries(const std::vector<std::string>& entries)
 
 std::vector<std::string> CapacityList::entries() const
 {
-    std::vector<std::string> result;
     if (empty())
-        return result;
-    const std::string_view inner = std::string_view(m_text).substr(1, m_text.size() - 2);
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = inner.find(';', start);
-        result.emplace_back(inner.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos)
-            return result;
-        start = at + 1;
-    }
+        return {};
+    return base::splitText(std::string_view(m_text).substr(1, m_text.size() - 2), ";");
 }
 
 bool CapacityList::contains(std::string_view entry) const
@@ -65,18 +57,7 @@ void CapacityList::remove(std::string_view entry)
     std::string key = ";";
     key.append(entry);
     key += ';';
-    std::string result;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = m_text.find(key, start);
-        if (at == std::string::npos)
-            break;
-        result.append(m_text, start, at - start);
-        result += ';';
-        start = at + key.size();
-    }
-    result.append(m_text, start, std::string::npos);
-    m_text = std::move(result);
+    m_text = base::replaceAll(m_text, key, ";");
 }
 
 std::string CapacityList::libraryLine() const

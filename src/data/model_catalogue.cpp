@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
+#include "base/text_util.h"
 
 namespace fs = std::filesystem;
 
@@ -88,17 +89,7 @@ std::string ReadModelLine(const std::string& programFolder, Int16 position,
 
 std::vector<std::string> SplitModelFields(const std::string& line)
 {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = line.find("||", start);
-        if (at == std::string::npos) {
-            fields.push_back(line.substr(start));
-            return fields;
-        }
-        fields.push_back(line.substr(start, at - start));
-        start = at + 2;
-    }
+    return base::splitText(line, "||");
 }
 
 const std::string& ModelField(const std::vector<std::string>& fields, std::size_t index)

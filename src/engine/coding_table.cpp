@@ -4,35 +4,19 @@
 
 #include "base/error.h"
 #include "base/number_text.h"
+#include "base/text_util.h"
 
 namespace corvana::engine {
 
 using base::Error;
 using base::ErrorKind;
 
-namespace {
-
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos)
-            return pieces;
-        start = at + 1;
-    }
-}
-
-}  // namespace
-
 CodingTable::CodingTable()
 {
-    const std::vector<std::string_view> codings = split(kCodingLiteral, '|');
+    const std::vector<std::string> codings = base::splitText(kCodingLiteral, "|");
     for (int c = 0; c < kCodingCount; ++c) {
-        m_texts[c] = std::string(codings.at(static_cast<std::size_t>(c)));
-        const std::vector<std::string_view> factors = split(m_texts[c], ':');
+        m_texts[c] = codings.at(static_cast<std::size_t>(c));
+        const std::vector<std::string> factors = base::splitText(m_texts[c], ":");
         Int16 sum = 0;
         for (int k = 0; k < kFactorsPerCoding; ++k) {
             m_factors[c][k] = base::textToInt16(factors.at(static_cast<std::size_t>(k)));

@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "base/number_text.h"
+#include "base/text_util.h"
 
 namespace corvana::engine {
 
@@ -17,25 +18,13 @@ constexpr std::size_t kRecordFields = 7;
 
 std::array<std::string, kRecordFields> recordFields(std::string_view record)
 {
-    std::string joined;
-    joined.reserve(record.size());
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        if (record[i] == '|' && i + 1 < record.size() && record[i + 1] == '|') {
-            ++i;
-            continue;
-        }
-        joined += record[i];
-    }
-
+    const std::vector<std::string> pieces =
+        base::splitText(base::replaceAll(record, "||", ""), "|");
+    if (pieces.size() < kRecordFields)
+        throw Error(ErrorKind::SubscriptOutOfRange);
     std::array<std::string, kRecordFields> fields;
-    std::size_t start = 0;
-    for (std::size_t index = 0; index < kRecordFields; ++index) {
-        if (start > joined.size())
-            throw Error(ErrorKind::SubscriptOutOfRange);
-        const std::size_t at = joined.find('|', start);
-        fields[index] = joined.substr(start, at == std::string::npos ? at : at - start);
-        start = at == std::string::npos ? joined.size() + 1 : at + 1;
-    }
+    for (std::size_t i = 0; i < kRecordFields; ++i)
+        fields[i] = pieces[i];
     return fields;
 }
 

@@ -1,5 +1,7 @@
 #include "apps/cli/cli.h"
 
+#include "apps/cli/cli_options.h"
+
 #include <functional>
 #include <map>
 #include <ostream>
@@ -15,18 +17,24 @@ namespace {
 const char* const kUsage =
     "用法: corvana-cli <命令> [选项]\n"
     "命令:\n"
-    "  models [--data DIR]    列出补偿器型号目录\n"
+    "  models                          列出补偿器型号目录\n"
+    "  generate --model 名称 [选项]    按向导的设置生成并列出方案\n"
+    "      --ratio A:B                 步骤2 自定义比例（1-10）\n"
+    "      --capacities 共补,分补      步骤2 自定义容量\n"
+    "      --total N                   步骤3 补偿总容量\n"
+    "      --error E                   步骤3 方案允许误差（默认 5）\n"
+    "      --yes                       允许误差大于20时继续\n"
+    "      --c1-range 最小-最大,最小-最大  步骤4 C1容量区间（默认 1-45,1-20）\n"
+    "      --common-list A,B,...       步骤4 共补备选容量\n"
+    "      --split-list A,B,...        步骤4 分补备选容量\n"
+    "      --c1 共补,分补              步骤5 用户C1容量（仅自定义列表）\n"
+    "      --coding 共补,分补          步骤6 用户输出编码（序号 0-10 或 1:2:4:8:8）\n"
+    "      --loops 共补,分补           步骤7 用户输出回路\n"
+    "      --units 主机,副机1,副机2    步骤7 主副机回路\n"
+    "      --system-loops              步骤7 系统推荐回路（仅自定义列表）\n"
+    "      --records                   输出方案记录而非列表文字\n"
     "通用选项:\n"
-    "  --data DIR             含 CCP/ 的程序文件夹（默认：本程序所在文件夹）\n";
-
-struct Options {
-    std::map<std::string, std::string> values;
-    std::set<std::string> flags;
-};
-
-struct BadCommandLine {
-    std::string message;
-};
+    "  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）\n";
 
 struct Command {
     std::set<std::string> valueOptions;  // "--data" and friends, each followed by a value
@@ -80,6 +88,12 @@ const std::map<std::string, Command>& commands()
 {
     static const std::map<std::string, Command> table = {
         {"models", Command{{"--data"}, {}, runModels}},
+        {"generate",
+         Command{{"--data", "--model", "--ratio", "--capacities", "--total", "--error",
+                  "--c1-range", "--common-list", "--split-list", "--c1", "--coding", "--loops",
+                  "--units"},
+                 {"--yes", "--system-loops", "--records"},
+                 RunGenerate}},
     };
     return table;
 }
@@ -102,7 +116,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
     try {
         options = parseOptions(args, command->second);
     } catch (const BadCommandLine& bad) {
-        err << bad.message << '\n' << kUsage;
+        err << bad.reason << '\n' << kUsage;
         return kBadCommandLine;
     }
     const auto data = options.values.find("--data");
@@ -110,6 +124,9 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
         data != options.values.end() ? data->second : defaultProgramFolder;
     try {
         return command->second.run(options, programFolder, out, err);
+    } catch (const BadCommandLine& bad) {
+        err << bad.reason << '\n';
+        return kBadCommandLine;
     } catch (const base::Error& error) {
         err << error.description() << '\n';
         return kRuntimeError;

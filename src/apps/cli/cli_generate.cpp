@@ -1,0 +1,304 @@
+// corvana-cli generate: a user at the wizard, scripted. The options become picks, option
+// buttons and typed keys on the same wizard form the window shows, in the order of the steps;
+// then the generate button's checks and search run. Whatever the window's option coupling would
+// not let a user do is a bad command line.
+#include <algorithm>
+#include <ostream>
+
+#include "apps/cli/cli.h"
+#include "apps/cli/cli_options.h"
+#include "base/dialogs.h"
+#include "base/error.h"
+#include "base/text_util.h"
+#include "engine/coding_table.h"
+#include "engine/requirement_checks.h"
+#include "engine/scheme_params.h"
+#include "engine/scheme_search.h"
+#include "engine/wizard_form.h"
+
+namespace corvana::cli {
+
+namespace {
+
+using engine::ComboId;
+using engine::OptionId;
+using engine::TextId;
+using engine::WizardForm;
+
+class ScriptedUser {
+public:
+    ScriptedUser(WizardForm& form, std::ostream& err) : m_form(form), m_err(err) {}
+
+    // A handler's error shows in the error trap's box and the user carries on.
+    template <typename Handler>
+    void trapped(Handler&& handler)
+    {
+        try {
+            handler();
+        } catch (const base::Error& error) {
+            m_err << error.description() << '\n';
+        }
+    }
+
+    void select(OptionId option, const std::string& why)
+    {
+        if (!m_form.isEnabled(option))
+            throw BadCommandLine{why};
+        trapped([&] { m_form.select(option); });
+    }
+
+    // Picks the entry that reads `value`, or types it into the box's field when none does.
+    void choose(ComboId id, const std::string& value, const std::string& what)
+    {
+        const engine::ComboControl& box = m_form.combo(id);
+        if (!box.enabled)
+            throw BadCommandLine{what + " 当前不可设置"};
+        const auto entry = std::find(box.items.begin(), box.items.end(), value);
+        if (entry == box.items.end()) {
+            m_form.typeComboText(id, value);
+            return;
+        }
+        const int index = static_cast<int>(entry - box.items.begin());
+        trapped([&] { m_form.userPick(id, index); });
+    }
+
+    void pickIndex(ComboId id, int index, const std::string& what)
+    {
+        const engine::ComboControl& box = m_form.combo(id);
+        if (!box.enabled || index < 0 || index >= static_cast<int>(box.items.size()))
+            throw BadCommandLine{what + " 无法选择"};
+        trapped([&] { m_form.userPick(id, index); });
+    }
+
+    // Selects the box's text and types the keys: each goes through the key filter and is
+    // followed by its key release.
+    void type(TextId box, const std::string& keys, const std::string& what)
+    {
+        if (!m_form.text(box).enabled)
+            throw BadCommandLine{what + " 当前不可输入"};
+        m_form.setText(box, "");
+        for (char key : keys) {
+            if (m_form.keyPressed(box, key))
+                m_form.setText(box, m_form.text(box).text + key);
+            trapped([&] { m_form.keyReleased(box); });
+        }
+    }
+
+private:
+    WizardForm& m_form;
+    std::ostream& m_err;
+};
+
+std::vector<std::string> pair(const Options& options, const std::string& name, char separator,
+                              std::size_t count)
+{
+    std::vector<std::string> parts = base::splitText(options.value(name), std::string(1, separator));
+    if (parts.size() != count)
+        throw BadCommandLine{"选项 " + name + " 的格式不正确: " + options.value(name)};
+    return parts;
+}
+
+int codingIndex(const std::string& text)
+{
+    const int byText = engine::CodingTable::standard().indexOf(text);
+    if (byText >= 0)
+        return byText;
+    if (!text.empty() && text.size() <= 2 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const int index = std::stoi(text);
+        if (index < engine::kCodingCount)
+            return index;
+    }
+    throw BadCommandLine{"未知的输出编码: " + text};
+}
+
+// The candidate capacities of one side, copied from the purchasable list as a user would: an
+// entry the library lacks is first added as a custom capacity.
+void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& list, bool common,
+                     base::RecordingDialogs& dialogs)
+{
+    if (list.empty())
+        return;
+    const std::string prefix = common ? engine::kCommonPrefix : engine::kSplitPrefix;
+    for (const std::string& capacity : base::splitText(list, ",")) {
+        const std::string entry = prefix + capacity;
+        auto position = [&] {
+            const auto& items = form.controls.listL.items;
+            return std::find(items.begin(), items.end(), entry) - items.begin();
+        };
+        if (position() == static_cast<long>(form.controls.listL.items.size())) {
+            user.select(common ? OptionId::Opt41 : OptionId::Opt42, "无法添加自定义容量");
+            user.type(TextId::Text3, capacity, "电容器容量");
+            const std::size_t before = dialogs.shown.size();
+            user.trapped([&] { form.clickAddCustom(); });
+            if (position() == static_cast<long>(form.controls.listL.items.size())) {
+                std::string why = "无法将 " + capacity + " 添加到可购买的" +
+                                  (common ? "共补" : "分补") + "容量中";
+                if (dialogs.shown.size() > before)
+                    why += ": " + dialogs.shown.back().text;
+                throw BadCommandLine{why};
+            }
+        }
+        form.selectPurchasable(static_cast<int>(position()));
+        user.trapped([&] { form.clickCopySelected(); });
+    }
+}
+
+void exclusive(const Options& options, const std::string& a, const std::string& b)
+{
+    if (options.has(a) && options.has(b))
+        throw BadCommandLine{"选项 " + a + " 与 " + b + " 不能同时使用"};
+}
+
+}  // namespace
+
+int RunGenerate(const Options& options, const std::string& programFolder, std::ostream& out,
+                std::ostream& err)
+{
+    if (!options.has("--model"))
+        throw BadCommandLine{"缺少选项 --model"};
+    exclusive(options, "--ratio", "--capacities");
+    exclusive(options, "--capacities", "--total");
+    const bool customList = options.has("--common-list") || options.has("--split-list");
+    if (customList && options.has("--c1-range"))
+        throw BadCommandLine{"选项 --c1-range 只用于系统推荐的C1容量区间，不能与自定义列表同时使用"};
+    if (!customList && options.has("--c1"))
+        throw BadCommandLine{"选项 --c1 只能与自定义列表（--common-list / --split-list）同时使用"};
+    if (!customList && options.has("--system-loops"))
+        throw BadCommandLine{
+            "选项 --system-loops 只能与自定义列表（--common-list / --split-list）同时使用"};
+    exclusive(options, "--system-loops", "--loops");
+    exclusive(options, "--system-loops", "--units");
+
+    base::RecordingDialogs dialogs(options.has("--yes"));
+    engine::MemoryLibraryStore libraries;
+    WizardForm form(programFolder, dialogs, libraries);
+    form.InitWizard();
+    ScriptedUser user(form, err);
+
+    // Step 1.
+    const auto& models = form.controls.combo1.items;
+    const auto model = std::find(models.begin(), models.end(), options.value("--model"));
+    if (model == models.end())
+        throw BadCommandLine{"型号目录中没有该型号: " + options.value("--model")};
+    user.trapped([&] { form.userPick(ComboId::Combo1, static_cast<int>(model - models.begin())); });
+    const bool commonOnly = form.state.commonOnly;
+
+    // Step 2.
+    if (options.has("--ratio")) {
+        user.select(OptionId::Opt12, "该型号仅支持共补，不能设置共补与分补的比例");
+        const std::vector<std::string> parts = pair(options, "--ratio", ':', 2);
+        const std::vector<std::string>& items = form.controls.combo2.items;
+        for (std::size_t side = 0; side < 2; ++side) {
+            const auto at = std::find(items.begin(), items.end(), parts[side]);
+            if (at == items.end())
+                throw BadCommandLine{"比例的两部分都必须为 1 到 10: " + options.value("--ratio")};
+            user.pickIndex(side == 0 ? ComboId::Combo2 : ComboId::Combo3,
+                           static_cast<int>(at - items.begin()), "比例");
+        }
+    }
+    if (options.has("--capacities")) {
+        const std::vector<std::string> parts = pair(options, "--capacities", ',', 2);
+        user.select(OptionId::Opt13, "无法选择自定义容量");
+        user.type(TextId::Text1, parts[0], "共补总容量");
+        if (!commonOnly)
+            user.type(TextId::Text2, parts[1], "分补总容量");
+    }
+
+    // Step 3.
+    if (options.has("--total"))
+        user.type(TextId::Text4, options.value("--total"),
+                  "补偿总容量（该型号仅支持共补，请用 --capacities）");
+    if (options.has("--error"))
+        user.type(TextId::Text5, options.value("--error"), "方案允许误差");
+
+    // Step 4.
+    if (customList) {
+        user.select(OptionId::Opt422, "无法选择自定义列表");
+        if (options.has("--common-list"))
+            buildCandidates(form, user, options.value("--common-list"), true, dialogs);
+        if (options.has("--split-list"))
+            buildCandidates(form, user, options.value("--split-list"), false, dialogs);
+        // Every list operation saves; with no operation at all the user presses one that does.
+        if (!form.state.listsSaved)
+            user.trapped([&] { form.clickCopySelected(); });
+    } else if (options.has("--c1-range")) {
+        const std::vector<std::string> ranges = pair(options, "--c1-range", ',', 2);
+        const TextId boxes[] = {TextId::Text6, TextId::Text7, TextId::Text8, TextId::Text9};
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::vector<std::string> bounds = base::splitText(ranges[side], "-");
+            if (bounds.size() != 2)
+                throw BadCommandLine{"C1容量区间的格式应为 最小-最大: " + ranges[side]};
+            if (side == 1 && commonOnly)
+                break;
+            user.type(boxes[side * 2], bounds[0], "C1容量区间");
+            user.type(boxes[side * 2 + 1], bounds[1], "C1容量区间");
+        }
+    }
+
+    // Step 5.
+    if (options.has("--c1")) {
+        const std::vector<std::string> parts = pair(options, "--c1", ',', 2);
+        user.select(OptionId::Opt52, "无法选择用户自定义C1容量");
+        user.choose(ComboId::Combo4, parts[0], "共补C1容量");
+        if (!commonOnly)
+            user.choose(ComboId::Combo5, parts[1], "分补C1容量");
+    }
+
+    // Step 6.
+    if (options.has("--coding")) {
+        const std::vector<std::string> parts = pair(options, "--coding", ',', 2);
+        const int common = codingIndex(parts[0]);
+        const int split = codingIndex(parts[1]);
+        user.select(OptionId::Opt62, "无法选择用户自定义输出编码");
+        user.pickIndex(ComboId::Combo6, common, "共补输出编码");
+        if (!commonOnly)
+            user.pickIndex(ComboId::Combo7, split, "分补输出编码");
+    }
+
+    // Step 7.
+    if (options.has("--system-loops"))
+        user.select(OptionId::Opt71, "无法选择系统推荐回路");
+    if (options.has("--loops")) {
+        const std::vector<std::string> parts = pair(options, "--loops", ',', 2);
+        user.choose(ComboId::Combo8, parts[0], "共补输出回路");
+        if (!commonOnly)
+            user.choose(ComboId::Combo9, parts[1], "分补输出回路");
+    }
+    if (options.has("--units")) {
+        if (!form.controls.masterArrangement)
+            throw BadCommandLine{"该型号没有副机，不能设置主副机回路"};
+        const std::vector<std::string> parts = pair(options, "--units", ',', 3);
+        user.choose(ComboId::Combo11, parts[0], "主机回路");
+        user.choose(ComboId::Combo12, parts[1], "副机1回路");
+        user.choose(ComboId::Combo13, parts[2], "副机2回路");
+    }
+
+    // Step 8: the generate button.
+    const engine::CheckOutcome outcome =
+        engine::CheckRequirements(form.requirementInputs(), form.state, dialogs);
+    if (outcome.status == engine::CheckStatus::Failed) {
+        err << outcome.message << '\n';
+        return kCheckFailed;
+    }
+    if (outcome.status == engine::CheckStatus::AnsweredNo) {
+        err << engine::AllowedErrorQuestion(form.state.allowedError) << '\n';
+        return kAnsweredNo;
+    }
+    engine::NoPacing pacing;
+    const engine::SearchResult result = engine::GenerateSchemes(form.state, pacing);
+    if (result.status == engine::SearchStatus::Failed) {
+        err << result.error->description() << '\n';
+        return kRuntimeError;
+    }
+    if (result.records.empty()) {
+        err << engine::kNoSchemeMessage << '\n';
+        return kNoScheme;
+    }
+    const bool records = options.has("--records");
+    for (const std::string& record : result.records)
+        out << (records ? record : engine::SchemeEntryText(record)) << '\n';
+    return kSuccess;
+}
+
+}  // namespace corvana::cli

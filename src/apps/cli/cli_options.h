@@ -1,0 +1,32 @@
+// The parsed command line of one corvana-cli command, and the failure that is a bad command line.
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace corvana::cli {
+
+struct Options {
+    std::map<std::string, std::string> values;
+    std::set<std::string> flags;
+
+    bool has(const std::string& name) const
+    {
+        return values.count(name) != 0 || flags.count(name) != 0;
+    }
+    const std::string& value(const std::string& name) const { return values.at(name); }
+};
+
+// Thrown for a command line the programs cannot stand for; exit 64 with the reason.
+struct BadCommandLine {
+    std::string reason;
+};
+
+// generate: the wizard's generate button after the choices the options stand for.
+int RunGenerate(const Options& options, const std::string& programFolder, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace corvana::cli

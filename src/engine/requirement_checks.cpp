@@ -1,0 +1,180 @@
+#include "engine/requirement_checks.h"
+
+#include "base/number_text.h"
+#include "engine/capacity_arithmetic.h"
+
+namespace corvana::engine {
+
+using base::checkedAdd;
+using base::checkedMul;
+using base::textToInt16;
+using base::textToSingle;
+
+namespace {
+
+CheckOutcome fail(const char* message) { return {CheckStatus::Failed, message}; }
+
+// A split C1 bound may carry two decimals, and only those of a third: .33 or .67.
+const char* splitBoundFailure(const std::string& text, const char* tooManyPoints,
+                              const char* notAThird)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos)
+        return nullptr;
+    if (text.find('.', point + 1) != std::string::npos)
+        return tooManyPoints;
+    const std::string decimals = text.substr(point + 1);
+    return decimals == "33" || decimals == "67" ? nullptr : notAThird;
+}
+
+}  // namespace
+
+std::string AllowedErrorQuestion(base::Int16 allowedError)
+{
+    return "请在 步骤3 中，方案允许误差为" + std::to_string(allowedError) +
+           "，最佳保持在20以内！是否继续该误差值操作？";
+}
+
+CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
+                               base::Dialogs& dialogs)
+{
+    // Step 1.
+    if (state.totalOutputs == 0)
+        return fail("请在 步骤1 中选择补偿器型号！");
+
+    // Step 2.
+    switch (in.step2) {
+    case Step2Choice::DefaultRatio:
+        state.ratioCommon = 2;
+        state.ratioSplit = 1;
+        break;
+    case Step2Choice::CustomRatio:
+        state.ratioCommon = textToInt16(in.combo2);
+        state.ratioSplit = textToInt16(in.combo3);
+        break;
+    case Step2Choice::CustomCapacities:
+        if (in.text1.empty())
+            return fail("请在 步骤2 中，选择了自定义容量，请输入共补容量！");
+        state.commonTotal = textToInt16(in.text1);
+        if (!state.commonOnly) {
+            if (in.text2.empty())
+                return fail("请在 步骤2 中，选择了自定义容量，请输入分补容量！");
+            state.splitTotal = textToInt16(in.text2);
+        } else {
+            state.splitTotal = 0;
+        }
+        if (state.commonTotal == 0 && state.splitTotal == 0)
+            return fail("请在 步骤2 中，选择了自定义容量，共补与分补容量不能同时为0！");
+        break;
+    }
+
+    // Step 3: the total box is disabled with custom capacities, whose sum is the total then.
+    if (in.text4Enabled) {
+        if (in.text4.empty())
+            return fail("请在 步骤3 中，请输入补偿总容量！");
+        state.totalCapacity = textToInt16(in.text4);
+        if (state.totalCapacity == 0)
+            return fail("请在 步骤3 中，补偿总容量不能为0！");
+        const GroupTotals totals =
+            ShareOfTotal(state.totalCapacity, state.ratioCommon, state.ratioSplit);
+        state.commonTotal = totals.common;
+        state.splitTotal = totals.split;
+    }
+    if (in.text5.empty())
+        return fail("请在 步骤3 中，请输入方案允许误差！");
+    state.allowedError = textToInt16(in.text5);
+    if (state.allowedError == 0)
+        return fail("请在 步骤3 中，方案允许误差不能为0！");
+    if (state.allowedError > 20 &&
+        !dialogs.question(AllowedErrorQuestion(state.allowedError), base::kSystemTitle))
+        return {CheckStatus::AnsweredNo, {}};
+
+    // Step 4.
+    if (in.customList) {
+        state.c1RangeMode = false;
+        if (in.listRCount == 0)
+            return fail("请在 步骤4 中，请在左侧的可购买容量库中选择相应的容量，导入到右侧的设备备选"
+                        "容量库中，并点击保存按钮进行保存设置！");
+        if (!state.listsSaved)
+            return fail("请在 步骤4 中，请点击保存按钮进行保存设置！");
+        if (state.candidateCommon.empty() && state.commonTotal > 0)
+            return fail("请在 步骤4 中，未选择相应的共补电容器容量！");
+        if (state.candidateSplit.empty() && state.splitTotal > 0)
+            return fail("请在 步骤4 中，未选择相应的分补电容器容量！");
+    } else {
+        state.c1RangeMode = true;
+        if (in.text6.empty() || in.text7.empty() || in.text8.empty() || in.text9.empty())
+            return fail("请在 步骤4 中，请输入C1容量区间！");
+        state.commonC1Min = textToInt16(in.text6);
+        state.commonC1Max = textToInt16(in.text7);
+        if (const char* message = splitBoundFailure(
+                in.text8, "请在 步骤4 中，分补C1容量最小值的输入框中，请不要输入过多的小数点！",
+                "分补C1容量最小值可以为带小数部分，但是小数部分必须为 33 或 67 ！"))
+            return fail(message);
+        state.splitC1Min = textToSingle(in.text8);
+        if (const char* message = splitBoundFailure(
+                in.text9, "请在 步骤4 中，分补C1容量最大值的输入框中，请不要输入过多的小数点！",
+                "分补C1容量最大值可以为带小数部分，但是小数部分必须为 33 或 67 ！"))
+            return fail(message);
+        state.splitC1Max = textToSingle(in.text9);
+        if (state.splitC1Min == 0.0f || state.commonC1Min == 0 || state.commonC1Max == 0 ||
+            state.splitC1Max == 0.0f)
+            return fail("请在 步骤4 中，C1容量区间的最大值和最小值都不能为0！");
+        if (state.commonC1Min >= state.commonC1Max)
+            return fail("请在 步骤4 中，共补容量区间的最大值必须大于共补容量区间的最小值，请重新"
+                        "输入！");
+        if (state.splitC1Min >= state.splitC1Max)
+            return fail("请在 步骤4 中，分补容量区间的最大值必须大于分补容量区间的最小值，请重新"
+                        "输入！");
+    }
+
+    // Step 5.
+    state.c1SystemMode = !in.userC1;
+    if (in.userC1) {
+        state.commonC1 = textToInt16(in.combo4);
+        state.splitC1 = state.commonOnly ? 0.0f : textToSingle(in.combo5);
+    }
+
+    // Step 6.
+    state.codingSystemMode = !in.userCodings;
+    if (in.userCodings) {
+        state.commonCodingIndex = in.combo6Index;
+        state.splitCodingIndex = state.commonOnly ? 0 : in.combo7Index;
+    }
+
+    // Step 7.
+    state.loopSystemMode = !in.userLoops;
+    if (!in.userLoops) {
+        if (state.hasSlaveUnits) {
+            state.masterLoops = 0;
+            state.slave1Loops = 0;
+            state.slave2Loops = 0;
+        }
+        return {};
+    }
+    state.commonLoops = textToInt16(in.combo8);
+    state.splitLoops = state.commonOnly ? 0 : textToInt16(in.combo9);
+    const base::Int16 used = checkedAdd(state.commonLoops, checkedMul(3, state.splitLoops));
+    if (state.totalOutputs < used)
+        return fail("请在 步骤7 中，当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，"
+                    "请更改回路大小！");
+    if (state.commonTotal > 0 && state.commonLoops == 0)
+        return fail("请在 步骤7 中，由于共补总容量大于0，所以共补回路不能为0，请更改回路大小！");
+    if (state.splitTotal > 0 && state.splitLoops == 0)
+        return fail("请在 步骤7 中，由于分补总容量大于0，所以分补回路不能为0，请更改回路大小！");
+    if (state.commonLoops == 0 && state.splitLoops == 0)
+        return fail("请在 步骤7 中，共补回路与分补回路不能同时为0，请更改回路大小！");
+    if (state.hasSlaveUnits) {
+        state.masterLoops = textToInt16(in.combo11);
+        state.slave1Loops = textToInt16(in.combo12);
+        state.slave2Loops = textToInt16(in.combo13);
+        const base::Int16 units =
+            checkedAdd(checkedAdd(state.masterLoops, state.slave1Loops), state.slave2Loops);
+        if (units != used)
+            return fail("请在 步骤7 中，当前共补与分补回路设置下，与主副机总回路不相等，请更改回路"
+                        "大小！");
+    }
+    return {};
+}
+
+}  // namespace corvana::engine

@@ -1,0 +1,224 @@
+// The wizard's steps 1 to 7 as values: what each control holds (texts, entries, selections,
+// enabled states) and the handlers that couple them — start-up, the model pick, the option
+// buttons, the value combo boxes, the numeric boxes' key filter and key-release updates, and
+// the capacity list editor. The wizard window mirrors these controls; corvana-cli drives the
+// same form, so both derive the search's inputs by the same code.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/dialogs.h"
+#include "data/capacity_list.h"
+#include "engine/requirement_checks.h"
+#include "engine/wizard_state.h"
+
+namespace corvana::engine {
+
+struct OptionControl {
+    bool selected = false;
+    bool enabled = true;
+};
+
+struct TextControl {
+    std::string text;
+    bool enabled = true;
+    bool readOnly = false;  // set by a rejected key until the next accepted one
+};
+
+struct ComboControl {
+    std::vector<std::string> items;
+    int index = -1;  // the picked entry, -1 when none (also after typing into the field)
+    std::string text;
+    bool enabled = true;
+};
+
+struct ListControl {
+    std::vector<std::string> items;
+    int index = -1;
+    bool enabled = true;
+};
+
+struct ButtonControl {
+    bool enabled = true;
+};
+
+enum class OptionId {
+    Opt11, Opt12, Opt13,  // step 2: default ratio, custom ratio, custom capacities
+    Opt421, Opt422,       // step 4: C1 within ranges, custom list
+    Opt41, Opt42,         // list editor: add a common or a split capacity
+    Opt51, Opt52,         // step 5: system or user C1
+    Opt61, Opt62,         // step 6: system or user codings
+    Opt71, Opt72,         // step 7: system or user loops
+};
+
+enum class TextId { Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9 };
+
+enum class ComboId {
+    Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8, Combo9,
+    Combo10, Combo11, Combo12, Combo13,
+};
+
+inline constexpr const char* kModelPrompt = "请选择补偿器型号";
+inline constexpr const char* kCommonPrefix = "共补-";
+inline constexpr const char* kSplitPrefix = "分补-";
+inline constexpr char kBackspace = '\b';
+
+// The controls of steps 1 to 9 that the form's handlers read or change, in their design state
+// (before start-up runs).
+struct WizardControls {
+    ComboControl combo1{{}, -1, kModelPrompt, true};
+    std::string label1;  // the red hardware warning
+    bool label1Visible = false;
+    bool masterArrangement = false;  // step 7 shows the unit loop combo boxes
+
+    OptionControl opt11{true, true};
+    OptionControl opt12;
+    OptionControl opt13;
+    ComboControl combo2;
+    ComboControl combo3;
+    TextControl text1;
+    TextControl text2;
+    TextControl text4;
+    TextControl text5{"5"};
+
+    OptionControl opt421{true, true};
+    OptionControl opt422;
+    TextControl text6;
+    TextControl text7;
+    TextControl text8;
+    TextControl text9;
+    ListControl listL;
+    ListControl listR;
+    ButtonControl rOneBtn;
+    ButtonControl rAllBtn;
+    ButtonControl lOneBtn;
+    ButtonControl lAllBtn;
+    TextControl text3;
+    OptionControl opt41{true, true};
+    OptionControl opt42;
+    ButtonControl command1;
+
+    OptionControl opt51{true, true};
+    OptionControl opt52;
+    ComboControl combo4{{}, -1, {}, false};
+    ComboControl combo5{{}, -1, {}, false};
+    OptionControl opt61{true, true};
+    OptionControl opt62;
+    ComboControl combo6{{}, -1, {}, false};
+    ComboControl combo7{{}, -1, {}, false};
+    OptionControl opt71{true, false};
+    OptionControl opt72{false, false};
+    ComboControl combo8{{}, -1, {}, false};
+    ComboControl combo9{{}, -1, {}, false};
+    ComboControl combo11{{}, -1, {}, false};
+    ComboControl combo12{{}, -1, {}, false};
+    ComboControl combo13{{}, -1, {}, false};
+
+    ComboControl combo10{{}, -1, {}, false};
+    ButtonControl command4{false};
+    ButtonControl command5{false};
+    ButtonControl command6{false};
+    ButtonControl command7{false};
+};
+
+// Where the list editor saves the two purchasable lists after every change (gc, then fc).
+class LibraryStore {
+public:
+    virtual ~LibraryStore() = default;
+    virtual void save(const data::CapacityList& common, const data::CapacityList& split) = 0;
+};
+
+// The library files CCP/CCDB/gc and fc of a program folder.
+class FolderLibraryStore : public LibraryStore {
+public:
+    explicit FolderLibraryStore(std::string programFolder)
+        : m_programFolder(std::move(programFolder))
+    {
+    }
+    void save(const data::CapacityList& common, const data::CapacityList& split) override;
+
+private:
+    std::string m_programFolder;
+};
+
+// Keeps the lists in memory only: corvana-cli plans with candidate lists it is given and never
+// rewrites the user's libraries.
+class MemoryLibraryStore : public LibraryStore {
+public:
+    void save(const data::CapacityList&, const data::CapacityList&) override {}
+};
+
+// Every handler throws base::Error where the window's error trap would step in; what it changed
+// before the error stays changed.
+class WizardForm {
+public:
+    WizardForm(std::string programFolder, base::Dialogs& dialogs, LibraryStore& libraries);
+
+    WizardControls controls;
+    WizardState state;
+    // Called when picking a model closes the details window.
+    std::function<void()> closeDetails;
+
+    // Start-up: lists the models, loads both libraries, sets the steps' start states.
+    void InitWizard();
+    // A model picked in Combo1 (by its catalogue position).
+    void ApplyModel(int position);
+
+    // Selecting an option that is not yet selected runs its handler, from code as from the user;
+    // selecting a selected one runs nothing. userSelect refuses a disabled option.
+    void select(OptionId option);
+    bool userSelect(OptionId option);
+    bool isSelected(OptionId option) const;
+    bool isEnabled(OptionId option) const;
+
+    // Giving a combo box an entry runs its click handler; userPick refuses a disabled box or a
+    // position that is no entry. Typing into a box's field leaves no entry picked.
+    void pick(ComboId combo, int index);
+    bool userPick(ComboId combo, int index);
+    void typeComboText(ComboId combo, const std::string& text);
+    const ComboControl& combo(ComboId id) const;
+
+    // The key filter of the numeric boxes: whether the box takes the character in its present
+    // state. keyPressed also sets the read-only switch the way the filter leaves it.
+    bool acceptsKey(TextId box, char key) const;
+    bool keyPressed(TextId box, char key);
+    // The key-release update of Text1, Text2, Text4 and Text5 (nothing for the others).
+    void keyReleased(TextId box);
+    void setText(TextId box, const std::string& text);
+    const TextControl& text(TextId id) const;
+
+    // The list editor's buttons.
+    void selectPurchasable(int index);
+    void selectCandidate(int index);
+    void clickCopySelected();  // ">"
+    void clickCopyAll();       // ">>"
+    void clickRemoveSelected();  // "<"
+    void clickRemoveAll();     // "<<"
+    void clickAddCustom();     // "添加"
+
+    // What the generate button reads from the controls.
+    RequirementInputs requirementInputs() const;
+    bool modelChosen() const { return controls.combo1.index >= 0; }
+
+private:
+    OptionControl& option(OptionId id);
+    const OptionControl& option(OptionId id) const;
+    ComboControl& comboRef(ComboId id);
+    TextControl& textRef(TextId id);
+    void runOptionHandler(OptionId option);
+    void runComboHandler(ComboId combo);
+    void fillCombo(ComboId combo, const std::vector<std::string>& items);
+    void applyTotal4Rule();
+    void switchEditor(bool on);
+    void copyEntry(const std::string& entry);
+    void refreshTransferButtons();
+    void saveCapacityLists();
+
+    std::string m_programFolder;
+    base::Dialogs& m_dialogs;
+    LibraryStore& m_libraries;
+};
+
+}  // namespace corvana::engine

@@ -1,0 +1,1027 @@
+#include "engine/scheme_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/number_text.h"
+#include "engine/capacity_arithmetic.h"
+#include "engine/coding_table.h"
+#include "engine/scheme_params.h"
+#include "error_matchers.h"
+
+namespace corvana::engine {
+namespace {
+
+using base::ErrorKind;
+using test::failsWith;
+using Records = std::vector<std::string>;
+using Steps = std::vector<Int16>;
+
+data::CapacityList candidates(const std::vector<std::string>& items)
+{
+    return data::CapacityList::fromEntries(items);
+}
+
+// One common and one split loop of 1:1:1:1:1 chosen by the user, C1 from the candidate lists,
+// group totals given directly: 30 kvar common, 15 kvar split, 45 kvar in all.
+WizardState givenLoopsState()
+{
+    WizardState s;
+    s.totalOutputs = 12;
+    s.ratioMode = false;
+    s.totalCapacity = 45;
+    s.commonTotal = 30;
+    s.splitTotal = 15;
+    s.allowedError = 5;
+    s.candidateCommon = candidates({"30"});
+    s.candidateSplit = candidates({"5"});
+    s.c1SystemMode = true;
+    s.codingSystemMode = false;
+    s.loopSystemMode = false;
+    s.commonLoops = 1;
+    s.splitLoops = 1;
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The search as written out step by step, kept deliberately plain: records as texts in their
+// slots, duplicate tests by substring search over every stored record, every candidate item read
+// when its walk reaches it, the ordering one total value at a time.
+
+struct RunOutcome {
+    SearchStatus status = SearchStatus::Completed;
+    Records records;
+    std::optional<ErrorKind> error;
+    Steps steps;
+    int runsBegun = 0;
+    Int16 commonTotal = 0;
+    Int16 splitTotal = 0;
+    Int16 commonLoops = 0;
+    Int16 splitLoops = 0;
+    Records schemeEntries;
+};
+
+std::vector<std::string> splitText(const std::string& text, char separator)
+{
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (char c : text) {
+        if (c == separator) {
+            pieces.push_back(piece);
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    pieces.push_back(piece);
+    return pieces;
+}
+
+double literalTotal(const std::string& record)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (record.compare(i, 2, "||") == 0)
+            ++i;
+        else
+            joined += record[i];
+    }
+    return base::textToDouble(splitText(joined, '|').at(0));
+}
+
+Records literalOrder(const Records& records, Int16 totalCapacity, Int16 allowedError)
+{
+    const Band band = ToleranceBand(totalCapacity, allowedError);
+    std::vector<double> totals;
+    for (const std::string& record : records)
+        totals.push_back(literalTotal(record));
+    std::vector<bool> placed(records.size(), false);
+    Records ordered;
+    const auto place = [&](double v) {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (!placed[i] && totals[i] == v) {
+                placed[i] = true;
+                ordered.push_back(records[i]);
+            }
+        }
+    };
+    place(totalCapacity);
+    for (int v = totalCapacity - 1; v >= band.low; --v)
+        place(v);
+    for (int v = totalCapacity + 1; v <= band.high; ++v)
+        place(v);
+    return ordered;
+}
+
+class LiteralSearch {
+public:
+    LiteralSearch(WizardState& state, int cancelAtStep) : s(state), m_cancelAtStep(cancelAtStep) {}
+
+    RunOutcome run()
+    {
+        RunOutcome outcome;
+        try {
+            if (!search())
+                outcome.status = SearchStatus::Cancelled;
+            else
+                s.schemeEntries = literalOrder(m_entries, s.totalCapacity, s.allowedError);
+        } catch (const base::Error& error) {
+            outcome.status = SearchStatus::Failed;
+            outcome.error = error.kind();
+        }
+        outcome.records = outcome.status == SearchStatus::Completed ? s.schemeEntries : m_entries;
+        outcome.steps = m_steps;
+        outcome.runsBegun = m_runsBegun;
+        return outcome;
+    }
+
+private:
+    static std::vector<std::string> list(const data::CapacityList& list, Int16 groupTotal)
+    {
+        if (list.listText() == ";" || groupTotal < 1)
+            return {"0"};
+        const std::string& text = list.listText();
+        std::vector<std::string> items = splitText(text.substr(1, text.size() - 2), ';');
+        items.push_back("0");
+        return items;
+    }
+
+    bool search()
+    {
+        s.schemeEntries.clear();
+        if (s.ratioMode) {
+            const GroupTotals totals = ShareOfTotal(s.totalCapacity, s.ratioCommon, s.ratioSplit);
+            s.commonTotal = totals.common;
+            s.splitTotal = totals.split;
+        }
+        m_commonBand = ToleranceBand(s.commonTotal, s.allowedError);
+        m_splitBand = ToleranceBand(s.splitTotal, s.allowedError);
+        m_commonList = list(s.candidateCommon, s.commonTotal);
+        m_splitList = list(s.candidateSplit, s.splitTotal);
+        ++m_runsBegun;
+
+        if (!s.loopSystemMode && !s.codingSystemMode) {
+            if (!IsDistinctCoding(s.commonLoops, s.commonCodingIndex) ||
+                !IsDistinctCoding(s.splitLoops, s.splitCodingIndex))
+                return true;
+            tryCandidate(s.commonCodingIndex, s.splitCodingIndex, true, false);
+            return true;
+        }
+        if (!s.loopSystemMode) {
+            int k = 0;
+            for (int cC : DistinctCodings(s.commonLoops)) {
+                ++k;
+                if (step(base::toInt16(500.0 / 11 * k)))
+                    return false;
+                Int16 c1C = 0;
+                if (!checkCommon(cC, s.c1RangeMode, c1C))
+                    continue;
+                for (int cS : DistinctCodings(s.splitLoops)) {
+                    float c1S = 0;
+                    if (!checkSplit(cS, s.c1RangeMode, c1S))
+                        continue;
+                    if (!accept(cC, c1C, cS, c1S, false))
+                        break;
+                }
+            }
+            return true;
+        }
+        Int16 pairs = 0;
+        for (int i = 0; i <= s.totalOutputs; ++i)
+            pairs = base::checkedAdd(pairs, static_cast<Int16>((s.totalOutputs - i) / 3 + 1));
+        int k = 0;
+        for (int nC = 0; nC <= s.totalOutputs; ++nC) {
+            for (int nS = 0; nS <= (s.totalOutputs - nC) / 3; ++nS) {
+                s.commonLoops = static_cast<Int16>(nC);
+                s.splitLoops = static_cast<Int16>(nS);
+                ++k;
+                if (step(base::toInt16(500.0 / pairs * k)))
+                    return false;
+                if (s.codingSystemMode) {
+                    for (int cC : DistinctCodings(s.commonLoops)) {
+                        Int16 c1C = 0;
+                        if (!checkCommon(cC, false, c1C))
+                            continue;
+                        for (int cS : DistinctCodings(s.splitLoops)) {
+                            float c1S = 0;
+                            if (!checkSplit(cS, false, c1S))
+                                continue;
+                            if (!accept(cC, c1C, cS, c1S, true))
+                                break;
+                        }
+                    }
+                } else {
+                    if (!IsDistinctCoding(s.commonLoops, s.commonCodingIndex) ||
+                        !IsDistinctCoding(s.splitLoops, s.splitCodingIndex))
+                        continue;
+                    if (!tryCandidate(s.commonCodingIndex, s.splitCodingIndex, false, true))
+                        break;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool step(Int16 value)
+    {
+        m_steps.push_back(value);
+        return m_cancelAtStep > 0 && static_cast<int>(m_steps.size()) == m_cancelAtStep;
+    }
+
+    // False when the limit ends the enclosing enumeration.
+    bool tryCandidate(int cC, int cS, bool rangeAllowed, bool loopKey)
+    {
+        Int16 c1C = 0;
+        float c1S = 0;
+        if (!checkCommon(cC, rangeAllowed && s.c1RangeMode, c1C))
+            return true;
+        if (!checkSplit(cS, rangeAllowed && s.c1RangeMode, c1S))
+            return true;
+        return accept(cC, c1C, cS, c1S, loopKey);
+    }
+
+    bool checkCommon(int cC, bool range, Int16& c1)
+    {
+        const Int16 uC = CodingUnits(cC, s.commonLoops);
+        if (range) {
+            if (uC == 0) {
+                c1 = 0;
+                return true;
+            }
+            c1 = base::toInt16(static_cast<double>(s.commonTotal) / uC);
+            return s.commonC1Min <= c1 && c1 <= s.commonC1Max;
+        }
+        if (!s.c1SystemMode) {
+            c1 = s.commonC1;
+            return m_commonBand.contains(base::checkedMul(uC, c1));
+        }
+        for (const std::string& item : m_commonList) {
+            c1 = base::textToInt16(item);
+            if (m_commonBand.contains(base::checkedMul(uC, c1)))
+                return true;
+        }
+        return false;
+    }
+
+    bool checkSplit(int cS, bool range, float& c1)
+    {
+        const Int16 uS = base::checkedMul(3, CodingUnits(cS, s.splitLoops));
+        if (range) {
+            if (uS == 0) {
+                c1 = 0;
+                return true;
+            }
+            const SplitC1 derived = SplitC1FromTotal(s.splitTotal, uS);
+            c1 = derived.c1;
+            return derived.acceptable && s.splitC1Min <= c1 && c1 <= s.splitC1Max;
+        }
+        if (!s.c1SystemMode) {
+            c1 = s.splitC1;
+            return m_splitBand.contains(base::singleMul(uS, c1));
+        }
+        for (const std::string& item : m_splitList) {
+            c1 = base::textToSingle(item);
+            if (m_splitBand.contains(base::singleMul(uS, c1)))
+                return true;
+        }
+        return false;
+    }
+
+    bool accept(int cC, Int16 c1C, int cS, float c1S, bool loopKey)
+    {
+        const std::string loops =
+            std::to_string(s.commonLoops) + "|" + std::to_string(s.splitLoops) + "||";
+        const std::string key = loopKey
+                                    ? "|" + loops
+                                    : "|" + std::to_string(c1C) + "|" + base::generalText(c1S) +
+                                          "|" + CodingText(cC) + "|" + CodingText(cS) + "|" + loops;
+        for (const std::string& record : m_entries)
+            if (record.find(key) != std::string::npos)
+                return true;
+        if (m_entries.size() == 1000)
+            return false;
+        const Int16 uC = CodingUnits(cC, s.commonLoops);
+        const Int16 uS = base::checkedMul(3, CodingUnits(cS, s.splitLoops));
+        if ((uS > 0 && c1S == 0) || (uC > 0 && c1C == 0))
+            return true;
+        const Int16 total =
+            base::toInt16(static_cast<float>(base::checkedMul(uC, c1C)) + base::singleMul(uS, c1S));
+        m_entries.push_back(std::to_string(total) + "|" + std::to_string(c1C) + "|" +
+                            base::generalText(c1S) + "|" + CodingText(cC) + "|" + CodingText(cS) +
+                            "|" + loops);
+        return true;
+    }
+
+    WizardState& s;
+    int m_cancelAtStep;
+    Steps m_steps;
+    int m_runsBegun = 0;
+    Band m_commonBand;
+    Band m_splitBand;
+    std::vector<std::string> m_commonList;
+    std::vector<std::string> m_splitList;
+    Records m_entries;
+};
+
+RunOutcome runLiteral(WizardState state, int cancelAtStep)
+{
+    RunOutcome outcome = LiteralSearch(state, cancelAtStep).run();
+    outcome.commonTotal = state.commonTotal;
+    outcome.splitTotal = state.splitTotal;
+    outcome.commonLoops = state.commonLoops;
+    outcome.splitLoops = state.splitLoops;
+    outcome.schemeEntries = state.schemeEntries;
+    return outcome;
+}
+
+RunOutcome runSearch(WizardState state, int cancelAtStep)
+{
+    RecordingPacing pacing(cancelAtStep);
+    state.schemeEntries = {"left over from the last run"};
+    const SearchResult result = GenerateSchemes(state, pacing);
+    RunOutcome outcome;
+    outcome.status = result.status;
+    outcome.records = result.records;
+    if (result.error)
+        outcome.error = result.error->kind();
+    outcome.steps = pacing.values;
+    outcome.runsBegun = pacing.runsBegun;
+    outcome.commonTotal = state.commonTotal;
+    outcome.splitTotal = state.splitTotal;
+    outcome.commonLoops = state.commonLoops;
+    outcome.splitLoops = state.splitLoops;
+    outcome.schemeEntries = state.schemeEntries;
+    return outcome;
+}
+
+void expectSameRun(const RunOutcome& actual, const RunOutcome& expected, const std::string& what)
+{
+    EXPECT_EQ(actual.status, expected.status) << what;
+    EXPECT_EQ(actual.error, expected.error) << what;
+    EXPECT_EQ(actual.records, expected.records) << what;
+    EXPECT_EQ(actual.steps, expected.steps) << what;
+    EXPECT_EQ(actual.runsBegun, expected.runsBegun) << what;
+    EXPECT_EQ(actual.commonTotal, expected.commonTotal) << what;
+    EXPECT_EQ(actual.splitTotal, expected.splitTotal) << what;
+    EXPECT_EQ(actual.commonLoops, expected.commonLoops) << what;
+    EXPECT_EQ(actual.splitLoops, expected.splitLoops) << what;
+    EXPECT_EQ(actual.schemeEntries, expected.schemeEntries) << what;
+}
+
+// Small states of every mode, with the odd item that is no number or too large for its type.
+WizardState randomState(std::mt19937& random, std::string& description)
+{
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const auto chance = [&](int percent) { return pick(1, 100) <= percent; };
+    const auto list = [&](const std::vector<std::string>& pool, const std::string& odd) {
+        std::vector<std::string> items;
+        const int count = pick(0, 5);
+        for (int i = 0; i < count; ++i)
+            items.push_back(
+                chance(4)
+                    ? odd
+                    : pool[static_cast<std::size_t>(pick(0, static_cast<int>(pool.size()) - 1))]);
+        return items;
+    };
+
+    WizardState s;
+    s.totalOutputs = static_cast<Int16>(pick(0, 15));
+    s.ratioMode = chance(60);
+    s.ratioCommon = static_cast<Int16>(pick(1, 10));
+    s.ratioSplit = static_cast<Int16>(pick(1, 10));
+    s.totalCapacity = static_cast<Int16>(pick(0, 200));
+    s.commonTotal = static_cast<Int16>(pick(0, 150));
+    s.splitTotal = static_cast<Int16>(chance(20) ? 0 : pick(1, 80));
+    // With the group totals given the wizard holds their sum as the requirement.
+    if (!s.ratioMode && chance(80))
+        s.totalCapacity = static_cast<Int16>(s.commonTotal + s.splitTotal);
+    s.allowedError = static_cast<Int16>(std::vector<int>{3, 5, 10, 20, 30, 60, 100}[pick(0, 6)]);
+    s.candidateCommon =
+        candidates(list({"10", "15", "20", "25", "30", "40", "50", "5", "0", " 12 ", "12.5"},
+                        chance(50) ? "abc" : "40000"));
+    s.candidateSplit =
+        candidates(list({"5", "10", "16.67", "20", "33.33", "3.33", "2.5", "0", "6.67"},
+                        chance(50) ? "x" : "300000000000000000000000000000000000000"));
+    s.loopSystemMode = chance(50);
+    s.codingSystemMode = chance(50);
+    s.c1SystemMode = chance(70);
+    // The wizard never combines the C1 range with enumerated loops, whose checks ignore it.
+    s.c1RangeMode = s.c1SystemMode && chance(s.loopSystemMode ? 10 : 40);
+    s.commonC1 = static_cast<Int16>(std::vector<int>{0, 5, 10, 20, 30}[pick(0, 4)]);
+    s.splitC1 = std::vector<float>{0.0f, 3.33f, 5.0f, 10.0f, 16.67f}[pick(0, 4)];
+    s.commonCodingIndex = pick(0, 10);
+    s.splitCodingIndex = pick(0, 10);
+    s.commonLoops = static_cast<Int16>(pick(0, 7));
+    s.splitLoops = static_cast<Int16>(pick(0, 4));
+    s.commonC1Min = static_cast<Int16>(pick(0, 20));
+    s.commonC1Max = static_cast<Int16>(s.commonC1Min + pick(0, 40));
+    s.splitC1Min = std::vector<float>{0.33f, 3.33f, 5.0f, 6.67f}[pick(0, 3)];
+    s.splitC1Max = s.splitC1Min + std::vector<float>{0.0f, 10.0f, 30.0f}[pick(0, 2)];
+
+    description = "outputs " + std::to_string(s.totalOutputs) + (s.ratioMode ? " ratio" : "") +
+                  " total " + std::to_string(s.totalCapacity) + " (" +
+                  std::to_string(s.commonTotal) + "/" + std::to_string(s.splitTotal) + ") ±" +
+                  std::to_string(s.allowedError) + "% lists " + s.candidateCommon.listText() + " " +
+                  s.candidateSplit.listText() + " modes loops " + std::to_string(s.loopSystemMode) +
+                  " codings " + std::to_string(s.codingSystemMode) + " c1 " +
+                  std::to_string(s.c1SystemMode) + " range " + std::to_string(s.c1RangeMode) +
+                  " user C1 " + std::to_string(s.commonC1) + "/" + base::generalText(s.splitC1) +
+                  " codings " + std::to_string(s.commonCodingIndex) + "/" +
+                  std::to_string(s.splitCodingIndex) + " loops " + std::to_string(s.commonLoops) +
+                  "/" + std::to_string(s.splitLoops) + " C1 range " +
+                  std::to_string(s.commonC1Min) + "…" + std::to_string(s.commonC1Max) + ", " +
+                  base::generalText(s.splitC1Min) + "…" + base::generalText(s.splitC1Max);
+    return s;
+}
+
+TEST(GenerateSchemes, MatchesTheStepByStepSearchOnRandomStates)
+{
+    std::mt19937 random(20240611);
+    int completedWithRecords = 0;
+    int failed = 0;
+    int cancelled = 0;
+    for (int run = 0; run < 5000; ++run) {
+        std::string description;
+        const WizardState state = randomState(random, description);
+        const int cancelAt = random() % 4 == 0 ? static_cast<int>(random() % 30) + 1 : 0;
+        const RunOutcome expected = runLiteral(state, cancelAt);
+        expectSameRun(runSearch(state, cancelAt), expected,
+                      "run " + std::to_string(run) + ": " + description + " cancel at " +
+                          std::to_string(cancelAt));
+        if (HasFailure())
+            return;
+        completedWithRecords +=
+            expected.status == SearchStatus::Completed && !expected.records.empty();
+        failed += expected.status == SearchStatus::Failed;
+        cancelled += expected.status == SearchStatus::Cancelled;
+    }
+    // The generator must keep reaching every ending, or the comparison proves little.
+    EXPECT_GT(completedWithRecords, 300);
+    EXPECT_GT(failed, 100);
+    EXPECT_GT(cancelled, 100);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(OrderSchemes, ExactThenBelowFromNearestThenAboveWithinTheBand)
+{
+    const auto record = [](const char* total, const char* tag) {
+        return std::string(total) + "|10|0|1:1:1:1:1|1:1:1:1:1|" + tag + "|0||";
+    };
+    const Records records = {record("104", "1"), record("99", "1"), record("106", "1"),
+                             record("100", "1"), record("95", "1"), record("97", "1"),
+                             record("101", "1"), record("99", "2"), record("100", "2")};
+    EXPECT_EQ(
+        OrderSchemes(records, 100, 5),
+        (Records{record("100", "1"), record("100", "2"), record("99", "1"), record("99", "2"),
+                 record("97", "1"), record("95", "1"), record("101", "1"), record("104", "1")}));
+
+    const struct {
+        Records totals;
+        Int16 totalCapacity, allowedError;
+        Records order;
+    } cases[] = {
+        // A total below the requirement comes before any above it, however close.
+        {{"101", "90"}, 100, 10, {"90", "101"}},
+        // Both ends of the band are kept (150 at 5 % gives 142 … 158).
+        {{"141", "142", "158", "159"}, 150, 5, {"142", "158"}},
+        // Only whole totals are ever met by the walk over the values.
+        {{"99.5", "100.0", "98"}, 100, 5, {"100.0", "98"}},
+        // A band turned inside out still lets the exact totals through.
+        {{"100", "99", "101"}, 100, -5, {"100"}},
+        {{}, 100, 5, {}},
+    };
+    for (const auto& c : cases) {
+        Records input;
+        for (const std::string& total : c.totals)
+            input.push_back(total + "|1|0|1:1:1:1:1|1:1:1:1:1|1|0||");
+        Records ordered;
+        for (const std::string& placed : OrderSchemes(input, c.totalCapacity, c.allowedError))
+            ordered.push_back(placed.substr(0, placed.find('|')));
+        EXPECT_EQ(ordered, c.order) << c.totalCapacity << " ±" << c.allowedError;
+    }
+}
+
+TEST(OrderSchemes, MatchesTheValueByValueWalk)
+{
+    std::mt19937 random(7);
+    for (int run = 0; run < 300; ++run) {
+        const auto totalCapacity = static_cast<Int16>(random() % 200);
+        const auto allowedError = static_cast<Int16>(random() % 25 + 1);
+        Records records;
+        for (int i = static_cast<int>(random() % 60); i > 0; --i) {
+            const int total = totalCapacity + static_cast<int>(random() % 81) - 40;
+            records.push_back(std::to_string(total) + "|" + std::to_string(i) +
+                              "|0|1:1:1:1:1|1:1:1:1:1|1|0||");
+        }
+        EXPECT_EQ(OrderSchemes(records, totalCapacity, allowedError),
+                  literalOrder(records, totalCapacity, allowedError))
+            << totalCapacity << " ±" << allowedError;
+    }
+}
+
+TEST(OrderSchemes, TotalsThatCannotBeReadAreErrors)
+{
+    EXPECT_TRUE(
+        failsWith([] { OrderSchemes({"x|1|0|a|b|1|0||"}, 100, 5); }, ErrorKind::TypeMismatch));
+    EXPECT_TRUE(
+        failsWith([] { OrderSchemes({"100|1|0|a|b|1|0||"}, 30000, 20); }, ErrorKind::Overflow));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(EnumerationA, StoresTheOneCandidateWhenBothGroupsPass)
+{
+    // Three common loops of 1:2:4:4:4 at 10 kvar (70) and two split loops of 1:2:2:2:2 at
+    // 8.33 kvar (74.97): the user's C1 values against bands of 66 … 74 and 71 … 79.
+    WizardState state = givenLoopsState();
+    state.c1SystemMode = false;
+    state.commonTotal = 70;
+    state.splitTotal = 75;
+    state.totalCapacity = 145;
+    state.commonLoops = 3;
+    state.splitLoops = 2;
+    state.commonCodingIndex = 2;
+    state.splitCodingIndex = 1;
+    state.commonC1 = 10;
+    state.splitC1 = 8.33f;
+    RecordingPacing pacing;
+    const SearchResult result = GenerateSchemes(state, pacing);
+    EXPECT_EQ(result.status, SearchStatus::Completed);
+    EXPECT_EQ(result.records, Records{"145|10|8.33|1:2:4:4:4|1:2:2:2:2|3|2||"});
+    EXPECT_EQ(state.schemeEntries, result.records);
+    EXPECT_EQ(pacing.runsBegun, 1);
+    EXPECT_TRUE(pacing.values.empty());
+}
+
+TEST(EnumerationA, CodingThatCoincidesWithALowerOneGivesNoScheme)
+{
+    // On three outputs 1:2:4:8:8 is 1:2:4:4:4; the split coding is checked the same way.
+    const struct {
+        Int16 commonLoops, splitLoops;
+        int commonCoding, splitCoding;
+    } cases[] = {{3, 1, 3, 0}, {1, 1, 0, 1}, {1, 4, 0, 6}};
+    for (const auto& c : cases) {
+        WizardState state = givenLoopsState();
+        state.c1SystemMode = false;
+        state.allowedError = 100;  // bands so wide that both groups would pass
+        state.commonC1 = 1;
+        state.splitC1 = 1;
+        state.commonLoops = c.commonLoops;
+        state.splitLoops = c.splitLoops;
+        state.commonCodingIndex = c.commonCoding;
+        state.splitCodingIndex = c.splitCoding;
+        RecordingPacing pacing;
+        const SearchResult result = GenerateSchemes(state, pacing);
+        EXPECT_EQ(result.status, SearchStatus::Completed);
+        EXPECT_TRUE(result.records.empty()) << c.commonCoding << ' ' << c.splitCoding;
+        EXPECT_TRUE(pacing.values.empty());
+    }
+}
+
+TEST(EnumerationB, ProgressCountsTheWholeCodingTable)
+{
+    const struct {
+        Int16 commonLoops;
+        Steps steps;
+    } cases[] = {
+        {3, {45, 91, 136, 182, 227}},
+        {0, {45}},
+        {2, {45, 91}},
+        {5, {45, 91, 136, 182, 227, 273, 318, 364, 409, 455, 500}},
+    };
+    for (const auto& c : cases) {
+        WizardState state = givenLoopsState();
+        state.codingSystemMode = true;
+        state.commonLoops = c.commonLoops;
+        RecordingPacing pacing;
+        EXPECT_EQ(GenerateSchemes(state, pacing).status, SearchStatus::Completed);
+        EXPECT_EQ(pacing.values, c.steps) << c.commonLoops;
+    }
+}
+
+TEST(EnumerationC, VisitsEveryLoopPairOnceAndKeepsTheLastTried)
+{
+    WizardState state = givenLoopsState();
+    state.loopSystemMode = true;
+    state.codingSystemMode = true;
+    RecordingPacing pacing;
+    EXPECT_EQ(GenerateSchemes(state, pacing).status, SearchStatus::Completed);
+    // 12 outputs: 5 + 4 + 4 + 4 + 3 + 3 + 3 + 2 + 2 + 2 + 1 + 1 + 1 pairs.
+    ASSERT_EQ(pacing.values.size(), 35u);
+    for (std::size_t k = 1; k <= 35; ++k)
+        EXPECT_EQ(pacing.values[k - 1], base::toInt16(500.0 / 35 * static_cast<double>(k))) << k;
+    EXPECT_EQ(pacing.values.back(), 500);
+    EXPECT_EQ(state.commonLoops, 12);
+    EXPECT_EQ(state.splitLoops, 0);
+
+    // Cancel at the first step shows which pair comes first.
+    RecordingPacing cancelFirst(1);
+    EXPECT_EQ(GenerateSchemes(state, cancelFirst).status, SearchStatus::Cancelled);
+    EXPECT_EQ(state.commonLoops, 0);
+    EXPECT_EQ(state.splitLoops, 0);
+}
+
+// Two common candidates of which 20 fits two common loops and 13 fits three, so the pair (2, 1)
+// has two passing coding pairs; the records below are worked out by hand.
+WizardState handCheckedLoopState()
+{
+    WizardState state = givenLoopsState();
+    state.totalOutputs = 7;
+    state.commonTotal = 40;  // band 36 … 44
+    state.splitTotal = 20;   // band 18 … 22
+    state.totalCapacity = 59;
+    state.allowedError = 10;
+    state.candidateCommon = candidates({"20", "13"});
+    state.candidateSplit = candidates({"6.67", "3.33"});
+    state.loopSystemMode = true;
+    return state;
+}
+
+TEST(LoopEnumeration, KeepsOneSchemePerLoopPairTheFirstInCodingOrder)
+{
+    const Steps fifteenPairs = {33,  67,  100, 133, 167, 200, 233, 267,
+                                300, 333, 367, 400, 433, 467, 500};
+    const struct {
+        const char* name;
+        bool codingSystemMode;
+        int commonCoding;
+        Records records;
+    } cases[] = {
+        // (2, 1): 1:1:1:1:1 at 20 wins over 1:2:2:2:2 at 13; (3, 1): 1:1:1:1:1 at 13 gives 59,
+        // which is exact and comes first.
+        {"C",
+         true,
+         0,
+         {"59|13|6.67|1:1:1:1:1|1:1:1:1:1|3|1||", "60|20|6.67|1:1:1:1:1|1:1:1:1:1|2|1||"}},
+        // The user's 1:2:2:2:2 fits only two loops, at 13.
+        {"D", false, 1, {"59|13|6.67|1:2:2:2:2|1:1:1:1:1|2|1||"}},
+    };
+    for (const auto& c : cases) {
+        WizardState state = handCheckedLoopState();
+        state.codingSystemMode = c.codingSystemMode;
+        state.commonCodingIndex = c.commonCoding;
+        RecordingPacing pacing;
+        const SearchResult result = GenerateSchemes(state, pacing);
+        EXPECT_EQ(result.status, SearchStatus::Completed) << c.name;
+        EXPECT_EQ(result.records, c.records) << c.name;
+        EXPECT_EQ(pacing.values, fifteenPairs) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(SearchGroupChecks, CandidateRuleTakesTheFirstItemThatFitsNotTheClosest)
+{
+    WizardState state = givenLoopsState();
+    state.commonTotal = 35;
+    state.totalCapacity = 35;
+    state.allowedError = 20;  // common band 28 … 42
+    state.splitTotal = 0;
+    state.splitLoops = 0;
+    state.candidateCommon = candidates({"40", "30"});
+    NoPacing pacing;
+    EXPECT_EQ(GenerateSchemes(state, pacing).records, Records{"40|40|0|1:1:1:1:1|1:1:1:1:1|1|0||"});
+}
+
+TEST(SearchGroupChecks, ZeroC1IsRefusedOnlyForAGroupWithLoops)
+{
+    const struct {
+        const char* name;
+        std::function<void(WizardState&)> change;
+        Records records;
+    } cases[] = {
+        // No split requirement: the split list is just "0", which fits the band 0 … 0.
+        {"split loop without split total",
+         [](WizardState& s) {
+             s.splitTotal = 0;
+             s.totalCapacity = 30;
+         },
+         {}},
+        {"user common C1 of 0 on a common loop",
+         [](WizardState& s) {
+             s.c1SystemMode = false;
+             s.commonTotal = 0;
+             s.commonC1 = 0;
+             s.splitC1 = 5;
+             s.totalCapacity = 15;
+         },
+         {}},
+        {"no common loops keep the C1 of 0",
+         [](WizardState& s) {
+             s.commonLoops = 0;
+             s.commonTotal = 0;
+             s.totalCapacity = 15;
+         },
+         {"15|0|5|1:1:1:1:1|1:1:1:1:1|0|1||"}},
+        // A band that reaches down to 0 takes the first item even for a group without loops.
+        {"no common loops take the first item when the band holds 0",
+         [](WizardState& s) {
+             s.commonLoops = 0;
+             s.commonTotal = 1;
+             s.allowedError = 50;
+             s.candidateCommon = candidates({"7", "1"});
+             s.totalCapacity = 16;
+         },
+         {"15|7|5|1:1:1:1:1|1:1:1:1:1|0|1||"}},
+    };
+    for (const auto& c : cases) {
+        WizardState state = givenLoopsState();
+        c.change(state);
+        NoPacing pacing;
+        const SearchResult result = GenerateSchemes(state, pacing);
+        EXPECT_EQ(result.status, SearchStatus::Completed) << c.name;
+        EXPECT_EQ(result.records, c.records) << c.name;
+    }
+}
+
+TEST(SearchGroupChecks, C1RangeDerivesC1AndIgnoresTheBands)
+{
+    // Three common loops, codings enumerated: the derived C1 values 10, 6, 4, 8 and 5 give 30,
+    // 30, 28, 32 and 30 kvar. The common band (29 … 31) is not consulted, so 32 passes the check;
+    // it is the ordering against 32 ± 3 % (31 … 33) that keeps it and drops the others.
+    WizardState state = givenLoopsState();
+    state.codingSystemMode = true;
+    state.c1RangeMode = true;
+    state.commonTotal = 30;
+    state.splitTotal = 0;
+    state.splitLoops = 0;
+    state.commonLoops = 3;
+    state.allowedError = 3;
+    state.commonC1Min = 1;
+    state.commonC1Max = 100;
+    state.totalCapacity = 32;
+    NoPacing pacing;
+    EXPECT_EQ(GenerateSchemes(state, pacing).records, Records{"32|8|0|1:1:2:2:2|1:1:1:1:1|3|0||"});
+
+    // The range limits the derived values: 5 … 8 keeps 6, 8 and 5.
+    state.commonC1Min = 5;
+    state.commonC1Max = 8;
+    state.totalCapacity = 30;
+    EXPECT_EQ(GenerateSchemes(state, pacing).records,
+              (Records{"30|6|0|1:2:2:2:2|1:1:1:1:1|3|0||", "30|5|0|1:2:3:3:3|1:1:1:1:1|3|0||"}));
+}
+
+TEST(SearchGroupChecks, C1RangeAcceptsSplitThirdsWithinTheRange)
+{
+    const struct {
+        Int16 splitTotal, splitLoops;
+        int splitCoding;
+        float low, high;
+        Records records;
+    } cases[] = {
+        {100, 1, 0, 30.0f, 40.0f, {"100|0|33.33|1:1:1:1:1|1:1:1:1:1|0|1||"}},
+        {100, 1, 0, 33.33f, 33.33f, {"100|0|33.33|1:1:1:1:1|1:1:1:1:1|0|1||"}},
+        {100, 1, 0, 34.0f, 40.0f, {}},
+        {100, 2, 1, 1.0f, 100.0f, {}},  // 11.11 is neither whole nor a third
+        {150, 2, 1, 1.0f, 100.0f, {"150|0|16.67|1:1:1:1:1|1:2:2:2:2|0|2||"}},
+        {90, 2, 1, 10.0f, 10.0f, {"90|0|10|1:1:1:1:1|1:2:2:2:2|0|2||"}},
+    };
+    for (const auto& c : cases) {
+        WizardState state = givenLoopsState();
+        state.c1RangeMode = true;
+        state.commonLoops = 0;
+        state.commonTotal = 0;
+        state.splitTotal = c.splitTotal;
+        state.totalCapacity = c.splitTotal;
+        state.splitLoops = c.splitLoops;
+        state.splitCodingIndex = c.splitCoding;
+        state.splitC1Min = c.low;
+        state.splitC1Max = c.high;
+        NoPacing pacing;
+        EXPECT_EQ(GenerateSchemes(state, pacing).records, c.records)
+            << c.splitTotal << ' ' << c.splitLoops << ' ' << c.low;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(GenerateSchemes, RatioModeWritesTheGroupTotalsFromTheRequirement)
+{
+    WizardState state = givenLoopsState();
+    state.ratioMode = true;
+    state.totalCapacity = 100;
+    state.ratioCommon = 2;
+    state.ratioSplit = 1;
+    NoPacing pacing;
+    GenerateSchemes(state, pacing);
+    EXPECT_EQ(state.commonTotal, 67);
+    EXPECT_EQ(state.splitTotal, 33);
+}
+
+TEST(GenerateSchemes, CancelEndsTheRunAtThatStepWithNothingListed)
+{
+    const struct {
+        const char* name;
+        bool loopSystemMode, codingSystemMode;
+        int cancelAt;
+        Int16 commonLoops, splitLoops;  // the state's pair afterwards
+    } cases[] = {
+        {"B", false, true, 2, 1, 1},
+        {"C first", true, true, 1, 0, 0},
+        {"C last", true, true, 35, 12, 0},
+        {"D", true, false, 7, 1, 1},
+    };
+    for (const auto& c : cases) {
+        WizardState state = givenLoopsState();
+        state.loopSystemMode = c.loopSystemMode;
+        state.codingSystemMode = c.codingSystemMode;
+        state.commonLoops = 3;  // B walks the five codings of three loops
+        state.splitLoops = 1;
+        if (c.loopSystemMode) {
+            state.commonLoops = 0;
+            state.splitLoops = 0;
+        }
+        state.schemeEntries = {"45|30|5|1:1:1:1:1|1:1:1:1:1|1|1||"};
+        RecordingPacing pacing(c.cancelAt);
+        const SearchResult result = GenerateSchemes(state, pacing);
+        EXPECT_EQ(result.status, SearchStatus::Cancelled) << c.name;
+        EXPECT_EQ(pacing.values.size(), static_cast<std::size_t>(c.cancelAt)) << c.name;
+        EXPECT_TRUE(state.schemeEntries.empty()) << c.name;
+        EXPECT_FALSE(result.error) << c.name;
+        if (c.loopSystemMode) {
+            EXPECT_EQ(state.commonLoops, c.commonLoops) << c.name;
+            EXPECT_EQ(state.splitLoops, c.splitLoops) << c.name;
+        }
+    }
+
+    // The records found before Cancel come back as found, not ordered: 60 at (2, 1) stays ahead
+    // of the exact 59 at (3, 1).
+    WizardState state = handCheckedLoopState();
+    state.codingSystemMode = true;
+    RecordingPacing all;
+    const Records ordered = GenerateSchemes(state, all).records;
+    RecordingPacing atLastStep(static_cast<int>(all.values.size()));
+    const Records found = GenerateSchemes(state, atLastStep).records;
+    EXPECT_EQ(found, (Records{ordered[1], ordered[0]}));
+}
+
+// Every loop pair passes with the first coding pair: C1 of 1 kvar against bands from 0 up.
+WizardState everyPairPassesState()
+{
+    WizardState state = givenLoopsState();
+    state.totalOutputs = 99;  // 1717 loop pairs
+    state.loopSystemMode = true;
+    state.c1SystemMode = false;
+    state.commonC1 = 1;
+    state.splitC1 = 1;
+    state.commonTotal = 100;
+    state.splitTotal = 100;
+    state.allowedError = 100;
+    state.totalCapacity = 50;  // band 0 … 100 keeps every total
+    return state;
+}
+
+TEST(GenerateSchemes, StoresAtMostAThousandRecords)
+{
+    WizardState enumerated = everyPairPassesState();
+    enumerated.codingSystemMode = true;
+    RecordingPacing pacingC;
+    EXPECT_EQ(GenerateSchemes(enumerated, pacingC).records.size(), 1000u);
+    // Only the split codings stop at the limit: every pair still reports its step.
+    EXPECT_EQ(pacingC.values.size(), 1717u);
+    EXPECT_EQ(pacingC.values.back(), 500);
+
+    // With the codings given the limit ends the split loop counts of the common count in which
+    // it is met and then, at once, of every later one: their steps are skipped, so the 1000
+    // pairs stored, the one that met the limit and one pair for each of the 65 later common
+    // counts leave the bar at round(500 / 1717 × 1065) = 310.
+    WizardState given = everyPairPassesState();
+    given.codingSystemMode = false;
+    RecordingPacing pacingD;
+    EXPECT_EQ(GenerateSchemes(given, pacingD).records.size(), 1000u);
+    EXPECT_EQ(pacingD.values.size(), 1065u);
+    EXPECT_EQ(pacingD.values.back(), 310);
+    EXPECT_EQ(given.commonLoops, 99);
+    EXPECT_EQ(given.splitLoops, 0);
+}
+
+TEST(GenerateSchemes, AfterTheLimitTheNextCommonCodingIsStillChecked)
+{
+    // The limit is met at the pair (35, 20). From 36 common loops on, 1:2:4:8:8 provides 271
+    // units, beyond the common band 0 … 264, so its walk passes "1" and reaches "abc": the run
+    // fails there because the limit only ends the split codings of the common coding in hand.
+    WizardState state = everyPairPassesState();
+    state.codingSystemMode = true;
+    state.c1SystemMode = true;
+    state.commonTotal = 132;
+    state.candidateCommon = candidates({"1", "abc"});
+    state.candidateSplit = candidates({"1"});
+    NoPacing pacing;
+    const SearchResult result = GenerateSchemes(state, pacing);
+    EXPECT_EQ(result.status, SearchStatus::Failed);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->kind(), ErrorKind::TypeMismatch);
+    EXPECT_EQ(result.records.size(), 1000u);
+    EXPECT_EQ(state.commonLoops, 36);
+    EXPECT_EQ(state.splitLoops, 0);
+}
+
+TEST(GenerateSchemes, RunErrorsEndItAsFailed)
+{
+    const std::string huge = "300000000000000000000000000000000000000";  // 3e38, still a single
+    const struct {
+        const char* name;
+        std::function<void(WizardState&)> change;
+        std::optional<ErrorKind> error;
+        int runsBegun;
+    } cases[] = {
+        {"common item that is no number, reached",
+         [](WizardState& s) {
+             s.candidateCommon = candidates({"abc", "30"});
+         },
+         ErrorKind::TypeMismatch, 1},
+        {"item that is no number after the fitting one is never read",
+         [](WizardState& s) {
+             s.candidateCommon = candidates({"30", "abc"});
+         },
+         std::nullopt, 1},
+        {"split items are not read while the common group fails",
+         [](WizardState& s) {
+             s.candidateCommon = candidates({"7"});
+             s.candidateSplit = candidates({"x"});
+         },
+         std::nullopt, 1},
+        {"items of a group without requirement are never read",
+         [](WizardState& s) {
+             s.splitTotal = 0;
+             s.splitLoops = 0;
+             s.candidateSplit = candidates({"x"});
+         },
+         std::nullopt, 1},
+        {"split item that is no number, reached",
+         [](WizardState& s) {
+             s.candidateSplit = candidates({"2", "5,0"});
+         },
+         ErrorKind::TypeMismatch, 1},
+        {"common item beyond 16 bits",
+         [](WizardState& s) { s.candidateCommon = candidates({"40000"}); }, ErrorKind::Overflow, 1},
+        {"common product beyond 16 bits",
+         [](WizardState& s) {
+             s.commonLoops = 2;
+             s.candidateCommon = candidates({"20000"});
+         },
+         ErrorKind::Overflow, 1},
+        {"user common product beyond 16 bits",
+         [](WizardState& s) {
+             s.c1SystemMode = false;
+             s.commonLoops = 2;
+             s.commonC1 = 20000;
+         },
+         ErrorKind::Overflow, 1},
+        {"split product beyond the single range",
+         [&huge](WizardState& s) { s.candidateSplit = candidates({huge}); }, ErrorKind::Overflow,
+         1},
+        {"ratio 0 : 0, before the first wait",
+         [](WizardState& s) {
+             s.ratioMode = true;
+             s.ratioCommon = 0;
+             s.ratioSplit = 0;
+         },
+         ErrorKind::Overflow, 0},
+        {"group band beyond 16 bits, before the first wait",
+         [](WizardState& s) {
+             s.commonTotal = 30000;
+             s.allowedError = 20;
+         },
+         ErrorKind::Overflow, 0},
+    };
+    for (const auto& c : cases) {
+        WizardState state = givenLoopsState();
+        c.change(state);
+        state.schemeEntries = {"45|30|5|1:1:1:1:1|1:1:1:1:1|1|1||"};
+        RecordingPacing pacing;
+        const SearchResult result = GenerateSchemes(state, pacing);
+        EXPECT_EQ(result.status, c.error ? SearchStatus::Failed : SearchStatus::Completed)
+            << c.name;
+        EXPECT_EQ(result.error ? std::optional<ErrorKind>(result.error->kind()) : std::nullopt,
+                  c.error)
+            << c.name;
+        EXPECT_EQ(pacing.runsBegun, c.runsBegun) << c.name;
+        if (c.error) {
+            EXPECT_TRUE(state.schemeEntries.empty()) << c.name;
+        }
+    }
+
+    // An error while ordering leaves the records found, unordered, and lists nothing.
+    WizardState state = givenLoopsState();
+    state.totalCapacity = 30000;
+    state.allowedError = 20;
+    state.commonTotal = 30;
+    NoPacing pacing;
+    const SearchResult result = GenerateSchemes(state, pacing);
+    EXPECT_EQ(result.status, SearchStatus::Failed);
+    EXPECT_EQ(result.records, Records{"45|30|5|1:1:1:1:1|1:1:1:1:1|1|1||"});
+    EXPECT_TRUE(state.schemeEntries.empty());
+}
+
+}  // namespace
+}  // namespace corvana::engine

@@ -1,0 +1,439 @@
+#include "engine/wizard_form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "error_matchers.h"
+#include "temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace corvana::engine {
+namespace {
+
+using base::ErrorKind;
+using base::RecordingDialogs;
+using test::failsWith;
+using test::TempFolder;
+using Items = std::vector<std::string>;
+
+// A program folder with five models and both libraries, and a form started on it.
+class Wizard : public ::testing::Test {
+protected:
+    Wizard()
+    {
+        folder.write("CCP/CCD/01 Single-16", "16||0||0||0\r\n");
+        folder.write("CCP/CCD/02 Master-12", "12||1||0||0\r\n");
+        folder.write("CCP/CCD/03 Common-12", "12||0||0||1\r\n");
+        folder.write("CCP/CCD/04 Short", "24||1\r\n");
+        folder.write("CCP/CCD/05 First-16", "16||0||1||0\r\n");
+        folder.write("CCP/CCDB/gc", "10;15;20\r\n");
+        folder.write("CCP/CCDB/fc", "5;16.67\r\n");
+        form.InitWizard();
+    }
+
+    void type(TextId box, const std::string& keys)
+    {
+        for (char key : keys) {
+            if (form.keyPressed(box, key) && !form.text(box).readOnly) {
+                std::string value = form.text(box).text;
+                if (key == kBackspace) {
+                    if (!value.empty())
+                        value.pop_back();
+                } else {
+                    value += key;
+                }
+                form.setText(box, value);
+            }
+            form.keyReleased(box);
+        }
+    }
+
+    TempFolder folder;
+    RecordingDialogs dialogs;
+    FolderLibraryStore store{folder.path()};
+    WizardForm form{folder.path(), dialogs, store};
+    const WizardControls& c = form.controls;
+};
+
+TEST_F(Wizard, StartsWithTheModelsTheLibrariesAndTheDefaultSteps)
+{
+    EXPECT_EQ(c.combo1.items, (Items{"Single-16", "Master-12", "Common-12", "Short", "First-16"}));
+    EXPECT_EQ(c.combo1.text, "请选择补偿器型号");
+    EXPECT_EQ(c.combo1.index, -1);
+    EXPECT_EQ(c.listL.items, (Items{"共补-10", "共补-15", "共补-20", "分补-5", "分补-16.67"}));
+    EXPECT_EQ(form.state.purchasableSplit.listText(), ";5;16.67;");
+    EXPECT_TRUE(form.state.listsSaved);
+    EXPECT_TRUE(c.opt11.selected && c.opt421.selected && c.opt51.selected && c.opt61.selected);
+    EXPECT_TRUE(c.opt72.selected);
+    EXPECT_FALSE(c.opt71.selected || c.opt71.enabled);
+    EXPECT_FALSE(c.opt52.enabled || c.combo4.enabled || c.combo5.enabled);
+    EXPECT_FALSE(c.combo8.enabled || c.combo9.enabled || c.combo11.enabled);
+    EXPECT_FALSE(c.listL.enabled || c.rOneBtn.enabled || c.text3.enabled || c.command1.enabled);
+    EXPECT_FALSE(c.text1.enabled || c.text2.enabled || c.combo2.enabled);
+    EXPECT_EQ((Items{c.text6.text, c.text7.text, c.text8.text, c.text9.text}),
+              (Items{"1", "45", "1", "20"}));
+    EXPECT_EQ(c.combo6.index, 0);
+    EXPECT_EQ(c.combo6.text, "1:1:1:1:1");
+    EXPECT_EQ(c.combo6.items.size(), 11U);
+    EXPECT_EQ(c.text5.text, "5");
+    EXPECT_FALSE(c.combo10.enabled || c.command4.enabled || c.command7.enabled);
+}
+
+TEST_F(Wizard, StartUpEndsAtTheFailingStep)
+{
+    fs::remove(fs::u8path(folder.path() + "/CCP/CCDB/fc"));
+    WizardForm broken(folder.path(), dialogs, store);
+    EXPECT_TRUE(failsWith([&] { broken.InitWizard(); }, ErrorKind::FileNotFound, "CCDB/fc"));
+    EXPECT_EQ(broken.controls.combo1.items.size(), 5U);
+    EXPECT_EQ(broken.controls.listL.items, (Items{"共补-10", "共补-15", "共补-20"}));
+    EXPECT_EQ(broken.controls.text6.text, "");  // step 11 was never reached
+}
+
+TEST_F(Wizard, APickedModelSetsTheLoopChoicesAndClosesTheDetails)
+{
+    int closed = 0;
+    form.closeDetails = [&] { ++closed; };
+    form.pick(ComboId::Combo1, 1);
+    EXPECT_EQ(form.state.totalOutputs, 12);
+    EXPECT_TRUE(c.label1Visible);
+    EXPECT_EQ(c.label1, "注意：受硬件的限制，该控制器总输出回路数不得大于12，"
+                        "请慎重规划每只电容器的容量使其总输出路数在允许范围内。");
+    EXPECT_TRUE(form.state.hasSlaveUnits);
+    EXPECT_TRUE(c.masterArrangement);
+    EXPECT_EQ(c.combo8.items.size(), 13U);
+    EXPECT_EQ(c.combo8.text, "0");
+    EXPECT_EQ(c.combo9.items, (Items{"0", "1", "2", "3", "4"}));
+    for (const ComboControl* unit : {&c.combo11, &c.combo12, &c.combo13}) {
+        EXPECT_EQ(unit->items, (Items{"0", "1", "2", "3", "4"}));
+        EXPECT_EQ(unit->index, 0);
+        EXPECT_TRUE(unit->enabled);
+    }
+    EXPECT_TRUE(c.combo8.enabled && c.combo9.enabled);
+    EXPECT_EQ(closed, 1);
+
+    form.pick(ComboId::Combo1, 4);
+    EXPECT_FALSE(form.state.hasSlaveUnits);
+    EXPECT_FALSE(c.masterArrangement);
+    EXPECT_TRUE(form.state.commonOutputsFirst);
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(Wizard, ACommonOnlyModelMovesStep2ToCustomCapacities)
+{
+    form.pick(ComboId::Combo1, 2);
+    EXPECT_TRUE(form.state.commonOnly);
+    EXPECT_TRUE(c.opt13.selected);
+    EXPECT_FALSE(c.opt11.enabled || c.opt12.enabled);
+    EXPECT_FALSE(c.text2.enabled);
+    EXPECT_EQ(c.text2.text, "0");
+    EXPECT_EQ(form.state.splitTotal, 0);
+    EXPECT_FALSE(c.text8.enabled || c.text9.enabled);
+    EXPECT_EQ(c.text8.text, "1");
+    EXPECT_EQ(c.text9.text, "25");
+    EXPECT_FALSE(c.combo9.enabled);
+    EXPECT_FALSE(c.text4.enabled);
+
+    form.pick(ComboId::Combo1, 0);
+    EXPECT_TRUE(c.opt11.enabled && c.opt12.enabled && c.opt13.selected);
+    EXPECT_TRUE(c.text2.enabled && c.text8.enabled && c.text9.enabled && c.combo9.enabled);
+    EXPECT_EQ(c.text9.text, "25");  // the texts stay
+}
+
+TEST_F(Wizard, AModelLineTooShortAppliesOnlyTheTotal)
+{
+    form.pick(ComboId::Combo1, 0);
+    EXPECT_TRUE(failsWith([&] { form.pick(ComboId::Combo1, 3); },
+                          ErrorKind::SubscriptOutOfRange));
+    EXPECT_EQ(form.state.totalOutputs, 24);
+    EXPECT_NE(c.label1.find("24"), std::string::npos);
+    EXPECT_EQ(c.combo8.items.size(), 17U);  // the earlier model's loop choices stay
+    EXPECT_FALSE(form.state.hasSlaveUnits);
+}
+
+TEST_F(Wizard, OptionHandlersRunOnlyWhenTheOptionBecomesSelected)
+{
+    form.select(OptionId::Opt72);  // already selected and no model: nothing changes
+    EXPECT_FALSE(c.combo8.enabled);
+    form.select(OptionId::Opt421);
+    EXPECT_TRUE(c.combo9.enabled == false);  // already selected: its handler did not run
+
+    form.userSelect(OptionId::Opt422);
+    EXPECT_TRUE(c.listL.enabled && c.opt52.enabled && c.opt71.enabled);
+    EXPECT_FALSE(form.state.listsSaved);
+    EXPECT_FALSE(c.text6.enabled);
+    form.userSelect(OptionId::Opt421);
+    EXPECT_TRUE(c.combo9.enabled);  // no model yet: only the common-only rule enables it
+    EXPECT_FALSE(c.combo8.enabled);
+    EXPECT_FALSE(c.listL.enabled);
+
+    EXPECT_FALSE(form.userSelect(OptionId::Opt71));  // disabled in the C1 range mode
+    EXPECT_FALSE(form.userSelect(OptionId::Opt52));
+}
+
+TEST_F(Wizard, CustomRatioShowsTheCurrentRatio)
+{
+    form.userSelect(OptionId::Opt12);
+    EXPECT_EQ(c.combo2.text, "2");
+    EXPECT_EQ(c.combo3.text, "1");
+    form.userPick(ComboId::Combo2, 2);
+    form.userPick(ComboId::Combo3, 1);
+    form.userSelect(OptionId::Opt11);
+    EXPECT_EQ(form.state.ratioCommon, 2);
+    EXPECT_EQ(c.text4.text, "0");  // an empty total box shows 0
+    EXPECT_FALSE(c.combo2.enabled);
+    form.state.ratioCommon = 3;
+    form.state.ratioSplit = 2;
+    form.userSelect(OptionId::Opt12);
+    EXPECT_EQ(c.combo2.text, "3");
+    EXPECT_EQ(c.combo3.text, "2");
+    EXPECT_TRUE(c.combo2.enabled && c.text4.enabled);
+}
+
+TEST_F(Wizard, CustomCapacitiesSumIntoTheTotalBox)
+{
+    form.pick(ComboId::Combo1, 0);
+    form.userSelect(OptionId::Opt13);
+    EXPECT_EQ(c.text1.text, "0");
+    EXPECT_FALSE(c.text4.enabled);
+    form.setText(TextId::Text2, "");
+    type(TextId::Text2, "10");
+    form.setText(TextId::Text1, "");
+    type(TextId::Text1, "25");
+    EXPECT_EQ(c.text4.text, "35");
+    EXPECT_EQ(form.state.totalCapacity, 35);
+    type(TextId::Text1, "\b\b");
+    EXPECT_EQ(c.text4.text, "10");
+    EXPECT_EQ(form.state.commonTotal, 0);
+
+    // A sum beyond 16 bits is an overflow; the total keeps its value and the box its text.
+    form.setText(TextId::Text1, "30000");
+    form.keyReleased(TextId::Text1);
+    form.setText(TextId::Text2, "3000");
+    EXPECT_TRUE(failsWith([&] { form.keyReleased(TextId::Text2); }, ErrorKind::Overflow));
+    EXPECT_EQ(form.state.totalCapacity, 30010);
+    EXPECT_EQ(c.text4.text, "30010");
+    form.userSelect(OptionId::Opt11);
+    EXPECT_TRUE(failsWith([&] { form.userSelect(OptionId::Opt13); }, ErrorKind::Overflow));
+    EXPECT_EQ(c.text1.text, "30000");
+}
+
+TEST_F(Wizard, KeyFilterPerBox)
+{
+    const struct {
+        TextId box;
+        const char* text;
+        const char* accepted;
+        const char* rejected;
+    } cases[] = {
+        {TextId::Text1, "", "0123456789\b", ".-a e"},
+        {TextId::Text4, "12", "9\b", "."},
+        {TextId::Text6, "", "7\b", "."},
+        {TextId::Text8, "1.2", "5.\b", "a-"},
+        {TextId::Text9, "", ".", ","},
+        {TextId::Text5, "10", "0\b", "."},
+        {TextId::Text5, "100", "\b", "0"},
+        {TextId::Text5, "1000", "", "0\b"},
+    };
+    for (const auto& k : cases) {
+        form.setText(k.box, k.text);
+        for (const char* key = k.accepted; *key != '\0'; ++key)
+            EXPECT_TRUE(form.acceptsKey(k.box, *key)) << k.text << " + " << int(*key);
+        for (const char* key = k.rejected; *key != '\0'; ++key)
+            EXPECT_FALSE(form.acceptsKey(k.box, *key)) << k.text << " + " << int(*key);
+    }
+    // The capacity box takes a point only for a split capacity.
+    EXPECT_FALSE(form.acceptsKey(TextId::Text3, '.'));
+    form.select(OptionId::Opt42);
+    EXPECT_TRUE(form.acceptsKey(TextId::Text3, '.'));
+    form.controls.opt42.selected = false;
+    EXPECT_FALSE(form.acceptsKey(TextId::Text3, '5'));
+    EXPECT_FALSE(form.acceptsKey(TextId::Text3, kBackspace));
+}
+
+TEST_F(Wizard, ARejectedKeyLeavesTheBoxReadOnlyUntilTheNextAcceptedOne)
+{
+    form.setText(TextId::Text4, "");
+    type(TextId::Text4, "1a");
+    EXPECT_TRUE(c.text4.readOnly);
+    EXPECT_EQ(c.text4.text, "1");
+    type(TextId::Text4, "2");
+    EXPECT_FALSE(c.text4.readOnly);
+    EXPECT_EQ(c.text4.text, "12");
+    EXPECT_EQ(form.state.totalCapacity, 12);
+
+    form.setText(TextId::Text5, "");
+    type(TextId::Text5, "1000");
+    EXPECT_EQ(c.text5.text, "100");
+    type(TextId::Text5, "\b5");
+    EXPECT_EQ(c.text5.text, "105");
+    EXPECT_EQ(form.state.allowedError, 105);
+}
+
+TEST_F(Wizard, TheLoopOptionNeedsAModel)
+{
+    form.pick(ComboId::Combo1, 1);
+    form.userSelect(OptionId::Opt422);
+    EXPECT_TRUE(form.userSelect(OptionId::Opt71));
+    EXPECT_FALSE(c.combo8.enabled || c.combo11.enabled);
+    form.userPick(ComboId::Combo8, 3);  // refused: disabled
+    EXPECT_EQ(form.state.commonLoops, 0);
+    form.userSelect(OptionId::Opt72);
+    EXPECT_TRUE(c.combo8.enabled && c.combo13.enabled);
+    EXPECT_TRUE(form.userPick(ComboId::Combo8, 3));
+    EXPECT_EQ(form.state.commonLoops, 3);
+    EXPECT_FALSE(form.userPick(ComboId::Combo8, 13));
+}
+
+// ---- list editor ----
+
+class ListEditor : public Wizard {
+protected:
+    ListEditor() { form.userSelect(OptionId::Opt422); }
+    std::string library(const char* name) { return folder.read(std::string("CCP/CCDB/") + name); }
+};
+
+TEST_F(ListEditor, CopyWithNothingSelectedStillSaves)
+{
+    EXPECT_FALSE(form.state.listsSaved);
+    form.clickCopySelected();
+    EXPECT_TRUE(c.listR.items.empty());
+    EXPECT_TRUE(form.state.listsSaved);
+    EXPECT_EQ(library("gc"), "10;15;20\n");
+    EXPECT_EQ(library("fc"), "5;16.67\n");
+}
+
+TEST_F(ListEditor, CopyAllThenRemoveAll)
+{
+    form.selectPurchasable(1);
+    form.clickCopySelected();
+    EXPECT_EQ(c.listR.items, (Items{"共补-15"}));
+    EXPECT_TRUE(c.rAllBtn.enabled && c.lOneBtn.enabled);
+    EXPECT_EQ(c.combo4.items, (Items{"15"}));
+    EXPECT_EQ(form.state.commonC1, 15);
+
+    form.clickCopyAll();
+    EXPECT_EQ(c.listR.items, (Items{"共补-15", "共补-10", "共补-20", "分补-5", "分补-16.67"}));
+    EXPECT_EQ(c.listL.index, 4);
+    EXPECT_EQ(form.state.candidateCommon.listText(), ";15;10;20;");
+    EXPECT_EQ(form.state.candidateSplit.listText(), ";5;16.67;");
+    EXPECT_FALSE(c.rOneBtn.enabled || c.rAllBtn.enabled);
+    EXPECT_EQ(c.combo5.items, (Items{"5", "16.67"}));
+    EXPECT_EQ(form.state.splitC1, 5.0f);
+
+    form.clickRemoveAll();
+    EXPECT_TRUE(c.listR.items.empty());
+    EXPECT_FALSE(c.lOneBtn.enabled || c.lAllBtn.enabled);
+    EXPECT_TRUE(c.rOneBtn.enabled);
+    EXPECT_TRUE(c.combo4.items.empty() && c.combo5.items.empty());
+    EXPECT_EQ(c.combo4.text, "");
+    EXPECT_TRUE(form.state.candidateCommon.empty() && form.state.candidateSplit.empty());
+    EXPECT_EQ(form.state.commonC1, 15);  // an empty list leaves the last value
+}
+
+TEST_F(ListEditor, RemovingTheLastCandidateSelectsTheNewLast)
+{
+    form.clickCopyAll();
+    form.selectCandidate(4);
+    form.clickRemoveSelected();
+    EXPECT_EQ(c.listR.index, 3);
+    EXPECT_EQ(form.state.candidateSplit.listText(), ";5;");
+    form.selectCandidate(1);
+    form.clickRemoveSelected();
+    EXPECT_EQ(c.listR.index, 1);
+    EXPECT_EQ(c.listR.items, (Items{"共补-10", "共补-20", "分补-5"}));
+    EXPECT_EQ(form.state.candidateCommon.listText(), ";10;20;");
+    form.selectCandidate(-1);
+    form.clickRemoveSelected();
+    EXPECT_EQ(c.listR.items.size(), 3U);
+}
+
+TEST_F(ListEditor, AddingCustomCapacities)
+{
+    const struct {
+        OptionId kind;
+        const char* text;
+        const char* message;  // nullptr: no box
+        const char* title;
+        const char* lastEntry;
+    } cases[] = {
+        {OptionId::Opt42, "16.5", "分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！",
+         "错误提示", "分补-16.67"},
+        {OptionId::Opt42, "1.2.3", "请不要输入过多的小数点！", "错误提示", "分补-16.67"},
+        {OptionId::Opt42, "33.33", nullptr, nullptr, "分补-33.33"},
+        {OptionId::Opt42, ".33", nullptr, nullptr, "分补-.33"},
+        {OptionId::Opt42, "5", nullptr, nullptr, "分补-.33"},  // present: skipped silently
+        {OptionId::Opt41, "10", nullptr, nullptr, "分补-.33"},
+        {OptionId::Opt41, "25", nullptr, nullptr, "共补-25"},
+        {OptionId::Opt41, "", "要添加的自定义容量不能为空！", "系统提示", "共补-25"},
+    };
+    for (const auto& a : cases) {
+        form.select(a.kind);
+        form.setText(TextId::Text3, a.text);
+        dialogs.shown.clear();
+        form.clickAddCustom();
+        if (a.message != nullptr) {
+            ASSERT_EQ(dialogs.shown.size(), 1U) << a.text;
+            EXPECT_EQ(dialogs.shown[0].text, a.message);
+            EXPECT_EQ(dialogs.shown[0].title, a.title);
+        } else {
+            EXPECT_TRUE(dialogs.shown.empty()) << a.text;
+        }
+        EXPECT_EQ(c.listL.items.back(), a.lastEntry) << a.text;
+        EXPECT_EQ(c.text3.text, a.text);
+    }
+    EXPECT_EQ(library("fc"), "5;16.67;33.33;.33\n");
+    EXPECT_EQ(library("gc"), "10;15;20;25\n");
+}
+
+TEST_F(ListEditor, SwitchingToCommonRoundsTheCapacityBox)
+{
+    const struct {
+        const char* text;
+        const char* rounded;
+    } cases[] = {{"16.67", "17"}, {"16.5", "16"}, {"17.5", "18"}, {"", "0"}, {".", "0"},
+                 {"1.2.3", "1"}};
+    for (const auto& r : cases) {
+        form.select(OptionId::Opt42);
+        form.setText(TextId::Text3, r.text);
+        form.select(OptionId::Opt41);
+        EXPECT_EQ(c.text3.text, r.rounded) << r.text;
+    }
+    form.select(OptionId::Opt42);
+    form.setText(TextId::Text3, "40000");
+    EXPECT_TRUE(failsWith([&] { form.select(OptionId::Opt41); }, ErrorKind::Overflow));
+    EXPECT_EQ(c.text3.text, "40000");
+}
+
+TEST_F(ListEditor, AFailedSaveLeavesTheListsUnsaved)
+{
+    const std::string gc = folder.path() + "/CCP/CCDB/gc";
+    fs::permissions(fs::u8path(gc), fs::perms::owner_read);
+    form.selectPurchasable(0);
+    EXPECT_TRUE(failsWith([&] { form.clickCopySelected(); }, ErrorKind::PermissionDenied, gc));
+    EXPECT_EQ(c.listR.items, (Items{"共补-10"}));
+    EXPECT_FALSE(form.state.listsSaved);
+    EXPECT_TRUE(c.combo4.items.empty());
+    EXPECT_EQ(library("gc"), "10;15;20\r\n");
+}
+
+TEST_F(ListEditor, UserC1TakesTheFirstCandidate)
+{
+    form.selectPurchasable(2);
+    form.clickCopySelected();
+    form.selectPurchasable(4);
+    form.clickCopySelected();
+    form.userSelect(OptionId::Opt52);
+    EXPECT_TRUE(c.combo4.enabled && c.combo5.enabled);
+    EXPECT_EQ(form.state.commonC1, 20);
+    EXPECT_EQ(form.state.splitC1, 16.67f);
+    const RequirementInputs in = form.requirementInputs();
+    EXPECT_TRUE(in.customList && in.userC1);
+    EXPECT_EQ(in.combo4, "20");
+    EXPECT_EQ(in.combo5, "16.67");
+    EXPECT_EQ(in.listRCount, 2);
+}
+
+}  // namespace
+}  // namespace corvana::engine
