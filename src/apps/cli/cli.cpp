@@ -33,6 +33,11 @@ const char* const kUsage =
     "      --units 主机,副机1,副机2    步骤7 主副机回路\n"
     "      --system-loops              步骤7 系统推荐回路（仅自定义列表）\n"
     "      --records                   输出方案记录而非列表文字\n"
+    "  sheet --model 名称 --record 记录 (--out 文件 | --ops) [选项]\n"
+    "                                  绘制方案图：--out 写入 .bmp、.png 或 .pdf，\n"
+    "                                  --ops 输出绘图操作\n"
+    "      --units 主机,副机1,副机2    主副机回路（默认 0,0,0）\n"
+    "      --explorer                  按浏览窗口（Corvana - 2）的样式绘制\n"
     "通用选项:\n"
     "  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）\n";
 
@@ -94,6 +99,10 @@ const std::map<std::string, Command>& commands()
                   "--units"},
                  {"--yes", "--system-loops", "--records"},
                  RunGenerate}},
+        {"sheet",
+         Command{{"--data", "--model", "--record", "--units", "--out"},
+                 {"--explorer", "--ops"},
+                 RunSheet}},
     };
     return table;
 }

@@ -25,6 +25,10 @@ struct BadCommandLine {
     std::string reason;
 };
 
+// sheet: the scheme sheet of one record, as operations or into a file.
+int RunSheet(const Options& options, const std::string& programFolder, std::ostream& out,
+             std::ostream& err);
+
 // generate: the wizard's generate button after the choices the options stand for.
 int RunGenerate(const Options& options, const std::string& programFolder, std::ostream& out,
                 std::ostream& err);

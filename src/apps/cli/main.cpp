@@ -1,12 +1,29 @@
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <iostream>
 
 #include "apps/cli/cli.h"
 
+namespace {
+
+// The error stream carries the system's own messages only; the toolkit's diagnostics (a missing
+// runtime folder on a headless machine, say) would read as failures there.
+void keepToolkitDiagnosticsQuiet(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << text.toStdString() << '\n';
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(keepToolkitDiagnosticsQuiet);
+    // The sheet's pictures need fonts but never a display: run on the offscreen platform unless
+    // the caller chose another.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     std::vector<std::string> args;
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i)

@@ -1,0 +1,103 @@
+// corvana-cli sheet: the scheme sheet of one record, drawn as the details window (or the
+// explorer) draws it, either as its list of canvas operations or into a picture, PDF pages
+// included.
+#include <ostream>
+
+#include "apps/cli/cli.h"
+#include "apps/cli/cli_options.h"
+#include "apps/cli/sheet_files.h"
+#include "base/dialogs.h"
+#include "base/error.h"
+#include "base/number_text.h"
+#include "base/text_util.h"
+#include "data/model_catalogue.h"
+#include "sheet/draw_pic.h"
+#include "sheet/op_recorder.h"
+
+namespace corvana::cli {
+
+namespace {
+
+// The boxes the drawing's own traps would show go to the error stream.
+class StreamDialogs : public base::Dialogs {
+public:
+    explicit StreamDialogs(std::ostream& err) : m_err(err) {}
+    void message(const std::string& text, const std::string&) override { m_err << text << '\n'; }
+    bool question(const std::string& text, const std::string&) override
+    {
+        m_err << text << '\n';
+        return false;
+    }
+
+private:
+    std::ostream& m_err;
+};
+
+sheet::SheetInputs sheetInputs(const Options& options, const std::string& programFolder)
+{
+    const data::ModelCatalogue catalogue = data::ListModels(programFolder);
+    const std::string& name = options.value("--model");
+    std::size_t position = 0;
+    while (position < catalogue.size() && catalogue[position] != name)
+        ++position;
+    if (position == catalogue.size())
+        throw BadCommandLine{"型号目录中没有该型号: " + name};
+    const data::ModelSpec spec =
+        data::LoadModelSpec(programFolder, static_cast<base::Int16>(position), name);
+
+    sheet::SheetInputs inputs;
+    inputs.record = options.value("--record");
+    inputs.context.modelName = name;
+    inputs.context.totalOutputs = spec.totalOutputs;
+    inputs.context.hasSlaveUnits = spec.hasSlaveUnits;
+    inputs.context.commonOutputsFirst = spec.commonOutputsFirst;
+    if (options.has("--units")) {
+        const std::vector<std::string> units = base::splitText(options.value("--units"), ",");
+        if (units.size() != 3)
+            throw BadCommandLine{"选项 --units 的格式应为 主机,副机1,副机2"};
+        try {
+            inputs.context.masterLoops = base::textToInt16(units[0]);
+            inputs.context.slave1Loops = base::textToInt16(units[1]);
+            inputs.context.slave2Loops = base::textToInt16(units[2]);
+        } catch (const base::Error&) {
+            throw BadCommandLine{"选项 --units 的回路数必须为整数: " + options.value("--units")};
+        }
+    }
+    inputs.contactLine = sheet::LoadContactLine(programFolder);
+    return inputs;
+}
+
+}  // namespace
+
+int RunSheet(const Options& options, const std::string& programFolder, std::ostream& out,
+             std::ostream& err)
+{
+    if (!options.has("--model") || !options.has("--record"))
+        throw BadCommandLine{"缺少选项 --model 或 --record"};
+    if (options.has("--out") == options.has("--ops"))
+        throw BadCommandLine{"请给出 --out 文件 或 --ops 之一"};
+    const sheet::SheetVariant variant =
+        options.has("--explorer") ? sheet::SheetVariant::Explorer : sheet::SheetVariant::Details;
+    const sheet::SheetInputs inputs = sheetInputs(options, programFolder);
+    StreamDialogs dialogs(err);
+    float sheetBottom = 0.0f;
+
+    if (options.has("--out"))
+        return DrawSheetFile(inputs, variant, programFolder, options.value("--out"), dialogs, err);
+
+    sheet::OpRecorder recorder;
+    const sheet::DrawOutcome outcome =
+        sheet::DrawPic(inputs, variant, recorder, sheetBottom, dialogs);
+    for (const std::string& op : recorder.ops())
+        out << op << '\n';
+    if (!outcome.completed) {
+        out << "error " << outcome.error->description() << '\n';
+        err << outcome.error->description() << '\n';
+        return kRuntimeError;
+    }
+    out << "bottom " << sheet::twipsText(sheetBottom) << '\n';
+    out << "fit " << sheet::FittedWidth(sheetBottom) << '\n';
+    return kSuccess;
+}
+
+}  // namespace corvana::cli

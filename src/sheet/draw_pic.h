@@ -1,0 +1,51 @@
+// DrawPic: the whole scheme sheet of one scheme — title, parameter table, terminal table,
+// legend, wiring diagram, footer — drawn onto a canvas from the sheet inputs, with the running
+// vertical position sheetBottom that tells the viewport and the printing how tall the sheet is.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/dialogs.h"
+#include "base/error.h"
+#include "engine/scheme_params.h"
+#include "sheet/sheet_canvas.h"
+
+namespace corvana::sheet {
+
+// The details window draws the full sheet; the explorer leaves out the legend and sizes its
+// canvas without the legend's rows.
+enum class SheetVariant { Details, Explorer };
+
+struct SheetInputs {
+    std::string record;               // the scheme record text
+    engine::DrawingContext context;   // model, outputs, slave units, order, unit loops
+    std::string contactLine;          // the footer's text
+};
+
+struct DrawOutcome {
+    bool completed = false;
+    std::optional<base::Error> error;  // why the drawing stopped, when it did
+};
+
+// Draws the sheet anew. sheetBottom is the window's own value: it advances as the sheet is
+// drawn and keeps its last value when an error stops the drawing (what was drawn stays). The
+// allocation's own error traps (function codes, coding numbers) show their boxes through dialogs
+// and let the drawing go on. After a complete drawing the caller fits its viewport.
+DrawOutcome DrawPic(const SheetInputs& inputs, SheetVariant variant, SheetCanvas& canvas,
+                    float& sheetBottom, base::Dialogs& dialogs);
+
+// The window width that fitting the viewport sets after a complete drawing.
+inline constexpr int kWidthNoSheet = 11640;
+inline constexpr int kWidthSheetFits = 11700;
+inline constexpr int kWidthSheetOverflows = 11970;
+inline constexpr float kVisibleSheetHeight = 9000.0f;
+inline int FittedWidth(float sheetBottom)
+{
+    return sheetBottom >= kVisibleSheetHeight ? kWidthSheetOverflows : kWidthSheetFits;
+}
+
+// The first line of CCP/contact under the program folder; empty when the file is missing.
+std::string LoadContactLine(const std::string& programFolder);
+
+}  // namespace corvana::sheet

@@ -1,0 +1,39 @@
+// A canvas that writes every operation as one line of text: what `corvana-cli sheet --ops` prints
+// and what the sheet's tests compare against.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sheet/sheet_canvas.h"
+
+namespace corvana::sheet {
+
+// Twips with at most two decimals, trailing zeros and a trailing point removed: 2563.89, 200, 0.5.
+std::string twipsText(double value);
+// Six upper-case hex digits, red first: FF0000.
+std::string colourText(Colour colour);
+
+class OpRecorder : public SheetCanvas {
+public:
+    void ClearCanvas() override;
+    void SetHeight(float height) override;
+    float Height() const override { return m_height; }
+    void FillBox(float x1, float y1, float x2, float y2, Colour colour) override;
+    void DrawLine(float x1, float y1, float x2, float y2, Colour colour) override;
+
+    // Appends a line that is not a canvas operation (bottom, fit, error).
+    void note(const std::string& line) { m_ops.push_back(line); }
+    const std::vector<std::string>& ops() const { return m_ops; }
+
+protected:
+    void paintCircle(float x, float y, float radius, Colour colour) override;
+    void paintText(float x, float y, const std::string& text, float size, bool bold,
+                   Colour colour) override;
+
+private:
+    float m_height = 0.0f;
+    std::vector<std::string> m_ops;
+};
+
+}  // namespace corvana::sheet

@@ -1,0 +1,190 @@
+#include "ui/common/sheet_output.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "base/error.h"
+#include "ui/common/raster_canvas.h"
+
+namespace corvana::ui {
+
+namespace {
+
+using base::Error;
+using base::ErrorKind;
+
+constexpr int kFileHeaderSize = 14;
+constexpr int kInfoHeaderSize = 40;
+constexpr int kPixelDataOffset = kFileHeaderSize + kInfoHeaderSize;
+constexpr std::int32_t kPixelsPerMeter = 3780;  // 96 dpi, the resolution the picture is held at
+
+// The print layout, in twips: the slice of the sheet a page carries and where it lands.
+constexpr float kSliceHeight = 16200.0f;
+constexpr double kSliceLeft = 1.0;
+constexpr double kFirstSliceTop = 1.0;
+constexpr double kPageLeft = 692.0;
+constexpr double kPageTop = 972.0;
+constexpr double kPageSliceWidth = 10151.0;
+constexpr double kPageSliceHeight = 14256.0;
+constexpr int kMaxPages = 3;
+constexpr double kTwipsPerInch = 1440.0;
+
+void putLittleEndian16(char* at, std::uint16_t value)
+{
+    qToLittleEndian(value, at);
+}
+void putLittleEndian32(char* at, std::uint32_t value)
+{
+    qToLittleEndian(value, at);
+}
+
+Error fileError(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    const std::string detail = path.toStdString();
+    if (!folder.isDir())
+        return Error(ErrorKind::PathNotFound, detail);
+    if (file.isDir() || (file.exists() && !file.isWritable()) || !folder.isWritable())
+        return Error(ErrorKind::PermissionDenied, detail);
+    return Error(ErrorKind::DeviceIoError, detail);
+}
+
+int pixelOf(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+}  // namespace
+
+void WriteSheetBitmap(const QImage& picture, const QString& path)
+{
+    const QImage rgb = picture.format() == QImage::Format_RGB32
+                           ? picture
+                           : picture.convertToFormat(QImage::Format_RGB32);
+    const qint64 width = rgb.width();
+    const qint64 height = rgb.height();
+    const qint64 stride = (width * 3 + 3) / 4 * 4;
+    const qint64 imageSize = stride * height;
+    const qint64 fileSize = kPixelDataOffset + imageSize;
+    if (fileSize > INT32_MAX)
+        throw Error(ErrorKind::DeviceIoError, path.toStdString());
+
+    QByteArray bytes(static_cast<qsizetype>(fileSize), '\0');
+    char* data = bytes.data();
+    data[0] = 'B';
+    data[1] = 'M';
+    putLittleEndian32(data + 2, static_cast<std::uint32_t>(fileSize));
+    putLittleEndian32(data + 10, kPixelDataOffset);
+    char* info = data + kFileHeaderSize;
+    putLittleEndian32(info, kInfoHeaderSize);
+    putLittleEndian32(info + 4, static_cast<std::uint32_t>(width));
+    // A positive height: the rows are stored bottom-up.
+    putLittleEndian32(info + 8, static_cast<std::uint32_t>(height));
+    putLittleEndian16(info + 12, 1);   // planes
+    putLittleEndian16(info + 14, 24);  // bits per pixel
+    putLittleEndian32(info + 16, 0);   // BI_RGB, uncompressed
+    putLittleEndian32(info + 20, static_cast<std::uint32_t>(imageSize));
+    putLittleEndian32(info + 24, kPixelsPerMeter);
+    putLittleEndian32(info + 28, kPixelsPerMeter);
+
+    for (qint64 y = 0; y < height; ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(y)));
+        auto* target =
+            reinterpret_cast<unsigned char*>(data + kPixelDataOffset + (height - 1 - y) * stride);
+        for (qint64 x = 0; x < width; ++x) {
+            *target++ = static_cast<unsigned char>(qBlue(source[x]));
+            *target++ = static_cast<unsigned char>(qGreen(source[x]));
+            *target++ = static_cast<unsigned char>(qRed(source[x]));
+        }
+    }
+
+    // QSaveFile writes beside the target and renames on commit: a failure never leaves a
+    // half-written bitmap in place of the user's file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileError(path);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        throw fileError(path);
+    }
+    if (!file.commit())
+        throw fileError(path);
+}
+
+int SheetPageCount(float sheetBottom)
+{
+    int pages = 1;
+    if (sheetBottom > kSliceHeight)
+        ++pages;
+    if (sheetBottom > 2.0f * kSliceHeight)
+        ++pages;
+    return pages;
+}
+
+PageSlice pageSlice(int page, QSize pictureSize, int dpiX, int dpiY)
+{
+    const double sliceTop = page == 0 ? kFirstSliceTop : page * double{kSliceHeight};
+    const QRect full(QPoint(pixelOf(kSliceLeft), pixelOf(sliceTop)),
+                     QSize(pixelOf(sheet::kCanvasWidth), pixelOf(kSliceHeight)));
+    PageSlice slice;
+    slice.source = full.intersected(QRect(QPoint(0, 0), pictureSize));
+    if (slice.source.isEmpty()) {
+        slice.source = QRect();
+        return slice;
+    }
+    const double unitsX = dpiX / kTwipsPerInch;
+    const double unitsY = dpiY / kTwipsPerInch;
+    const double perPixelX = kPageSliceWidth / full.width() * unitsX;
+    const double perPixelY = kPageSliceHeight / full.height() * unitsY;
+    slice.target = QRectF(kPageLeft * unitsX + (slice.source.left() - full.left()) * perPixelX,
+                          kPageTop * unitsY + (slice.source.top() - full.top()) * perPixelY,
+                          slice.source.width() * perPixelX, slice.source.height() * perPixelY);
+    return slice;
+}
+
+void PrintSheetPages(const QImage& picture, float sheetBottom, QPagedPaintDevice& device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Error(ErrorKind::DeviceIoError);
+    // Without it a PDF (and so a CUPS job) carries the sheet as a JPEG that blurs its rules.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const int pages = std::min(SheetPageCount(sheetBottom), kMaxPages);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage()) {
+            painter.end();
+            throw Error(ErrorKind::DeviceIoError);
+        }
+        const PageSlice slice =
+            pageSlice(page, picture.size(), device.logicalDpiX(), device.logicalDpiY());
+        // Below the picture's bottom the page stays white.
+        if (!slice.source.isEmpty())
+            painter.drawImage(slice.target, picture, QRectF(slice.source));
+    }
+    if (!painter.end())
+        throw Error(ErrorKind::DeviceIoError);
+}
+
+void PrintSheetOnDefaultPrinter(const QImage& picture, float sheetBottom)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw Error(ErrorKind::NoPrinter);
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setFullPage(false);
+    if (!printer.isValid())
+        throw Error(ErrorKind::DeviceIoError, info.printerName().toStdString());
+    PrintSheetPages(picture, sheetBottom, printer);
+}
+
+}  // namespace corvana::ui

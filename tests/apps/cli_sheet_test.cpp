@@ -1,0 +1,147 @@
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "apps/cli/cli.h"
+#include "temp_folder.h"
+
+namespace corvana::cli {
+namespace {
+
+using test::TempFolder;
+
+class Sheet : public ::testing::Test {
+protected:
+    Sheet()
+    {
+        folder.write("CCP/CCD/01 Single-12", "12||0||0||0\r\n");
+        folder.write("CCP/CCD/02 Master-36", "36||1||0||0\r\n");
+        folder.write("CCP/CCD/03 Broken", "x||0||0||0\r\n");
+        folder.write("CCP/contact", "联系电话：010-1  010-2   传真：010-3\r\n");
+    }
+
+    struct Result {
+        int code;
+        std::string out;
+        std::string err;
+        std::vector<std::string> lines() const
+        {
+            std::vector<std::string> all;
+            std::istringstream in(out);
+            for (std::string line; std::getline(in, line);)
+                all.push_back(line);
+            return all;
+        }
+    };
+
+    Result run(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {"sheet", "--data", folder.path()});
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = RunCli(args, "/nonexistent", out, err);
+        return {code, out.str(), err.str()};
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Sheet, OpsEndWithTheBottomAndTheFittedWidth)
+{
+    const Result r = run({"--model", "Single-12", "--record",
+                          "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||", "--ops"});
+    EXPECT_EQ(r.code, kSuccess) << r.err;
+    const std::vector<std::string> lines = r.lines();
+    ASSERT_GT(lines.size(), 100U);
+    EXPECT_EQ(lines[0], "clear");
+    EXPECT_EQ(lines[1], "height 9000");
+    EXPECT_EQ(lines[2], "text 3500 150 18 1 0000FF Dellmark 补偿方案参考");
+    EXPECT_EQ(lines[lines.size() - 3], "text 4400 8270 8 1 000000 联系电话：010-1  010-2   传真：010-3");
+    EXPECT_EQ(lines[lines.size() - 2], "bottom 8790");
+    EXPECT_EQ(lines.back(), "fit 11700");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Sheet, UnitsAndTheExplorerVariant)
+{
+    const Result details = run({"--model", "Master-36", "--record",
+                                "150|25|5|1:1:1:1:1|1:1:1:1:1|3|3||", "--units", "12,0,0",
+                                "--ops"});
+    EXPECT_EQ(details.lines()[1], "height 11880");
+    EXPECT_EQ(details.lines().back(), "fit 11970");
+    const Result explorer = run({"--model", "Master-36", "--record",
+                                 "150|25|5|1:1:1:1:1|1:1:1:1:1|3|3||", "--units", "12,0,0",
+                                 "--explorer", "--ops"});
+    EXPECT_EQ(explorer.lines()[1], "height 10360");
+    EXPECT_EQ(explorer.lines()[explorer.lines().size() - 2], "bottom 10360");
+}
+
+TEST_F(Sheet, AFailedDrawingPrintsWhatWasDrawnThenTheError)
+{
+    const Result r = run({"--model", "Single-12", "--record", "150|25|5|1:1:1:1:1|1:1:1:1:1|3||",
+                          "--ops"});
+    EXPECT_EQ(r.code, kRuntimeError);
+    EXPECT_EQ(r.out, "clear\nerror 下标越界\n");
+    EXPECT_EQ(r.err, "下标越界\n");
+
+    // The coding numbers' own box goes to the error stream, the drawing's error after it.
+    const Result empty = run({"--model", "Single-12", "--record",
+                              "0|0|0|1:1:1:1:1|1:1:1:1:1|0|0||", "--ops"});
+    EXPECT_EQ(empty.code, kRuntimeError);
+    EXPECT_EQ(empty.err, "下标越界\n除数为零\n");
+    EXPECT_EQ(empty.lines().back(), "error 除数为零");
+}
+
+TEST_F(Sheet, BadCommandLinesAndBadModels)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {"--model", "Single-12", "--ops"},
+        {"--record", "1|1|1|a|b|1|1||", "--ops"},
+        {"--model", "Single-12", "--record", "x", "--ops", "--out", "a.bmp"},
+        {"--model", "Single-12", "--record", "x"},
+        {"--model", "Nothing", "--record", "x", "--ops"},
+        {"--model", "Single-12", "--record", "x", "--units", "1,2", "--ops"},
+        {"--model", "Single-12", "--record", "x", "--units", "a,b,c", "--ops"},
+        {"--model", "Single-12", "--record", "x", "--out", "sheet.gif"},
+    };
+    for (const auto& args : bad)
+        EXPECT_EQ(run(args).code, kBadCommandLine) << args.back();
+    const Result broken = run({"--model", "Broken", "--record", "x", "--ops"});
+    EXPECT_EQ(broken.code, kRuntimeError);
+    EXPECT_EQ(broken.err, "类型不匹配\n");
+}
+
+TEST_F(Sheet, OutWritesTheSheetPicture)
+{
+    const std::string record = "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||";
+    const std::string bmp = folder.path() + "/sheet.bmp";
+    ASSERT_EQ(run({"--model", "Single-12", "--record", record, "--out", bmp}).code, kSuccess);
+    QFile file(QString::fromStdString(bmp));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(30);
+    EXPECT_EQ(header.left(2), QByteArray("BM"));
+    EXPECT_EQ(static_cast<unsigned char>(header[28]), 24);  // bits per pixel
+    const QImage picture(QString::fromStdString(bmp));
+    EXPECT_EQ(picture.width(), 769);
+    EXPECT_EQ(picture.height(), 600);  // 9000 twips at 15 per pixel
+
+    const std::string png = folder.path() + "/sheet.png";
+    ASSERT_EQ(run({"--model", "Single-12", "--record", record, "--out", png}).code, kSuccess);
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), picture.size());
+
+    const std::string pdf = folder.path() + "/sheet.pdf";
+    ASSERT_EQ(run({"--model", "Single-12", "--record", record, "--out", pdf}).code, kSuccess);
+    QFile document(QString::fromStdString(pdf));
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(document.read(5).startsWith("%PDF"));
+
+    EXPECT_EQ(run({"--model", "Single-12", "--record", record, "--out",
+                   folder.path() + "/missing/sheet.bmp"})
+                  .code,
+              kRuntimeError);
+}
+
+}  // namespace
+}  // namespace corvana::cli
