@@ -20,7 +20,8 @@ class Catalogue99 {
 public:
     Catalogue99()
     {
-        m_folder = fs::temp_directory_path() / ("corvana-bench-" + std::to_string(std::random_device{}()));
+        m_folder =
+            fs::temp_directory_path() / ("corvana-bench-" + std::to_string(std::random_device{}()));
         fs::create_directories(m_folder / "CCP/CCD");
         for (int i = 1; i <= 99; ++i) {
             const std::string prefix = (i < 10 ? "0" : "") + std::to_string(i);
@@ -42,8 +43,8 @@ void BM_LoadCatalogueOf99Models(benchmark::State& state)
         const data::ModelCatalogue catalogue = data::ListModels(folder.path());
         int outputs = 0;
         for (std::size_t i = 0; i < catalogue.size(); ++i)
-            outputs += data::LoadModelSpec(folder.path(), static_cast<base::Int16>(i),
-                                           catalogue[i]).totalOutputs;
+            outputs += data::LoadModelSpec(folder.path(), static_cast<base::Int16>(i), catalogue[i])
+                           .totalOutputs;
         benchmark::DoNotOptimize(outputs);
     }
 }

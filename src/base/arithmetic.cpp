@@ -40,9 +40,18 @@ Int16 narrow(long wide)
 
 }  // namespace
 
-Int16 checkedAdd(Int16 a, Int16 b) { return narrow(long{a} + long{b}); }
-Int16 checkedSub(Int16 a, Int16 b) { return narrow(long{a} - long{b}); }
-Int16 checkedMul(Int16 a, Int16 b) { return narrow(long{a} * long{b}); }
+Int16 checkedAdd(Int16 a, Int16 b)
+{
+    return narrow(long{a} + long{b});
+}
+Int16 checkedSub(Int16 a, Int16 b)
+{
+    return narrow(long{a} - long{b});
+}
+Int16 checkedMul(Int16 a, Int16 b)
+{
+    return narrow(long{a} * long{b});
+}
 
 float toSingle(double value)
 {

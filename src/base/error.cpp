@@ -5,17 +5,28 @@ namespace corvana::base {
 const char* ErrorKindText(ErrorKind kind)
 {
     switch (kind) {
-    case ErrorKind::Overflow: return "溢出";
-    case ErrorKind::TypeMismatch: return "类型不匹配";
-    case ErrorKind::DivisionByZero: return "除数为零";
-    case ErrorKind::SubscriptOutOfRange: return "下标越界";
-    case ErrorKind::InvalidArgument: return "无效的过程调用或参数";
-    case ErrorKind::FileNotFound: return "文件未找到";
-    case ErrorKind::PathNotFound: return "路径未找到";
-    case ErrorKind::InputPastEnd: return "输入超出文件尾";
-    case ErrorKind::PermissionDenied: return "权限被拒绝";
-    case ErrorKind::DeviceIoError: return "设备 I/O 错误";
-    case ErrorKind::NoPrinter: return "未安装打印机";
+        case ErrorKind::Overflow:
+            return "溢出";
+        case ErrorKind::TypeMismatch:
+            return "类型不匹配";
+        case ErrorKind::DivisionByZero:
+            return "除数为零";
+        case ErrorKind::SubscriptOutOfRange:
+            return "下标越界";
+        case ErrorKind::InvalidArgument:
+            return "无效的过程调用或参数";
+        case ErrorKind::FileNotFound:
+            return "文件未找到";
+        case ErrorKind::PathNotFound:
+            return "路径未找到";
+        case ErrorKind::InputPastEnd:
+            return "输入超出文件尾";
+        case ErrorKind::PermissionDenied:
+            return "权限被拒绝";
+        case ErrorKind::DeviceIoError:
+            return "设备 I/O 错误";
+        case ErrorKind::NoPrinter:
+            return "未安装打印机";
     }
     return "";
 }

@@ -12,8 +12,14 @@ namespace corvana::base {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimBlanks(std::string_view text)
 {
@@ -82,9 +88,15 @@ double leadingNumber(std::string_view text)
     return digit ? textToDouble(text.substr(0, end)) : 0.0;
 }
 
-Int16 textToInt16(std::string_view text) { return toInt16(textToDouble(text)); }
+Int16 textToInt16(std::string_view text)
+{
+    return toInt16(textToDouble(text));
+}
 
-float textToSingle(std::string_view text) { return toSingle(textToDouble(text)); }
+float textToSingle(std::string_view text)
+{
+    return toSingle(textToDouble(text));
+}
 
 std::string generalText(float value)
 {

@@ -34,7 +34,13 @@ std::string generalText(float value);
 // (0.5 → ".50" or ".5", 16.675f → "16.67" since its binary value lies below the half).
 std::string formatHashDecimals(double value, int decimals);
 
-inline std::string formatHash00(double value) { return formatHashDecimals(value, 2); }
-inline std::string formatHash0(double value) { return formatHashDecimals(value, 1); }
+inline std::string formatHash00(double value)
+{
+    return formatHashDecimals(value, 2);
+}
+inline std::string formatHash0(double value)
+{
+    return formatHashDecimals(value, 1);
+}
 
 }  // namespace corvana::base

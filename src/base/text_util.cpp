@@ -7,8 +7,8 @@ std::vector<std::string> splitText(std::string_view text, std::string_view separ
     std::vector<std::string> pieces;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t at = separator.empty() ? std::string_view::npos
-                                                 : text.find(separator, start);
+        const std::size_t at =
+            separator.empty() ? std::string_view::npos : text.find(separator, start);
         if (at == std::string_view::npos) {
             pieces.emplace_back(text.substr(start));
             return pieces;

@@ -18,7 +18,10 @@ using base::ErrorKind;
 
 namespace {
 
-std::string modelFolder(const std::string& programFolder) { return programFolder + "/CCP/CCD"; }
+std::string modelFolder(const std::string& programFolder)
+{
+    return programFolder + "/CCP/CCD";
+}
 
 // The name from its fourth character on, counting UTF-8 characters, not bytes.
 std::string withoutPrefix(const std::string& fileName)
@@ -72,8 +75,7 @@ std::string ModelFileName(Int16 position, const std::string& name)
     return prefix + " " + name;
 }
 
-std::string ModelFilePath(const std::string& programFolder, Int16 position,
-                          const std::string& name)
+std::string ModelFilePath(const std::string& programFolder, Int16 position, const std::string& name)
 {
     const std::string path = modelFolder(programFolder) + "/" + ModelFileName(position, name);
     if (!isSafeName(name))
@@ -81,8 +83,7 @@ std::string ModelFilePath(const std::string& programFolder, Int16 position,
     return path;
 }
 
-std::string ReadModelLine(const std::string& programFolder, Int16 position,
-                          const std::string& name)
+std::string ReadModelLine(const std::string& programFolder, Int16 position, const std::string& name)
 {
     return base::readFirstLine(ModelFilePath(programFolder, position, name));
 }
@@ -99,9 +100,15 @@ const std::string& ModelField(const std::vector<std::string>& fields, std::size_
     return fields[index];
 }
 
-Int16 ParseTotalOutputs(const std::string& field) { return base::textToInt16(field); }
+Int16 ParseTotalOutputs(const std::string& field)
+{
+    return base::textToInt16(field);
+}
 
-bool ParseModelFlag(const std::string& field) { return field == "1"; }
+bool ParseModelFlag(const std::string& field)
+{
+    return field == "1";
+}
 
 ModelSpec ParseModelLine(const std::string& name, const std::string& line)
 {

@@ -46,8 +46,7 @@ bool ParseModelFlag(const std::string& field);      // exactly "1"
 
 // The whole ModelSpec of a first line: four fields at least.
 ModelSpec ParseModelLine(const std::string& name, const std::string& line);
-ModelSpec LoadModelSpec(const std::string& programFolder, Int16 position,
-                        const std::string& name);
+ModelSpec LoadModelSpec(const std::string& programFolder, Int16 position, const std::string& name);
 
 enum class LoopKind { Common, Split, Master, Slave1, Slave2 };
 

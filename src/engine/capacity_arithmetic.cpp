@@ -44,7 +44,10 @@ SplitC1 SplitC1FromTotal(Int16 splitTotal, Int16 splitUnits)
     return result;
 }
 
-Int16 SplitUnits(int coding, Int16 loops) { return base::checkedMul(3, CodingUnits(coding, loops)); }
+Int16 SplitUnits(int coding, Int16 loops)
+{
+    return base::checkedMul(3, CodingUnits(coding, loops));
+}
 
 Int16 SchemeTotal(Int16 commonUnits, Int16 c1Common, Int16 splitUnits, float c1Split)
 {

@@ -105,9 +105,15 @@ const std::vector<int>& CodingTable::distinct(Int16 outputs) const
     return m_distinct[static_cast<std::size_t>(n)];
 }
 
-const std::string& CodingText(int coding) { return CodingTable::standard().text(coding); }
+const std::string& CodingText(int coding)
+{
+    return CodingTable::standard().text(coding);
+}
 
-Int16 Factor(int coding, int output) { return CodingTable::standard().factor(coding, output); }
+Int16 Factor(int coding, int output)
+{
+    return CodingTable::standard().factor(coding, output);
+}
 
 Int16 CodingUnits(int coding, Int16 outputs)
 {

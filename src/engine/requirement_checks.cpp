@@ -12,7 +12,10 @@ using base::textToSingle;
 
 namespace {
 
-CheckOutcome fail(const char* message) { return {CheckStatus::Failed, message}; }
+CheckOutcome fail(const char* message)
+{
+    return {CheckStatus::Failed, message};
+}
 
 // A split C1 bound may carry two decimals, and only those of a third: .33 or .67.
 const char* splitBoundFailure(const std::string& text, const char* tooManyPoints,
@@ -44,28 +47,28 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
 
     // Step 2.
     switch (in.step2) {
-    case Step2Choice::DefaultRatio:
-        state.ratioCommon = 2;
-        state.ratioSplit = 1;
-        break;
-    case Step2Choice::CustomRatio:
-        state.ratioCommon = textToInt16(in.combo2);
-        state.ratioSplit = textToInt16(in.combo3);
-        break;
-    case Step2Choice::CustomCapacities:
-        if (in.text1.empty())
-            return fail("请在 步骤2 中，选择了自定义容量，请输入共补容量！");
-        state.commonTotal = textToInt16(in.text1);
-        if (!state.commonOnly) {
-            if (in.text2.empty())
-                return fail("请在 步骤2 中，选择了自定义容量，请输入分补容量！");
-            state.splitTotal = textToInt16(in.text2);
-        } else {
-            state.splitTotal = 0;
-        }
-        if (state.commonTotal == 0 && state.splitTotal == 0)
-            return fail("请在 步骤2 中，选择了自定义容量，共补与分补容量不能同时为0！");
-        break;
+        case Step2Choice::DefaultRatio:
+            state.ratioCommon = 2;
+            state.ratioSplit = 1;
+            break;
+        case Step2Choice::CustomRatio:
+            state.ratioCommon = textToInt16(in.combo2);
+            state.ratioSplit = textToInt16(in.combo3);
+            break;
+        case Step2Choice::CustomCapacities:
+            if (in.text1.empty())
+                return fail("请在 步骤2 中，选择了自定义容量，请输入共补容量！");
+            state.commonTotal = textToInt16(in.text1);
+            if (!state.commonOnly) {
+                if (in.text2.empty())
+                    return fail("请在 步骤2 中，选择了自定义容量，请输入分补容量！");
+                state.splitTotal = textToInt16(in.text2);
+            } else {
+                state.splitTotal = 0;
+            }
+            if (state.commonTotal == 0 && state.splitTotal == 0)
+                return fail("请在 步骤2 中，选择了自定义容量，共补与分补容量不能同时为0！");
+            break;
     }
 
     // Step 3: the total box is disabled with custom capacities, whose sum is the total then.
@@ -93,8 +96,9 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
     if (in.customList) {
         state.c1RangeMode = false;
         if (in.listRCount == 0)
-            return fail("请在 步骤4 中，请在左侧的可购买容量库中选择相应的容量，导入到右侧的设备备选"
-                        "容量库中，并点击保存按钮进行保存设置！");
+            return fail(
+                "请在 步骤4 中，请在左侧的可购买容量库中选择相应的容量，导入到右侧的设备备选"
+                "容量库中，并点击保存按钮进行保存设置！");
         if (!state.listsSaved)
             return fail("请在 步骤4 中，请点击保存按钮进行保存设置！");
         if (state.candidateCommon.empty() && state.commonTotal > 0)
@@ -121,11 +125,13 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
             state.splitC1Max == 0.0f)
             return fail("请在 步骤4 中，C1容量区间的最大值和最小值都不能为0！");
         if (state.commonC1Min >= state.commonC1Max)
-            return fail("请在 步骤4 中，共补容量区间的最大值必须大于共补容量区间的最小值，请重新"
-                        "输入！");
+            return fail(
+                "请在 步骤4 中，共补容量区间的最大值必须大于共补容量区间的最小值，请重新"
+                "输入！");
         if (state.splitC1Min >= state.splitC1Max)
-            return fail("请在 步骤4 中，分补容量区间的最大值必须大于分补容量区间的最小值，请重新"
-                        "输入！");
+            return fail(
+                "请在 步骤4 中，分补容量区间的最大值必须大于分补容量区间的最小值，请重新"
+                "输入！");
     }
 
     // Step 5.
@@ -156,8 +162,9 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
     state.splitLoops = state.commonOnly ? 0 : textToInt16(in.combo9);
     const base::Int16 used = checkedAdd(state.commonLoops, checkedMul(3, state.splitLoops));
     if (state.totalOutputs < used)
-        return fail("请在 步骤7 中，当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，"
-                    "请更改回路大小！");
+        return fail(
+            "请在 步骤7 中，当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，"
+            "请更改回路大小！");
     if (state.commonTotal > 0 && state.commonLoops == 0)
         return fail("请在 步骤7 中，由于共补总容量大于0，所以共补回路不能为0，请更改回路大小！");
     if (state.splitTotal > 0 && state.splitLoops == 0)
@@ -171,8 +178,9 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
         const base::Int16 units =
             checkedAdd(checkedAdd(state.masterLoops, state.slave1Loops), state.slave2Loops);
         if (units != used)
-            return fail("请在 步骤7 中，当前共补与分补回路设置下，与主副机总回路不相等，请更改回路"
-                        "大小！");
+            return fail(
+                "请在 步骤7 中，当前共补与分补回路设置下，与主副机总回路不相等，请更改回路"
+                "大小！");
     }
     return {};
 }

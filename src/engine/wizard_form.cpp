@@ -37,9 +37,15 @@ std::vector<std::string> codingItems()
 }
 
 // The integer value of a box that counts as 0 while empty.
-Int16 valueOrZero(const std::string& text) { return text.empty() ? 0 : textToInt16(text); }
+Int16 valueOrZero(const std::string& text)
+{
+    return text.empty() ? 0 : textToInt16(text);
+}
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 enum class EntryKind { None, Common, Split };
 
@@ -74,8 +80,7 @@ void FolderLibraryStore::save(const CapacityList& common, const CapacityList& sp
     data::SaveCapacityList(data::SplitLibraryPath(m_programFolder), split);
 }
 
-WizardForm::WizardForm(std::string programFolder, base::Dialogs& dialogs,
-                       LibraryStore& libraries)
+WizardForm::WizardForm(std::string programFolder, base::Dialogs& dialogs, LibraryStore& libraries)
     : m_programFolder(std::move(programFolder)), m_dialogs(dialogs), m_libraries(libraries)
 {
     controls.combo2.items = numberItems(1, 10);
@@ -241,25 +246,44 @@ const OptionControl& WizardForm::option(OptionId id) const
 {
     const WizardControls& c = controls;
     switch (id) {
-    case OptionId::Opt11: return c.opt11;
-    case OptionId::Opt12: return c.opt12;
-    case OptionId::Opt13: return c.opt13;
-    case OptionId::Opt421: return c.opt421;
-    case OptionId::Opt422: return c.opt422;
-    case OptionId::Opt41: return c.opt41;
-    case OptionId::Opt42: return c.opt42;
-    case OptionId::Opt51: return c.opt51;
-    case OptionId::Opt52: return c.opt52;
-    case OptionId::Opt61: return c.opt61;
-    case OptionId::Opt62: return c.opt62;
-    case OptionId::Opt71: return c.opt71;
-    case OptionId::Opt72: return c.opt72;
+        case OptionId::Opt11:
+            return c.opt11;
+        case OptionId::Opt12:
+            return c.opt12;
+        case OptionId::Opt13:
+            return c.opt13;
+        case OptionId::Opt421:
+            return c.opt421;
+        case OptionId::Opt422:
+            return c.opt422;
+        case OptionId::Opt41:
+            return c.opt41;
+        case OptionId::Opt42:
+            return c.opt42;
+        case OptionId::Opt51:
+            return c.opt51;
+        case OptionId::Opt52:
+            return c.opt52;
+        case OptionId::Opt61:
+            return c.opt61;
+        case OptionId::Opt62:
+            return c.opt62;
+        case OptionId::Opt71:
+            return c.opt71;
+        case OptionId::Opt72:
+            return c.opt72;
     }
     throw Error(ErrorKind::InvalidArgument);
 }
 
-bool WizardForm::isSelected(OptionId id) const { return option(id).selected; }
-bool WizardForm::isEnabled(OptionId id) const { return option(id).enabled; }
+bool WizardForm::isSelected(OptionId id) const
+{
+    return option(id).selected;
+}
+bool WizardForm::isEnabled(OptionId id) const
+{
+    return option(id).enabled;
+}
 
 namespace {
 
@@ -267,25 +291,25 @@ namespace {
 std::vector<OptionId> groupOf(OptionId id)
 {
     switch (id) {
-    case OptionId::Opt11:
-    case OptionId::Opt12:
-    case OptionId::Opt13:
-        return {OptionId::Opt11, OptionId::Opt12, OptionId::Opt13};
-    case OptionId::Opt421:
-    case OptionId::Opt422:
-        return {OptionId::Opt421, OptionId::Opt422};
-    case OptionId::Opt41:
-    case OptionId::Opt42:
-        return {OptionId::Opt41, OptionId::Opt42};
-    case OptionId::Opt51:
-    case OptionId::Opt52:
-        return {OptionId::Opt51, OptionId::Opt52};
-    case OptionId::Opt61:
-    case OptionId::Opt62:
-        return {OptionId::Opt61, OptionId::Opt62};
-    case OptionId::Opt71:
-    case OptionId::Opt72:
-        return {OptionId::Opt71, OptionId::Opt72};
+        case OptionId::Opt11:
+        case OptionId::Opt12:
+        case OptionId::Opt13:
+            return {OptionId::Opt11, OptionId::Opt12, OptionId::Opt13};
+        case OptionId::Opt421:
+        case OptionId::Opt422:
+            return {OptionId::Opt421, OptionId::Opt422};
+        case OptionId::Opt41:
+        case OptionId::Opt42:
+            return {OptionId::Opt41, OptionId::Opt42};
+        case OptionId::Opt51:
+        case OptionId::Opt52:
+            return {OptionId::Opt51, OptionId::Opt52};
+        case OptionId::Opt61:
+        case OptionId::Opt62:
+            return {OptionId::Opt61, OptionId::Opt62};
+        case OptionId::Opt71:
+        case OptionId::Opt72:
+            return {OptionId::Opt71, OptionId::Opt72};
     }
     return {};
 }
@@ -321,126 +345,126 @@ void WizardForm::runOptionHandler(OptionId id)
 {
     WizardControls& c = controls;
     switch (id) {
-    case OptionId::Opt11:
-        state.ratioCommon = 2;
-        state.ratioSplit = 1;
-        state.totalCapacity = 0;
-        c.combo2.enabled = c.combo3.enabled = c.text1.enabled = c.text2.enabled = false;
-        c.text4.enabled = true;
-        applyTotal4Rule();
-        state.ratioMode = true;
-        break;
-    case OptionId::Opt12:
-        state.totalCapacity = 0;
-        pick(ComboId::Combo2, state.ratioCommon - 1);
-        pick(ComboId::Combo3, state.ratioSplit - 1);
-        c.combo2.enabled = c.combo3.enabled = true;
-        c.text1.enabled = c.text2.enabled = false;
-        c.text4.enabled = true;
-        applyTotal4Rule();
-        state.ratioMode = true;
-        break;
-    case OptionId::Opt13: {
-        c.combo2.enabled = c.combo3.enabled = false;
-        c.text1.enabled = true;
-        if (state.commonOnly) {
-            c.text2.enabled = false;
-            state.splitTotal = 0;
-        } else {
-            c.text2.enabled = true;
-        }
-        state.totalCapacity = base::checkedAdd(state.commonTotal, state.splitTotal);
-        c.text1.text = std::to_string(state.commonTotal);
-        c.text2.text = std::to_string(state.splitTotal);
-        c.text4.enabled = false;
-        c.text4.text = std::to_string(state.totalCapacity);
-        state.ratioMode = false;
-        break;
-    }
-    case OptionId::Opt421:
-        c.text6.enabled = c.text7.enabled = true;
-        if (state.commonOnly) {
-            c.text8.enabled = c.text9.enabled = false;
-            c.text8.text = "1";
-            c.text9.text = "25";
-        } else {
-            c.text8.enabled = c.text9.enabled = true;
-        }
-        switchEditor(false);
-        c.opt51.enabled = true;
-        select(OptionId::Opt51);
-        c.opt52.enabled = false;
-        c.combo4.enabled = c.combo5.enabled = false;
-        c.opt71.enabled = false;
-        c.opt72.enabled = true;
-        select(OptionId::Opt72);
-        c.combo8.enabled = c.combo9.enabled = modelChosen();
-        c.combo11.enabled = c.combo12.enabled = c.combo13.enabled = modelChosen();
-        c.combo9.enabled = !state.commonOnly;
-        break;
-    case OptionId::Opt422:
-        c.text6.enabled = c.text7.enabled = c.text8.enabled = c.text9.enabled = false;
-        switchEditor(true);
-        c.opt52.enabled = true;
-        c.opt71.enabled = true;
-        break;
-    case OptionId::Opt41: {
-        // Whole numbers only for a common capacity: round what the box holds.
-        const Int16 whole = base::toInt16(base::leadingNumber(c.text3.text));
-        c.text3.text = std::to_string(whole);
-        break;
-    }
-    case OptionId::Opt42:
-        break;
-    case OptionId::Opt51:
-        c.combo4.enabled = c.combo5.enabled = false;
-        break;
-    case OptionId::Opt52:
-        c.combo4.enabled = true;
-        c.combo5.enabled = !state.commonOnly;
-        if (!state.candidateCommon.empty()) {
-            pick(ComboId::Combo4, 0);
-            state.commonC1 = textToInt16(c.combo4.text);
-        }
-        if (!state.candidateSplit.empty()) {
-            pick(ComboId::Combo5, 0);
-            state.splitC1 = textToSingle(c.combo5.text);
-        }
-        break;
-    case OptionId::Opt61:
-        c.combo6.enabled = c.combo7.enabled = false;
-        break;
-    case OptionId::Opt62:
-        c.combo6.enabled = true;
-        c.combo7.enabled = !state.commonOnly;
-        pick(ComboId::Combo6, 0);
-        pick(ComboId::Combo7, 0);
-        state.commonCodingIndex = 0;
-        state.splitCodingIndex = 0;
-        break;
-    case OptionId::Opt71:
-        c.combo8.enabled = c.combo9.enabled = false;
-        c.combo11.enabled = c.combo12.enabled = c.combo13.enabled = false;
-        break;
-    case OptionId::Opt72:
-        if (!modelChosen())
+        case OptionId::Opt11:
+            state.ratioCommon = 2;
+            state.ratioSplit = 1;
+            state.totalCapacity = 0;
+            c.combo2.enabled = c.combo3.enabled = c.text1.enabled = c.text2.enabled = false;
+            c.text4.enabled = true;
+            applyTotal4Rule();
+            state.ratioMode = true;
             break;
-        c.combo8.enabled = true;
-        c.combo9.enabled = !state.commonOnly;
-        pick(ComboId::Combo8, 0);
-        pick(ComboId::Combo9, 0);
-        state.commonLoops = textToInt16(c.combo8.text);
-        state.splitLoops = textToInt16(c.combo9.text);
-        if (state.hasSlaveUnits) {
-            c.combo11.enabled = c.combo12.enabled = c.combo13.enabled = true;
-            pick(ComboId::Combo11, 0);
-            pick(ComboId::Combo12, 0);
-            pick(ComboId::Combo13, 0);
-            state.masterLoops = textToInt16(c.combo11.text);
-            state.slave1Loops = textToInt16(c.combo12.text);
-            state.slave2Loops = textToInt16(c.combo13.text);
+        case OptionId::Opt12:
+            state.totalCapacity = 0;
+            pick(ComboId::Combo2, state.ratioCommon - 1);
+            pick(ComboId::Combo3, state.ratioSplit - 1);
+            c.combo2.enabled = c.combo3.enabled = true;
+            c.text1.enabled = c.text2.enabled = false;
+            c.text4.enabled = true;
+            applyTotal4Rule();
+            state.ratioMode = true;
+            break;
+        case OptionId::Opt13: {
+            c.combo2.enabled = c.combo3.enabled = false;
+            c.text1.enabled = true;
+            if (state.commonOnly) {
+                c.text2.enabled = false;
+                state.splitTotal = 0;
+            } else {
+                c.text2.enabled = true;
+            }
+            state.totalCapacity = base::checkedAdd(state.commonTotal, state.splitTotal);
+            c.text1.text = std::to_string(state.commonTotal);
+            c.text2.text = std::to_string(state.splitTotal);
+            c.text4.enabled = false;
+            c.text4.text = std::to_string(state.totalCapacity);
+            state.ratioMode = false;
+            break;
         }
-        break;
+        case OptionId::Opt421:
+            c.text6.enabled = c.text7.enabled = true;
+            if (state.commonOnly) {
+                c.text8.enabled = c.text9.enabled = false;
+                c.text8.text = "1";
+                c.text9.text = "25";
+            } else {
+                c.text8.enabled = c.text9.enabled = true;
+            }
+            switchEditor(false);
+            c.opt51.enabled = true;
+            select(OptionId::Opt51);
+            c.opt52.enabled = false;
+            c.combo4.enabled = c.combo5.enabled = false;
+            c.opt71.enabled = false;
+            c.opt72.enabled = true;
+            select(OptionId::Opt72);
+            c.combo8.enabled = c.combo9.enabled = modelChosen();
+            c.combo11.enabled = c.combo12.enabled = c.combo13.enabled = modelChosen();
+            c.combo9.enabled = !state.commonOnly;
+            break;
+        case OptionId::Opt422:
+            c.text6.enabled = c.text7.enabled = c.text8.enabled = c.text9.enabled = false;
+            switchEditor(true);
+            c.opt52.enabled = true;
+            c.opt71.enabled = true;
+            break;
+        case OptionId::Opt41: {
+            // Whole numbers only for a common capacity: round what the box holds.
+            const Int16 whole = base::toInt16(base::leadingNumber(c.text3.text));
+            c.text3.text = std::to_string(whole);
+            break;
+        }
+        case OptionId::Opt42:
+            break;
+        case OptionId::Opt51:
+            c.combo4.enabled = c.combo5.enabled = false;
+            break;
+        case OptionId::Opt52:
+            c.combo4.enabled = true;
+            c.combo5.enabled = !state.commonOnly;
+            if (!state.candidateCommon.empty()) {
+                pick(ComboId::Combo4, 0);
+                state.commonC1 = textToInt16(c.combo4.text);
+            }
+            if (!state.candidateSplit.empty()) {
+                pick(ComboId::Combo5, 0);
+                state.splitC1 = textToSingle(c.combo5.text);
+            }
+            break;
+        case OptionId::Opt61:
+            c.combo6.enabled = c.combo7.enabled = false;
+            break;
+        case OptionId::Opt62:
+            c.combo6.enabled = true;
+            c.combo7.enabled = !state.commonOnly;
+            pick(ComboId::Combo6, 0);
+            pick(ComboId::Combo7, 0);
+            state.commonCodingIndex = 0;
+            state.splitCodingIndex = 0;
+            break;
+        case OptionId::Opt71:
+            c.combo8.enabled = c.combo9.enabled = false;
+            c.combo11.enabled = c.combo12.enabled = c.combo13.enabled = false;
+            break;
+        case OptionId::Opt72:
+            if (!modelChosen())
+                break;
+            c.combo8.enabled = true;
+            c.combo9.enabled = !state.commonOnly;
+            pick(ComboId::Combo8, 0);
+            pick(ComboId::Combo9, 0);
+            state.commonLoops = textToInt16(c.combo8.text);
+            state.splitLoops = textToInt16(c.combo9.text);
+            if (state.hasSlaveUnits) {
+                c.combo11.enabled = c.combo12.enabled = c.combo13.enabled = true;
+                pick(ComboId::Combo11, 0);
+                pick(ComboId::Combo12, 0);
+                pick(ComboId::Combo13, 0);
+                state.masterLoops = textToInt16(c.combo11.text);
+                state.slave1Loops = textToInt16(c.combo12.text);
+                state.slave2Loops = textToInt16(c.combo13.text);
+            }
+            break;
     }
 }
 
@@ -455,19 +479,32 @@ const ComboControl& WizardForm::combo(ComboId id) const
 {
     const WizardControls& c = controls;
     switch (id) {
-    case ComboId::Combo1: return c.combo1;
-    case ComboId::Combo2: return c.combo2;
-    case ComboId::Combo3: return c.combo3;
-    case ComboId::Combo4: return c.combo4;
-    case ComboId::Combo5: return c.combo5;
-    case ComboId::Combo6: return c.combo6;
-    case ComboId::Combo7: return c.combo7;
-    case ComboId::Combo8: return c.combo8;
-    case ComboId::Combo9: return c.combo9;
-    case ComboId::Combo10: return c.combo10;
-    case ComboId::Combo11: return c.combo11;
-    case ComboId::Combo12: return c.combo12;
-    case ComboId::Combo13: return c.combo13;
+        case ComboId::Combo1:
+            return c.combo1;
+        case ComboId::Combo2:
+            return c.combo2;
+        case ComboId::Combo3:
+            return c.combo3;
+        case ComboId::Combo4:
+            return c.combo4;
+        case ComboId::Combo5:
+            return c.combo5;
+        case ComboId::Combo6:
+            return c.combo6;
+        case ComboId::Combo7:
+            return c.combo7;
+        case ComboId::Combo8:
+            return c.combo8;
+        case ComboId::Combo9:
+            return c.combo9;
+        case ComboId::Combo10:
+            return c.combo10;
+        case ComboId::Combo11:
+            return c.combo11;
+        case ComboId::Combo12:
+            return c.combo12;
+        case ComboId::Combo13:
+            return c.combo13;
     }
     throw Error(ErrorKind::InvalidArgument);
 }
@@ -515,35 +552,64 @@ void WizardForm::runComboHandler(ComboId id)
 {
     const WizardControls& c = controls;
     switch (id) {
-    case ComboId::Combo2: state.ratioCommon = textToInt16(c.combo2.text); break;
-    case ComboId::Combo3: state.ratioSplit = textToInt16(c.combo3.text); break;
-    case ComboId::Combo4: state.commonC1 = textToInt16(c.combo4.text); break;
-    case ComboId::Combo5: state.splitC1 = textToSingle(c.combo5.text); break;
-    case ComboId::Combo6: state.commonCodingIndex = c.combo6.index; break;
-    case ComboId::Combo7: state.splitCodingIndex = c.combo7.index; break;
-    case ComboId::Combo8: state.commonLoops = textToInt16(c.combo8.text); break;
-    case ComboId::Combo9: state.splitLoops = textToInt16(c.combo9.text); break;
-    default: break;  // Combo11 … Combo13 are read by the generate button only
+        case ComboId::Combo2:
+            state.ratioCommon = textToInt16(c.combo2.text);
+            break;
+        case ComboId::Combo3:
+            state.ratioSplit = textToInt16(c.combo3.text);
+            break;
+        case ComboId::Combo4:
+            state.commonC1 = textToInt16(c.combo4.text);
+            break;
+        case ComboId::Combo5:
+            state.splitC1 = textToSingle(c.combo5.text);
+            break;
+        case ComboId::Combo6:
+            state.commonCodingIndex = c.combo6.index;
+            break;
+        case ComboId::Combo7:
+            state.splitCodingIndex = c.combo7.index;
+            break;
+        case ComboId::Combo8:
+            state.commonLoops = textToInt16(c.combo8.text);
+            break;
+        case ComboId::Combo9:
+            state.splitLoops = textToInt16(c.combo9.text);
+            break;
+        default:
+            break;  // Combo11 … Combo13 are read by the generate button only
     }
 }
 
 // ---- numeric boxes --------------------------------------------------------------------------
 
-TextControl& WizardForm::textRef(TextId id) { return const_cast<TextControl&>(text(id)); }
+TextControl& WizardForm::textRef(TextId id)
+{
+    return const_cast<TextControl&>(text(id));
+}
 
 const TextControl& WizardForm::text(TextId id) const
 {
     const WizardControls& c = controls;
     switch (id) {
-    case TextId::Text1: return c.text1;
-    case TextId::Text2: return c.text2;
-    case TextId::Text3: return c.text3;
-    case TextId::Text4: return c.text4;
-    case TextId::Text5: return c.text5;
-    case TextId::Text6: return c.text6;
-    case TextId::Text7: return c.text7;
-    case TextId::Text8: return c.text8;
-    case TextId::Text9: return c.text9;
+        case TextId::Text1:
+            return c.text1;
+        case TextId::Text2:
+            return c.text2;
+        case TextId::Text3:
+            return c.text3;
+        case TextId::Text4:
+            return c.text4;
+        case TextId::Text5:
+            return c.text5;
+        case TextId::Text6:
+            return c.text6;
+        case TextId::Text7:
+            return c.text7;
+        case TextId::Text8:
+            return c.text8;
+        case TextId::Text9:
+            return c.text9;
     }
     throw Error(ErrorKind::InvalidArgument);
 }
@@ -552,27 +618,27 @@ bool WizardForm::acceptsKey(TextId box, char key) const
 {
     const bool digitOrBack = isDigit(key) || key == kBackspace;
     switch (box) {
-    case TextId::Text1:
-    case TextId::Text2:
-    case TextId::Text4:
-    case TextId::Text6:
-    case TextId::Text7:
-        return digitOrBack;
-    case TextId::Text8:
-    case TextId::Text9:
-        return digitOrBack || key == '.';
-    case TextId::Text3:
-        if (controls.opt41.selected)
+        case TextId::Text1:
+        case TextId::Text2:
+        case TextId::Text4:
+        case TextId::Text6:
+        case TextId::Text7:
             return digitOrBack;
-        if (controls.opt42.selected)
+        case TextId::Text8:
+        case TextId::Text9:
             return digitOrBack || key == '.';
-        return false;
-    case TextId::Text5: {
-        const std::size_t length = controls.text5.text.size();
-        if (length < 3)
-            return digitOrBack;
-        return length == 3 && key == kBackspace;
-    }
+        case TextId::Text3:
+            if (controls.opt41.selected)
+                return digitOrBack;
+            if (controls.opt42.selected)
+                return digitOrBack || key == '.';
+            return false;
+        case TextId::Text5: {
+            const std::size_t length = controls.text5.text.size();
+            if (length < 3)
+                return digitOrBack;
+            return length == 3 && key == kBackspace;
+        }
     }
     return false;
 }
@@ -593,28 +659,31 @@ void WizardForm::keyReleased(TextId box)
 {
     WizardControls& c = controls;
     switch (box) {
-    case TextId::Text1:
-        state.commonTotal = valueOrZero(c.text1.text);
-        state.totalCapacity = base::checkedAdd(state.commonTotal, state.splitTotal);
-        c.text4.text = std::to_string(state.totalCapacity);
-        break;
-    case TextId::Text2:
-        state.splitTotal = valueOrZero(c.text2.text);
-        state.totalCapacity = base::checkedAdd(state.commonTotal, state.splitTotal);
-        c.text4.text = std::to_string(state.totalCapacity);
-        break;
-    case TextId::Text4:
-        state.totalCapacity = valueOrZero(c.text4.text);
-        break;
-    case TextId::Text5:
-        state.allowedError = valueOrZero(c.text5.text);
-        break;
-    default:
-        break;
+        case TextId::Text1:
+            state.commonTotal = valueOrZero(c.text1.text);
+            state.totalCapacity = base::checkedAdd(state.commonTotal, state.splitTotal);
+            c.text4.text = std::to_string(state.totalCapacity);
+            break;
+        case TextId::Text2:
+            state.splitTotal = valueOrZero(c.text2.text);
+            state.totalCapacity = base::checkedAdd(state.commonTotal, state.splitTotal);
+            c.text4.text = std::to_string(state.totalCapacity);
+            break;
+        case TextId::Text4:
+            state.totalCapacity = valueOrZero(c.text4.text);
+            break;
+        case TextId::Text5:
+            state.allowedError = valueOrZero(c.text5.text);
+            break;
+        default:
+            break;
     }
 }
 
-void WizardForm::setText(TextId box, const std::string& value) { textRef(box).text = value; }
+void WizardForm::setText(TextId box, const std::string& value)
+{
+    textRef(box).text = value;
+}
 
 // ---- capacity list editor -------------------------------------------------------------------
 
@@ -687,9 +756,8 @@ void WizardForm::clickRemoveSelected()
             (kind == EntryKind::Common ? state.candidateCommon : state.candidateSplit)
                 .remove(capacityOf(entry, kind));
         list.items.erase(list.items.begin() + index);
-        list.index = list.items.empty()
-                         ? -1
-                         : std::min(index, static_cast<int>(list.items.size()) - 1);
+        list.index =
+            list.items.empty() ? -1 : std::min(index, static_cast<int>(list.items.size()) - 1);
     }
     refreshTransferButtons();
     saveCapacityLists();

@@ -44,6 +44,7 @@ struct ButtonControl {
     bool enabled = true;
 };
 
+// clang-format off
 enum class OptionId {
     Opt11, Opt12, Opt13,  // step 2: default ratio, custom ratio, custom capacities
     Opt421, Opt422,       // step 4: C1 within ranges, custom list
@@ -59,6 +60,7 @@ enum class ComboId {
     Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8, Combo9,
     Combo10, Combo11, Combo12, Combo13,
 };
+// clang-format on
 
 inline constexpr const char* kModelPrompt = "请选择补偿器型号";
 inline constexpr const char* kCommonPrefix = "共补-";
@@ -192,11 +194,11 @@ public:
     // The list editor's buttons.
     void selectPurchasable(int index);
     void selectCandidate(int index);
-    void clickCopySelected();  // ">"
-    void clickCopyAll();       // ">>"
+    void clickCopySelected();    // ">"
+    void clickCopyAll();         // ">>"
     void clickRemoveSelected();  // "<"
-    void clickRemoveAll();     // "<<"
-    void clickAddCustom();     // "添加"
+    void clickRemoveAll();       // "<<"
+    void clickAddCustom();       // "添加"
 
     // What the generate button reads from the controls.
     RequirementInputs requirementInputs() const;

@@ -19,7 +19,7 @@ namespace {
 constexpr float kLeft = 200.0f;
 constexpr float kRight = 11300.0f;
 constexpr float kRow = 300.0f;
-constexpr float kColumn = 1850.0f;  // a sixth of the usable width 11100
+constexpr float kColumn = 1850.0f;                // a sixth of the usable width 11100
 constexpr float kTerminalColumnsWidth = 9250.0f;  // five sixths of it
 constexpr float kFigureWidth = 1350.0f;
 constexpr int kFiguresPerRow = 8;
@@ -129,7 +129,12 @@ private:
         for (float y : {750.0f, 1050.0f, 1350.0f, 1650.0f})
             m_canvas.FillBox(kLeft, y, kRight, y + 12, kBlack);
         const std::array<std::pair<float, float>, 7> bars = {{
-            {200, 750}, {11300, 750}, {2050, 750}, {3900, 1050}, {5750, 1050}, {7600, 750},
+            {200, 750},
+            {11300, 750},
+            {2050, 750},
+            {3900, 1050},
+            {5750, 1050},
+            {7600, 750},
             {9450, 750},
         }};
         for (const auto& [x, top] : bars)
@@ -227,8 +232,8 @@ private:
         const Int16 number = m_codingNumbers[static_cast<std::size_t>(column.output - 1)];
         text(x + 80, top + 680, std::to_string(number), 10, false, kBlack);
         if (code.rfind('G', 0) == 0) {
-            text(x + 80, top + 980, std::to_string(base::checkedMul(number, m_scheme.c1Common)),
-                 9, false, kBlack);
+            text(x + 80, top + 980, std::to_string(base::checkedMul(number, m_scheme.c1Common)), 9,
+                 false, kBlack);
         } else {
             m_canvas.SetTextPosition(x + 80, top + 980);
             m_canvas.SetFontSize(9);
@@ -269,7 +274,8 @@ private:
             text(280, y + 200.0f * static_cast<float>(b), buses[static_cast<std::size_t>(b)], 8,
                  false, kBlack);
         for (int b = 0; b < 4; ++b)
-            line(500, y + 200.0f * static_cast<float>(b), 11300, y + 200.0f * static_cast<float>(b));
+            line(500, y + 200.0f * static_cast<float>(b), 11300,
+                 y + 200.0f * static_cast<float>(b));
 
         const float width = 10800.0f / static_cast<float>(figures);
         const float spare = width - kFigureWidth;
@@ -290,8 +296,8 @@ private:
     void drawThreeOutputFigure(float x0, float spare, float y, int firstOutput)
     {
         for (int m = 0; m < 3; ++m) {
-            const float x = x0 + 150 + 450.0f * static_cast<float>(m) +
-                            static_cast<float>(m + 1) * spare / 4;
+            const float x =
+                x0 + 150 + 450.0f * static_cast<float>(m) + static_cast<float>(m + 1) * spare / 4;
             const std::string code = functionCode(static_cast<Int16>(firstOutput + m));
             const float bus = code.find('A') != std::string::npos   ? y
                               : code.find('B') != std::string::npos ? y + 200

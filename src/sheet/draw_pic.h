@@ -18,9 +18,9 @@ namespace corvana::sheet {
 enum class SheetVariant { Details, Explorer };
 
 struct SheetInputs {
-    std::string record;               // the scheme record text
-    engine::DrawingContext context;   // model, outputs, slave units, order, unit loops
-    std::string contactLine;          // the footer's text
+    std::string record;              // the scheme record text
+    engine::DrawingContext context;  // model, outputs, slave units, order, unit loops
+    std::string contactLine;         // the footer's text
 };
 
 struct DrawOutcome {

@@ -29,7 +29,10 @@ std::string colourText(Colour colour)
     return text;
 }
 
-void OpRecorder::ClearCanvas() { m_ops.emplace_back("clear"); }
+void OpRecorder::ClearCanvas()
+{
+    m_ops.emplace_back("clear");
+}
 
 void OpRecorder::SetHeight(float height)
 {

@@ -31,7 +31,10 @@ Int16 ceilDivide(Int16 a, Int16 b)
     return a % b != 0 ? checkedAdd(quotient, 1) : quotient;
 }
 
-std::string code(const char* letter, Int16 number) { return letter + std::to_string(number); }
+std::string code(const char* letter, Int16 number)
+{
+    return letter + std::to_string(number);
+}
 
 }  // namespace
 
@@ -117,9 +120,9 @@ TerminalLayout LayoutTerminals(const engine::SchemeParams& scheme,
     layout.usedOutputs = checkedAdd(scheme.loopsCommon, checkedMul(3, scheme.loopsSplit));
     layout.unitOutputs = divide(total, 3);
     layout.slaveLayout = context.hasSlaveUnits;
-    layout.slaveNumbering = context.hasSlaveUnits &&
-                            (context.masterLoops != 0 || context.slave1Loops != 0 ||
-                             context.slave2Loops != 0);
+    layout.slaveNumbering =
+        context.hasSlaveUnits &&
+        (context.masterLoops != 0 || context.slave1Loops != 0 || context.slave2Loops != 0);
 
     const Int16 u = layout.unitOutputs;
     const Int16 count = checkedMul(layout.blocks, layout.columnsPerBlock);
@@ -182,8 +185,8 @@ TerminalAllocation AllocateTerminals(const engine::SchemeParams& scheme,
         const auto k = static_cast<Int16>(number);
         OutputAssignment output;
         output.output = k;
-        output.functionCode = GetFunctionCode(k, scheme.loopsCommon, scheme.loopsSplit,
-                                              context.commonOutputsFirst);
+        output.functionCode =
+            GetFunctionCode(k, scheme.loopsCommon, scheme.loopsSplit, context.commonOutputsFirst);
         output.common = output.functionCode.rfind('G', 0) == 0;
         output.codingNumber = numbers[static_cast<std::size_t>(k - 1)];
         output.capacityText = DriveCapacityText(output.common, output.codingNumber, scheme);

@@ -21,8 +21,8 @@ std::string GetFunctionCode(Int16 n, Int16 loopsCommon, Int16 loopsSplit, bool c
 // loop share their factor, outputs beyond the fifth of a group repeat its fifth factor. No used
 // outputs, a coding text with fewer than five factors or a factor that is no number throw.
 std::vector<Int16> GetCodingNumbers(Int16 loopsCommon, Int16 loopsSplit,
-                                    const std::string& codingCommon,
-                                    const std::string& codingSplit, bool commonOutputsFirst);
+                                    const std::string& codingCommon, const std::string& codingSplit,
+                                    bool commonOutputsFirst);
 
 // The drive capacity text of a split output: an integer when the value or its one-decimal
 // rounding has no fraction, else one decimal in the "#.0" pattern (16.67 → 16.7, 0.5 → .5,
@@ -46,12 +46,12 @@ struct TerminalColumn {
 };
 
 struct TerminalLayout {
-    Int16 blocks = 0;         // B = ⌈totalOutputs / 18⌉
-    Int16 columnsPerBlock = 0;  // P = ⌈totalOutputs / B⌉
-    Int16 usedOutputs = 0;    // U = c + 3s
-    Int16 unitOutputs = 0;    // u = totalOutputs \ 3
-    bool slaveLayout = false;     // the model has slave units
-    bool slaveNumbering = false;  // …and the loops were placed on the units
+    Int16 blocks = 0;                     // B = ⌈totalOutputs / 18⌉
+    Int16 columnsPerBlock = 0;            // P = ⌈totalOutputs / B⌉
+    Int16 usedOutputs = 0;                // U = c + 3s
+    Int16 unitOutputs = 0;                // u = totalOutputs \ 3
+    bool slaveLayout = false;             // the model has slave units
+    bool slaveNumbering = false;          // …and the loops were placed on the units
     std::vector<TerminalColumn> columns;  // B × P, in position order
 };
 

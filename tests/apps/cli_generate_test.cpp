@@ -52,8 +52,9 @@ TEST_F(Generate, ListsTheSchemesOfTheWizardsDefaultsWithUserLoops)
     const Result r = run({"--model", "Single-24", "--total", "150", "--loops", "4,2"});
     EXPECT_EQ(r.code, kSuccess) << r.err;
     // 2:1 gives 100 and 50 kvar; four common loops of 1:1:1:1:1 at 25, two split loops at 8.33.
-    EXPECT_EQ(r.firstLine(), "总容量:150KVar  C1-共:25KVar  分:8.33KVar  编码-共:1:1:1:1:1  "
-                             "分:1:1:1:1:1  回路-共:4  分:2");
+    EXPECT_EQ(r.firstLine(),
+              "总容量:150KVar  C1-共:25KVar  分:8.33KVar  编码-共:1:1:1:1:1  "
+              "分:1:1:1:1:1  回路-共:4  分:2");
     EXPECT_EQ(r.err, "");
 
     const Result records =
@@ -69,34 +70,42 @@ TEST_F(Generate, ExitCodesAndMessages)
         int code;
         const char* errTail;  // the last line of stderr
     } cases[] = {
-        {{"--model", "Single-24", "--loops", "4,2"}, kCheckFailed,
+        {{"--model", "Single-24", "--loops", "4,2"},
+         kCheckFailed,
          "请在 步骤3 中，请输入补偿总容量！"},
-        {{"--model", "Single-24", "--total", "150"}, kCheckFailed,
+        {{"--model", "Single-24", "--total", "150"},
+         kCheckFailed,
          "请在 步骤7 中，由于共补总容量大于0，所以共补回路不能为0，请更改回路大小！"},
         {{"--model", "Single-24", "--total", "150", "--loops", "4,2", "--error", "25"},
          kAnsweredNo,
          "请在 步骤3 中，方案允许误差为25，最佳保持在20以内！是否继续该误差值操作？"},
         {{"--model", "Single-24", "--total", "150", "--loops", "4,2", "--error", "0"},
-         kCheckFailed, "请在 步骤3 中，方案允许误差不能为0！"},
-        {{"--model", "Single-24", "--total", "150", "--loops", "24,0"}, kCheckFailed,
+         kCheckFailed,
+         "请在 步骤3 中，方案允许误差不能为0！"},
+        {{"--model", "Single-24", "--total", "150", "--loops", "24,0"},
+         kCheckFailed,
          "请在 步骤7 中，由于分补总容量大于0，所以分补回路不能为0，请更改回路大小！"},
-        {{"--model", "Single-24", "--total", "150", "--loops", "30,2"}, kCheckFailed,
+        {{"--model", "Single-24", "--total", "150", "--loops", "30,2"},
+         kCheckFailed,
          "请在 步骤7 中，当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，请更改回路"
          "大小！"},
-        {{"--model", "Single-24", "--total", "150", "--loops", "4,2", "--c1-range",
-          "1-45,1.5-20"},
-         kCheckFailed, "分补C1容量最小值可以为带小数部分，但是小数部分必须为 33 或 67 ！"},
+        {{"--model", "Single-24", "--total", "150", "--loops", "4,2", "--c1-range", "1-45,1.5-20"},
+         kCheckFailed,
+         "分补C1容量最小值可以为带小数部分，但是小数部分必须为 33 或 67 ！"},
         {{"--model", "Single-24", "--total", "150", "--loops", "1,1", "--coding", "3,0"},
-         kNoScheme, "当前设置选择下，无合适方案！"},
+         kNoScheme,
+         "当前设置选择下，无合适方案！"},
         {{"--model", "Single-24", "--total", "40000", "--loops", "4,2"}, kRuntimeError, "溢出"},
-        {{"--model", "Master-36", "--total", "150", "--loops", "4,2"}, kCheckFailed,
+        {{"--model", "Master-36", "--total", "150", "--loops", "4,2"},
+         kCheckFailed,
          "请在 步骤7 中，当前共补与分补回路设置下，与主副机总回路不相等，请更改回路大小！"},
         {{"--model", "Empty", "--total", "150"}, kCheckFailed, "请在 步骤1 中选择补偿器型号！"},
         {{"--model", "Single-24", "--total", "150", "--common-list", "", "--split-list", ""},
          kCheckFailed,
          "请在 步骤4 中，请在左侧的可购买容量库中选择相应的容量，导入到右侧的设备备选容量库中，"
          "并点击保存按钮进行保存设置！"},
-        {{"--model", "Single-24", "--total", "150", "--common-list", "20"}, kCheckFailed,
+        {{"--model", "Single-24", "--total", "150", "--common-list", "20"},
+         kCheckFailed,
          "请在 步骤4 中，未选择相应的分补电容器容量！"},
     };
     for (const auto& c : cases) {
@@ -142,8 +151,8 @@ TEST_F(Generate, ImpossibleCombinationsAreABadCommandLine)
         EXPECT_FALSE(r.err.empty());
         EXPECT_EQ(r.out, "");
     }
-    EXPECT_NE(run({"--model", "Single-24", "--split-list", "16.5"}).err.find(
-                  "分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！"),
+    EXPECT_NE(run({"--model", "Single-24", "--split-list", "16.5"})
+                  .err.find("分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！"),
               std::string::npos);
 }
 
@@ -181,16 +190,16 @@ TEST_F(Generate, CustomListsBuildTheCandidatesLikeTheEditor)
 {
     // 45 is no library entry: it is added as a custom capacity first. With user C1 20 and
     // 16.67, five common loops give 100 and one split loop 3 × 16.67 = 50.01.
-    const Result r = run({"--model", "Single-24", "--total", "150", "--common-list", "45,20",
-                          "--split-list", "16.67", "--c1", "20,16.67", "--coding", "0,0",
-                          "--loops", "5,1", "--records"});
+    const Result r =
+        run({"--model", "Single-24", "--total", "150", "--common-list", "45,20", "--split-list",
+             "16.67", "--c1", "20,16.67", "--coding", "0,0", "--loops", "5,1", "--records"});
     EXPECT_EQ(r.code, kSuccess) << r.err;
     EXPECT_EQ(r.out, "150|20|16.67|1:1:1:1:1|1:1:1:1:1|5|1||\n");
 
     // Seven units of 20 miss the common band 95 … 105 of 100 kvar.
-    const Result none = run({"--model", "Single-24", "--total", "150", "--common-list", "45,20",
-                             "--split-list", "16.67", "--c1", "20,16.67", "--coding",
-                             "1:2:4:8:8,0", "--loops", "3,1"});
+    const Result none =
+        run({"--model", "Single-24", "--total", "150", "--common-list", "45,20", "--split-list",
+             "16.67", "--c1", "20,16.67", "--coding", "1:2:4:8:8,0", "--loops", "3,1"});
     EXPECT_EQ(none.code, kNoScheme);
     EXPECT_EQ(none.err, "当前设置选择下，无合适方案！\n");
 }
@@ -203,16 +212,17 @@ TEST_F(Generate, ACandidateThatIsNoNumberStopsTheSave)
     const Result r = run({"--model", "Single-24", "--total", "150", "--common-list", "abc",
                           "--split-list", "5", "--loops", "4,2"});
     EXPECT_EQ(r.code, kCheckFailed);
-    EXPECT_EQ(r.err, "类型不匹配\n类型不匹配\n类型不匹配\n请在 步骤4 中，请点击保存按钮进行保存设置！\n");
+    EXPECT_EQ(r.err,
+              "类型不匹配\n类型不匹配\n类型不匹配\n请在 步骤4 中，请点击保存按钮进行保存设置！\n");
 }
 
 TEST_F(Generate, SystemLoopsEnumerateTheLoopPairs)
 {
     // Only 3 … 7 and 10 common loops reach 95 … 105 kvar with these candidates; one split loop
     // of 16.67 gives the split 50.01. One scheme per loop pair, exact totals first.
-    const Result r = run({"--model", "Master-36", "--total", "150", "--common-list",
-                          "10,15,20,25,30", "--split-list", "5,10,16.67", "--system-loops",
-                          "--records"});
+    const Result r =
+        run({"--model", "Master-36", "--total", "150", "--common-list", "10,15,20,25,30",
+             "--split-list", "5,10,16.67", "--system-loops", "--records"});
     EXPECT_EQ(r.code, kSuccess) << r.err;
     EXPECT_EQ(r.out,
               "150|20|16.67|1:2:2:2:2|1:1:1:1:1|3|1||\n"

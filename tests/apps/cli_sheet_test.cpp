@@ -1,7 +1,7 @@
-#include <QFile>
-#include <QImage>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
 #include <sstream>
 
 #include "apps/cli/cli.h"
@@ -50,15 +50,16 @@ protected:
 
 TEST_F(Sheet, OpsEndWithTheBottomAndTheFittedWidth)
 {
-    const Result r = run({"--model", "Single-12", "--record",
-                          "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||", "--ops"});
+    const Result r =
+        run({"--model", "Single-12", "--record", "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||", "--ops"});
     EXPECT_EQ(r.code, kSuccess) << r.err;
     const std::vector<std::string> lines = r.lines();
     ASSERT_GT(lines.size(), 100U);
     EXPECT_EQ(lines[0], "clear");
     EXPECT_EQ(lines[1], "height 9000");
     EXPECT_EQ(lines[2], "text 3500 150 18 1 0000FF Dellmark 补偿方案参考");
-    EXPECT_EQ(lines[lines.size() - 3], "text 4400 8270 8 1 000000 联系电话：010-1  010-2   传真：010-3");
+    EXPECT_EQ(lines[lines.size() - 3],
+              "text 4400 8270 8 1 000000 联系电话：010-1  010-2   传真：010-3");
     EXPECT_EQ(lines[lines.size() - 2], "bottom 8790");
     EXPECT_EQ(lines.back(), "fit 11700");
     EXPECT_EQ(r.err, "");
@@ -66,29 +67,29 @@ TEST_F(Sheet, OpsEndWithTheBottomAndTheFittedWidth)
 
 TEST_F(Sheet, UnitsAndTheExplorerVariant)
 {
-    const Result details = run({"--model", "Master-36", "--record",
-                                "150|25|5|1:1:1:1:1|1:1:1:1:1|3|3||", "--units", "12,0,0",
-                                "--ops"});
+    const Result details =
+        run({"--model", "Master-36", "--record", "150|25|5|1:1:1:1:1|1:1:1:1:1|3|3||", "--units",
+             "12,0,0", "--ops"});
     EXPECT_EQ(details.lines()[1], "height 11880");
     EXPECT_EQ(details.lines().back(), "fit 11970");
-    const Result explorer = run({"--model", "Master-36", "--record",
-                                 "150|25|5|1:1:1:1:1|1:1:1:1:1|3|3||", "--units", "12,0,0",
-                                 "--explorer", "--ops"});
+    const Result explorer =
+        run({"--model", "Master-36", "--record", "150|25|5|1:1:1:1:1|1:1:1:1:1|3|3||", "--units",
+             "12,0,0", "--explorer", "--ops"});
     EXPECT_EQ(explorer.lines()[1], "height 10360");
     EXPECT_EQ(explorer.lines()[explorer.lines().size() - 2], "bottom 10360");
 }
 
 TEST_F(Sheet, AFailedDrawingPrintsWhatWasDrawnThenTheError)
 {
-    const Result r = run({"--model", "Single-12", "--record", "150|25|5|1:1:1:1:1|1:1:1:1:1|3||",
-                          "--ops"});
+    const Result r =
+        run({"--model", "Single-12", "--record", "150|25|5|1:1:1:1:1|1:1:1:1:1|3||", "--ops"});
     EXPECT_EQ(r.code, kRuntimeError);
     EXPECT_EQ(r.out, "clear\nerror 下标越界\n");
     EXPECT_EQ(r.err, "下标越界\n");
 
     // The coding numbers' own box goes to the error stream, the drawing's error after it.
-    const Result empty = run({"--model", "Single-12", "--record",
-                              "0|0|0|1:1:1:1:1|1:1:1:1:1|0|0||", "--ops"});
+    const Result empty =
+        run({"--model", "Single-12", "--record", "0|0|0|1:1:1:1:1|1:1:1:1:1|0|0||", "--ops"});
     EXPECT_EQ(empty.code, kRuntimeError);
     EXPECT_EQ(empty.err, "下标越界\n除数为零\n");
     EXPECT_EQ(empty.lines().back(), "error 除数为零");

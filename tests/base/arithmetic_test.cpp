@@ -18,9 +18,9 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
         double value;
         double rounded;
     } cases[] = {
-        {2.5, 2},       {3.5, 4},         {142.5, 142},      {157.5, 158},   {-2.5, -2},
-        {-3.5, -4},     {0.5, 0},         {1.5, 2},          {2.4999, 2},    {2.5001, 3},
-        {-0.4, -0.0},   {32767.5, 32768}, {1e300, 1e300},    {0.0, 0.0},     {-7.0, -7.0},
+        {2.5, 2},     {3.5, 4},         {142.5, 142},   {157.5, 158}, {-2.5, -2},
+        {-3.5, -4},   {0.5, 0},         {1.5, 2},       {2.4999, 2},  {2.5001, 3},
+        {-0.4, -0.0}, {32767.5, 32768}, {1e300, 1e300}, {0.0, 0.0},   {-7.0, -7.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
@@ -31,9 +31,9 @@ TEST(ToInt16, RoundsAndFailsOutsideTheRange)
     EXPECT_EQ(toInt16(32767.4), 32767);
     EXPECT_EQ(toInt16(-32768.5), -32768);  // the even neighbour is still in range
     EXPECT_EQ(toInt16(144.97), 145);
-    for (double outside : {32767.5, 32768.0, -32769.0, -32768.6, 1e10,
-                           std::numeric_limits<double>::quiet_NaN(),
-                           std::numeric_limits<double>::infinity()})
+    for (double outside :
+         {32767.5, 32768.0, -32769.0, -32768.6, 1e10, std::numeric_limits<double>::quiet_NaN(),
+          std::numeric_limits<double>::infinity()})
         EXPECT_TRUE(failsWith([&] { toInt16(outside); }, ErrorKind::Overflow)) << outside;
 }
 

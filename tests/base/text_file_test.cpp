@@ -29,7 +29,9 @@ TEST(ReadFirstLine, OnlyTheFirstLineCountsWhateverItsLineEnd)
         {"old mac\rline", "old mac"},
         {"\n", ""},
         {"\r\n10", ""},
-        {"\xEF\xBB\xBF" "24||0||0||0\n", "24||0||0||0"},  // a byte order mark is no content
+        {"\xEF\xBB\xBF"
+         "24||0||0||0\n",
+         "24||0||0||0"},  // a byte order mark is no content
         {"12||0||0||0||\xD0\xCD\xBA\xC5\n", "12||0||0||0||\xD0\xCD\xBA\xC5"},  // ANSI bytes kept
     };
     TempFolder folder;
@@ -48,8 +50,7 @@ TEST(ReadFirstLine, FailuresNameTheFile)
     const std::string noFolder = folder.path() + "/nowhere/gc";
     EXPECT_TRUE(failsWith([&] { readFirstLine(noFolder); }, ErrorKind::PathNotFound, noFolder));
     fs::create_directory(fs::u8path(folder.path() + "/sub"));
-    EXPECT_TRUE(
-        failsWith([&] { readFirstLine(folder.path() + "/sub"); }, ErrorKind::FileNotFound));
+    EXPECT_TRUE(failsWith([&] { readFirstLine(folder.path() + "/sub"); }, ErrorKind::FileNotFound));
 }
 
 TEST(WriteLineAtomically, ReplacesTheContentAndLeavesNoTemporaryFile)
@@ -67,13 +68,13 @@ TEST(WriteLineAtomically, AFailedSaveKeepsTheOldContent)
 {
     TempFolder folder;
     const std::string missing = folder.path() + "/CCDB/gc";
-    EXPECT_TRUE(failsWith([&] { writeLineAtomically(missing, "10"); }, ErrorKind::PathNotFound,
-                          missing));
+    EXPECT_TRUE(
+        failsWith([&] { writeLineAtomically(missing, "10"); }, ErrorKind::PathNotFound, missing));
 
     const std::string readOnly = folder.write("CCDB/gc", "10;15\n");
     fs::permissions(fs::u8path(readOnly), fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_TRUE(failsWith([&] { writeLineAtomically(readOnly, "99"); },
-                          ErrorKind::PermissionDenied, readOnly));
+    EXPECT_TRUE(failsWith([&] { writeLineAtomically(readOnly, "99"); }, ErrorKind::PermissionDenied,
+                          readOnly));
     EXPECT_EQ(folder.read("CCDB/gc"), "10;15\n");
     EXPECT_EQ(folder.listing("CCDB"), "gc");
 

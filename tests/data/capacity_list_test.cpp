@@ -130,8 +130,8 @@ TEST_F(LibraryFolder, MissingOrEmptyLibrariesFail)
 
 TEST_F(LibraryFolder, AFailedSaveKeepsTheOldLibrary)
 {
-    EXPECT_TRUE(failsWith([&] { SaveCapacityList(gc(), CapacityList()); },
-                          ErrorKind::PathNotFound, gc()));
+    EXPECT_TRUE(
+        failsWith([&] { SaveCapacityList(gc(), CapacityList()); }, ErrorKind::PathNotFound, gc()));
 
     const std::string path = folder.write("CCP/CCDB/gc", "10;15;20\n");
     fs::permissions(fs::u8path(path), fs::perms::owner_read);

@@ -55,7 +55,7 @@ TEST(ModelFileName, TwoDigitPrefixOfThePosition)
         Int16 position;
         const char* name;
         const char* fileName;
-    } cases[] = {{0, "A", "01 A"},   {1, "B", "02 B"},   {8, "X 9", "09 X 9"},
+    } cases[] = {{0, "A", "01 A"}, {1, "B", "02 B"},  {8, "X 9", "09 X 9"},
                  {9, "X", "10 X"}, {98, "Y", "99 Y"}, {99, "Z", "100 Z"}};
     for (const auto& c : cases)
         EXPECT_EQ(ModelFileName(c.position, c.name), c.fileName);
@@ -107,9 +107,12 @@ TEST(ParseModelLine, BadLinesFailWithTheRunTimesErrors)
         const char* line;
         ErrorKind kind;
     } cases[] = {
-        {"abc||0||0||0", ErrorKind::TypeMismatch}, {"||0||0||0", ErrorKind::TypeMismatch},
-        {"", ErrorKind::TypeMismatch},             {"40000||0||0||0", ErrorKind::Overflow},
-        {"24||1||0", ErrorKind::SubscriptOutOfRange}, {"24", ErrorKind::SubscriptOutOfRange},
+        {"abc||0||0||0", ErrorKind::TypeMismatch},
+        {"||0||0||0", ErrorKind::TypeMismatch},
+        {"", ErrorKind::TypeMismatch},
+        {"40000||0||0||0", ErrorKind::Overflow},
+        {"24||1||0", ErrorKind::SubscriptOutOfRange},
+        {"24", ErrorKind::SubscriptOutOfRange},
         {"24|1|0|0", ErrorKind::TypeMismatch},
     };
     for (const auto& c : cases)
@@ -174,8 +177,9 @@ TEST(LoopChoices, BoundedByTheModelsOutputs)
 
 TEST(ModelWarningText, NamesTheOutputLimit)
 {
-    EXPECT_EQ(ModelWarningText(24), "注意：受硬件的限制，该控制器总输出回路数不得大于24，"
-                                    "请慎重规划每只电容器的容量使其总输出路数在允许范围内。");
+    EXPECT_EQ(ModelWarningText(24),
+              "注意：受硬件的限制，该控制器总输出回路数不得大于24，"
+              "请慎重规划每只电容器的容量使其总输出路数在允许范围内。");
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ TEST(RequirementChecks, EachCheckFailsWithItsMessage)
          "请在 步骤3 中，请输入方案允许误差！"},
         {"allowed error 0", [](Click& c) { c.in.text5 = "000"; },
          "请在 步骤3 中，方案允许误差不能为0！"},
-        {"custom list with an empty candidate box", [](Click& c) {
+        {"custom list with an empty candidate box",
+         [](Click& c) {
              customList(c);
              c.in.listRCount = 0;
          },
@@ -142,18 +143,21 @@ TEST(RequirementChecks, EachCheckFailsWithItsMessage)
          "分补C1容量最大值可以为带小数部分，但是小数部分必须为 33 或 67 ！"},
         {"a range bound of 0", [](Click& c) { c.in.text7 = "0"; },
          "请在 步骤4 中，C1容量区间的最大值和最小值都不能为0！"},
-        {"equal common bounds", [](Click& c) {
+        {"equal common bounds",
+         [](Click& c) {
              c.in.text6 = "5";
              c.in.text7 = "5";
          },
          "请在 步骤4 中，共补容量区间的最大值必须大于共补容量区间的最小值，请重新输入！"},
-        {"equal split bounds", [](Click& c) {
+        {"equal split bounds",
+         [](Click& c) {
              c.in.text8 = "5.33";
              c.in.text9 = "5.33";
          },
          "请在 步骤4 中，分补容量区间的最大值必须大于分补容量区间的最小值，请重新输入！"},
         {"more loops than outputs", [](Click& c) { c.in.combo9 = "5"; },
-         "请在 步骤7 中，当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，请更改回路大小！"},
+         "请在 步骤7 "
+         "中，当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，请更改回路大小！"},
         {"no common loop for a common requirement", [](Click& c) { c.in.combo8 = "0"; },
          "请在 步骤7 中，由于共补总容量大于0，所以共补回路不能为0，请更改回路大小！"},
         {"no split loop for a split requirement", [](Click& c) { c.in.combo9 = "0"; },
@@ -201,8 +205,7 @@ TEST(RequirementChecks, TheStep7ChecksRunInTheirOrder)
     none.in.text4 = "1";  // 1:1 of 1 kvar: 0.5 and 0.5 round to 0 and 0
     none.in.combo8 = "0";
     none.in.combo9 = "0";
-    EXPECT_EQ(none.run().message,
-              "请在 步骤7 中，共补回路与分补回路不能同时为0，请更改回路大小！");
+    EXPECT_EQ(none.run().message, "请在 步骤7 中，共补回路与分补回路不能同时为0，请更改回路大小！");
     EXPECT_EQ(none.state.commonTotal, 0);
     EXPECT_EQ(none.state.splitTotal, 0);
 }
@@ -241,7 +244,7 @@ TEST(RequirementChecks, CustomCapacitiesKeepTheTotalTheBoxesMaintain)
     c.in.text1 = "80";
     c.in.text2 = "40";
     c.in.text4Enabled = false;
-    c.in.text4 = "999";          // disabled: never read
+    c.in.text4 = "999";           // disabled: never read
     c.state.totalCapacity = 120;  // maintained by the boxes' key releases
     EXPECT_EQ(c.run().status, CheckStatus::Passed);
     EXPECT_EQ(c.state.commonTotal, 80);
@@ -344,8 +347,7 @@ TEST(RequirementChecks, TextsReadWithoutACheckOfTheirOwnRaiseConversionErrors)
              c.in.userC1 = true;
          },
          ErrorKind::TypeMismatch},
-        {"loop text not a number", [](Click& c) { c.in.combo8 = "four"; },
-         ErrorKind::TypeMismatch},
+        {"loop text not a number", [](Click& c) { c.in.combo8 = "four"; }, ErrorKind::TypeMismatch},
         {"used outputs beyond 16 bits", [](Click& c) { c.in.combo9 = "20000"; },
          ErrorKind::Overflow},
         {"unit loops not numbers",

@@ -13,8 +13,8 @@ using test::failsWith;
 SchemeParams scheme(Int16 total, Int16 c1Common, float c1Split, const char* codingCommon,
                     const char* codingSplit, Int16 loopsCommon, Int16 loopsSplit)
 {
-    return SchemeParams{total, c1Common, c1Split, codingCommon, codingSplit, loopsCommon,
-                        loopsSplit};
+    return SchemeParams{total,       c1Common,    c1Split,   codingCommon,
+                        codingSplit, loopsCommon, loopsSplit};
 }
 
 TEST(SchemeRecord, FormatsParsesAndListsEveryField)

@@ -98,8 +98,9 @@ TEST_F(Wizard, APickedModelSetsTheLoopChoicesAndClosesTheDetails)
     form.pick(ComboId::Combo1, 1);
     EXPECT_EQ(form.state.totalOutputs, 12);
     EXPECT_TRUE(c.label1Visible);
-    EXPECT_EQ(c.label1, "注意：受硬件的限制，该控制器总输出回路数不得大于12，"
-                        "请慎重规划每只电容器的容量使其总输出路数在允许范围内。");
+    EXPECT_EQ(c.label1,
+              "注意：受硬件的限制，该控制器总输出回路数不得大于12，"
+              "请慎重规划每只电容器的容量使其总输出路数在允许范围内。");
     EXPECT_TRUE(form.state.hasSlaveUnits);
     EXPECT_TRUE(c.masterArrangement);
     EXPECT_EQ(c.combo8.items.size(), 13U);
@@ -144,8 +145,7 @@ TEST_F(Wizard, ACommonOnlyModelMovesStep2ToCustomCapacities)
 TEST_F(Wizard, AModelLineTooShortAppliesOnlyTheTotal)
 {
     form.pick(ComboId::Combo1, 0);
-    EXPECT_TRUE(failsWith([&] { form.pick(ComboId::Combo1, 3); },
-                          ErrorKind::SubscriptOutOfRange));
+    EXPECT_TRUE(failsWith([&] { form.pick(ComboId::Combo1, 3); }, ErrorKind::SubscriptOutOfRange));
     EXPECT_EQ(form.state.totalOutputs, 24);
     EXPECT_NE(c.label1.find("24"), std::string::npos);
     EXPECT_EQ(c.combo8.items.size(), 17U);  // the earlier model's loop choices stay
@@ -392,8 +392,8 @@ TEST_F(ListEditor, SwitchingToCommonRoundsTheCapacityBox)
     const struct {
         const char* text;
         const char* rounded;
-    } cases[] = {{"16.67", "17"}, {"16.5", "16"}, {"17.5", "18"}, {"", "0"}, {".", "0"},
-                 {"1.2.3", "1"}};
+    } cases[] = {{"16.67", "17"}, {"16.5", "16"}, {"17.5", "18"},
+                 {"", "0"},       {".", "0"},     {"1.2.3", "1"}};
     for (const auto& r : cases) {
         form.select(OptionId::Opt42);
         form.setText(TextId::Text3, r.text);

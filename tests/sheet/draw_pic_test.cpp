@@ -25,9 +25,8 @@ struct Drawing {
     }
     std::size_t count(const std::string& prefix) const
     {
-        return static_cast<std::size_t>(std::count_if(ops.begin(), ops.end(), [&](const auto& op) {
-            return op.rfind(prefix, 0) == 0;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            ops.begin(), ops.end(), [&](const auto& op) { return op.rfind(prefix, 0) == 0; }));
     }
     // The texts drawn, in order, whose op starts with the prefix.
     Ops texts(const std::string& prefix) const

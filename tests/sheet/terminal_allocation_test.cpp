@@ -27,8 +27,8 @@ engine::SchemeParams scheme(Int16 c, Int16 s, const char* codingCommon = "1:1:1:
 }
 
 engine::DrawingContext context(Int16 totalOutputs, bool hasSlaveUnits = false,
-                               bool commonOutputsFirst = false, Int16 master = 0,
-                               Int16 slave1 = 0, Int16 slave2 = 0)
+                               bool commonOutputsFirst = false, Int16 master = 0, Int16 slave1 = 0,
+                               Int16 slave2 = 0)
 {
     engine::DrawingContext c;
     c.modelName = "M";
@@ -69,8 +69,7 @@ TEST(TerminalAllocation, CommonOutputsFirstAndLongGroups)
     for (Int16 n = 1; n <= 5; ++n)
         codes.push_back(GetFunctionCode(n, 2, 1, true));
     EXPECT_EQ(codes, (Codes{"G1", "G2", "A1", "B1", "C1"}));
-    EXPECT_EQ(GetCodingNumbers(2, 1, "1:2:4:8:8", "1:1:2:3:6", true),
-              (Numbers{1, 2, 1, 1, 1}));
+    EXPECT_EQ(GetCodingNumbers(2, 1, "1:2:4:8:8", "1:1:2:3:6", true), (Numbers{1, 2, 1, 1, 1}));
 
     // Seven split loops per phase: A6 and A7 take the fifth factor like A5; so do B6, C7.
     const Numbers seven = GetCodingNumbers(0, 7, "1:1:1:1:1", "1:2:3:6:6", false);
@@ -88,10 +87,11 @@ TEST(TerminalAllocation, CapacityTexts)
         float value;
         const char* text;
     } cases[] = {
-        {10.0f, "10"},   {0.5f, ".5"},      {2.0f * 16.67f, "33.3"}, {3.0f * 16.67f, "50"},
-        {16.67f, "16.7"}, {50.01f, "50"},    {8.33f, "8.3"},          {33.33f, "33.3"},
-        {0.25f, ".2"} /* 2.5 tenths round to even */, {9.96f, "10"},     {2.5f, "2.5"},           {16.65f, "16.6"},
-        {0.04f, "0"},    {100.0f, "100"},
+        {10.0f, "10"},         {0.5f, ".5"},     {2.0f * 16.67f, "33.3"},
+        {3.0f * 16.67f, "50"}, {16.67f, "16.7"}, {50.01f, "50"},
+        {8.33f, "8.3"},        {33.33f, "33.3"}, {0.25f, ".2"} /* 2.5 tenths round to even */,
+        {9.96f, "10"},         {2.5f, "2.5"},    {16.65f, "16.6"},
+        {0.04f, "0"},          {100.0f, "100"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CapacityText(c.value), c.text) << c.value;
@@ -115,8 +115,8 @@ TEST(TerminalLayout, BlocksAndColumnsFollowTheOutputCount)
         EXPECT_EQ(layout.columnsPerBlock, c.perBlock) << c.totalOutputs;
         EXPECT_EQ(layout.columns.size(), static_cast<std::size_t>(c.blocks * c.perBlock));
     }
-    EXPECT_TRUE(failsWith([] { LayoutTerminals(scheme(2, 1), context(0)); },
-                          ErrorKind::DivisionByZero));
+    EXPECT_TRUE(
+        failsWith([] { LayoutTerminals(scheme(2, 1), context(0)); }, ErrorKind::DivisionByZero));
 }
 
 TEST(TerminalLayout, SingleNumbering)
@@ -182,8 +182,8 @@ TEST(TerminalAllocation, CodingIndicesAndErrors)
     EXPECT_TRUE(failsWith([] { GetCodingNumbers(5, 0, "1:2:4:8", "", false); },
                           ErrorKind::SubscriptOutOfRange));
     EXPECT_EQ(GetCodingNumbers(4, 0, "1:2:4:8", "", false), (Numbers{1, 2, 4, 8}));
-    EXPECT_TRUE(failsWith([] { GetCodingNumbers(2, 0, "1:x:4:8:8", "", false); },
-                          ErrorKind::TypeMismatch));
+    EXPECT_TRUE(
+        failsWith([] { GetCodingNumbers(2, 0, "1:x:4:8:8", "", false); }, ErrorKind::TypeMismatch));
     EXPECT_TRUE(failsWith([] { GetFunctionCode(30000, 0, 20000, false); }, ErrorKind::Overflow));
 }
 

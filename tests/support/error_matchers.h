@@ -20,15 +20,14 @@ template <typename Body>
             return ::testing::AssertionFailure()
                    << "failed with another kind: " << error.description();
         if (error.description().find(descriptionPart) == std::string::npos)
-            return ::testing::AssertionFailure()
-                   << "description \"" << error.description() << "\" lacks \""
-                   << descriptionPart << "\"";
+            return ::testing::AssertionFailure() << "description \"" << error.description()
+                                                 << "\" lacks \"" << descriptionPart << "\"";
         return ::testing::AssertionSuccess();
     } catch (const std::exception& other) {
         return ::testing::AssertionFailure() << "failed outside the error type: " << other.what();
     }
-    return ::testing::AssertionFailure() << "did not fail (expected "
-                                         << base::ErrorKindText(kind) << ")";
+    return ::testing::AssertionFailure()
+           << "did not fail (expected " << base::ErrorKindText(kind) << ")";
 }
 
 }  // namespace corvana::test

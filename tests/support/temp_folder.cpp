@@ -32,7 +32,10 @@ TempFolder::~TempFolder()
     fs::remove_all(m_path, ec);
 }
 
-std::string TempFolder::path() const { return m_path.generic_u8string(); }
+std::string TempFolder::path() const
+{
+    return m_path.generic_u8string();
+}
 
 std::string TempFolder::write(const std::string& relative, const std::string& bytes) const
 {

@@ -1,12 +1,11 @@
 #include "apps/cli/cli.h"
 
-#include "apps/cli/cli_options.h"
-
 #include <functional>
 #include <map>
 #include <ostream>
 #include <set>
 
+#include "apps/cli/cli_options.h"
 #include "base/error.h"
 #include "data/model_catalogue.h"
 
@@ -69,7 +68,10 @@ Options parseOptions(const std::vector<std::string>& args, const Command& comman
     return options;
 }
 
-char flag(bool value) { return value ? '1' : '0'; }
+char flag(bool value)
+{
+    return value ? '1' : '0';
+}
 
 int runModels(const Options&, const std::string& programFolder, std::ostream& out, std::ostream&)
 {
@@ -93,16 +95,14 @@ const std::map<std::string, Command>& commands()
 {
     static const std::map<std::string, Command> table = {
         {"models", Command{{"--data"}, {}, runModels}},
-        {"generate",
-         Command{{"--data", "--model", "--ratio", "--capacities", "--total", "--error",
-                  "--c1-range", "--common-list", "--split-list", "--c1", "--coding", "--loops",
-                  "--units"},
-                 {"--yes", "--system-loops", "--records"},
-                 RunGenerate}},
-        {"sheet",
-         Command{{"--data", "--model", "--record", "--units", "--out"},
-                 {"--explorer", "--ops"},
-                 RunSheet}},
+        {"generate", Command{{"--data", "--model", "--ratio", "--capacities", "--total", "--error",
+                              "--c1-range", "--common-list", "--split-list", "--c1", "--coding",
+                              "--loops", "--units"},
+                             {"--yes", "--system-loops", "--records"},
+                             RunGenerate}},
+        {"sheet", Command{{"--data", "--model", "--record", "--units", "--out"},
+                          {"--explorer", "--ops"},
+                          RunSheet}},
     };
     return table;
 }

@@ -92,7 +92,8 @@ private:
 std::vector<std::string> pair(const Options& options, const std::string& name, char separator,
                               std::size_t count)
 {
-    std::vector<std::string> parts = base::splitText(options.value(name), std::string(1, separator));
+    std::vector<std::string> parts =
+        base::splitText(options.value(name), std::string(1, separator));
     if (parts.size() != count)
         throw BadCommandLine{"选项 " + name + " 的格式不正确: " + options.value(name)};
     return parts;
@@ -161,7 +162,8 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     exclusive(options, "--capacities", "--total");
     const bool customList = options.has("--common-list") || options.has("--split-list");
     if (customList && options.has("--c1-range"))
-        throw BadCommandLine{"选项 --c1-range 只用于系统推荐的C1容量区间，不能与自定义列表同时使用"};
+        throw BadCommandLine{
+            "选项 --c1-range 只用于系统推荐的C1容量区间，不能与自定义列表同时使用"};
     if (!customList && options.has("--c1"))
         throw BadCommandLine{"选项 --c1 只能与自定义列表（--common-list / --split-list）同时使用"};
     if (!customList && options.has("--system-loops"))

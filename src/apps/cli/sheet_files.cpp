@@ -45,8 +45,8 @@ void writePdf(const QImage& picture, float sheetBottom, const QString& path)
         throw base::Error(base::ErrorKind::PermissionDenied, path.toStdString());
     {
         QPdfWriter writer(&file);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setResolution(600);
         writer.setCreator(QStringLiteral("Corvana"));
         ui::PrintSheetPages(picture, sheetBottom, writer);
@@ -58,8 +58,8 @@ void writePdf(const QImage& picture, float sheetBottom, const QString& path)
 }  // namespace
 
 int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
-                  const std::string& programFolder, const std::string& path,
-                  base::Dialogs& dialogs, std::ostream& err)
+                  const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
+                  std::ostream& err)
 {
     const QString target = QString::fromStdString(path);
     const FileType type = fileTypeOf(target);
@@ -72,15 +72,15 @@ int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
         return kRuntimeError;
     }
     switch (type) {
-    case FileType::Bitmap:
-        ui::WriteSheetBitmap(canvas.image(), target);
-        break;
-    case FileType::Png:
-        writePng(canvas.image(), target);
-        break;
-    case FileType::Pdf:
-        writePdf(canvas.image(), sheetBottom, target);
-        break;
+        case FileType::Bitmap:
+            ui::WriteSheetBitmap(canvas.image(), target);
+            break;
+        case FileType::Png:
+            writePng(canvas.image(), target);
+            break;
+        case FileType::Pdf:
+            writePdf(canvas.image(), sheetBottom, target);
+            break;
     }
     return kSuccess;
 }

@@ -12,7 +12,7 @@ namespace corvana::cli {
 
 // The file type follows the ending: .bmp, .png or .pdf (any other is a bad command line).
 int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
-                  const std::string& programFolder, const std::string& path,
-                  base::Dialogs& dialogs, std::ostream& err);
+                  const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
+                  std::ostream& err);
 
 }  // namespace corvana::cli
