@@ -1,9 +1,10 @@
-// Tests that paint fonts and images need a QGuiApplication for the whole run; it runs on Qt's
-// offscreen platform also when the tests are started by hand. Linked as an object library, so
+// Tests that paint fonts and images or drive widgets need an application for the whole run: a
+// QApplication, which serves the widget tests and is a QGuiApplication for all others. It runs on
+// Qt's offscreen platform also when the tests are started by hand. Linked as an object library, so
 // that its registration is never dropped by the linker.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <memory>
 
 namespace {
@@ -14,7 +15,7 @@ public:
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
     void TearDown() override { m_app.reset(); }
 
@@ -22,7 +23,7 @@ private:
     char m_name[16] = "corvana_tests";
     char* m_argv[2] = {m_name, nullptr};
     int m_argc = 1;
-    std::unique_ptr<QGuiApplication> m_app;
+    std::unique_ptr<QApplication> m_app;
 };
 
 [[maybe_unused]] ::testing::Environment* const environment =

@@ -1,0 +1,52 @@
+#include "ui/common/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace corvana::ui {
+
+namespace {
+
+UiDialogs* installed = nullptr;
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+void MessageBoxDialogs::message(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, fromUtf8(title), fromUtf8(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+bool MessageBoxDialogs::question(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, fromUtf8(title), fromUtf8(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString MessageBoxDialogs::saveFileName(const QString& fileType, const QString& proposedName)
+{
+    // QFileDialog asks before overwriting and adds no extension of its own.
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), proposedName,
+                                        fileType);
+}
+
+UiDialogs& dialogs()
+{
+    static MessageBoxDialogs real;
+    return installed != nullptr ? *installed : real;
+}
+
+void setDialogs(UiDialogs* replacement)
+{
+    installed = replacement;
+}
+
+}  // namespace corvana::ui

@@ -1,0 +1,65 @@
+// frmCompensatorPic, "方案详情": the sheet of the scheme the wizard handed over, drawn one second
+// after the window opens and again in place for every later hand-over, scrolled in its viewport,
+// saved as a bitmap and printed.
+#pragma once
+
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "sheet/draw_pic.h"
+#include "ui/common/raster_canvas.h"
+#include "ui/details/handover.h"
+#include "ui/viewport/sheet_viewport.h"
+
+namespace corvana::ui {
+
+class DetailsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kDrawDelayMs = 1000;
+
+    // programFolder: where the logo and the contact line of the sheet are.
+    explicit DetailsWindow(const QString& programFolder, QWidget* parent = nullptr);
+    ~DetailsWindow() override;
+
+    // Draws the handed-over scheme anew into the picture and fits the viewport; an error stops
+    // the drawing, shows its box, and leaves what was drawn.
+    void DrawPic();
+
+    // The text the save dialog proposes before " 补偿方案图.bmp": the wizard's model combo text;
+    // until the wizard sets it, the handed-over model name.
+    void setModelTextSource(std::function<QString()> source) { m_modelText = std::move(source); }
+
+    const QImage& picture() const { return m_canvas.image(); }
+    float sheetBottom() const { return m_sheetBottom; }
+    SheetViewport& viewport() { return *m_viewport; }
+    QTimer* timer() const { return m_timer; }
+
+Q_SIGNALS:
+    // The window closed: the wizard disables its own save and print buttons.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void open();
+    QString modelText() const;
+
+    RasterCanvas m_canvas;
+    std::string m_contactLine;
+    float m_sheetBottom = 0.0f;
+    bool m_opened = false;
+    QPushButton* m_save;
+    QPushButton* m_print;
+    QTimer* m_timer;
+    std::unique_ptr<SheetViewport> m_viewport;
+    std::function<QString()> m_modelText;
+};
+
+}  // namespace corvana::ui

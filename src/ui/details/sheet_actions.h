@@ -1,0 +1,26 @@
+// The two actions behind every "保存图片" and "打印方案" button of the three windows: save the
+// whole sheet picture as a 24-bit bitmap through the save-file dialog, and print it on the
+// default printer in up to three pages.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace corvana::ui {
+
+inline constexpr const char* kBitmapFileType = "24位位图 (*.bmp)";
+inline constexpr const char* kProposedNameSuffix = " 补偿方案图.bmp";
+
+// Proposes the model text followed by " 补偿方案图.bmp"; a cancelled dialog writes nothing.
+void SaveSheetBitmap(const QImage& picture, const QString& modelName);
+
+// Prints on the default printer (no printer installed: 未安装打印机).
+void PrintSheet(const QImage& picture, float sheetBottom);
+
+// Where PrintSheet sends the pages; tests print into a PDF. An empty function restores the
+// default printer.
+using PrintTarget = std::function<void(const QImage& picture, float sheetBottom)>;
+void setPrintTarget(PrintTarget target);
+
+}  // namespace corvana::ui

@@ -1,0 +1,52 @@
+// Dialogs that record what the windows show and answer from a script: no test ever blocks on
+// a modal box. Installed for the lifetime of the object.
+#pragma once
+
+#include <QString>
+#include <deque>
+
+#include "base/dialogs.h"
+#include "ui/common/dialogs.h"
+
+namespace corvana::test {
+
+class ScriptedDialogs : public ui::UiDialogs {
+public:
+    ScriptedDialogs() { ui::setDialogs(this); }
+    ~ScriptedDialogs() override { ui::setDialogs(nullptr); }
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    void message(const std::string& text, const std::string& title) override
+    {
+        m_recorded.message(text, title);
+    }
+    bool question(const std::string& text, const std::string& title) override
+    {
+        return m_recorded.question(text, title);
+    }
+    QString saveFileName(const QString& fileType, const QString& proposedName) override
+    {
+        saveRequests.push_back({fileType, proposedName});
+        if (savePaths.empty())
+            return {};
+        const QString path = savePaths.front();
+        savePaths.pop_front();
+        return path;
+    }
+
+    const std::vector<base::RecordingDialogs::Shown>& shown() const { return m_recorded.shown; }
+    std::deque<bool>& answers() { return m_recorded.answers; }
+
+    struct SaveRequest {
+        QString fileType;
+        QString proposedName;
+    };
+    std::vector<SaveRequest> saveRequests;
+    std::deque<QString> savePaths;  // answers of the save dialog; empty: cancelled
+
+private:
+    base::RecordingDialogs m_recorded;
+};
+
+}  // namespace corvana::test

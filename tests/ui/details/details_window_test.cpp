@@ -1,0 +1,265 @@
+#include "ui/details/details_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "scripted_dialogs.h"
+#include "temp_folder.h"
+#include "ui/common/sheet_output.h"
+#include "ui/details/sheet_actions.h"
+
+namespace corvana::ui {
+namespace {
+
+const char* const kShortRecord = "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||";  // 12 outputs: short
+const char* const kTallRecord = "300|20|10|1:2:4:8:8|1:2:2:2:2|10|8||";    // 48 outputs
+
+class Details : public ::testing::Test {
+protected:
+    Details()
+    {
+        folder.write("CCP/contact", "联系电话：010-1\r\n");
+        QFile::copy(QStringLiteral(CORVANA_SOURCE_DIR "/resources/CCP/logo.png"),
+                    QString::fromStdString(folder.path() + "/CCP/logo.png"));
+        handOver(kShortRecord, "DMK-12", 12, false);
+        window = new DetailsWindow(QString::fromStdString(folder.path()));
+    }
+    ~Details() override
+    {
+        delete window.data();
+        setPrintTarget({});
+        handover() = Handover{};
+    }
+
+    static void handOver(const char* record, const char* model, base::Int16 outputs, bool slaves,
+                         base::Int16 master = 0, base::Int16 slave1 = 0, base::Int16 slave2 = 0)
+    {
+        Handover& h = handover();
+        h.currentSchemeRecord = record;
+        h.currentModelName = model;
+        h.currentTotalOutputs = outputs;
+        h.hasSlaveUnits = slaves;
+        h.masterLoops = master;
+        h.slave1Loops = slave1;
+        h.slave2Loops = slave2;
+        h.detailsOpen = true;
+    }
+
+    // Opens the window and lets its one-shot timer fire at once instead of after a second.
+    void openAndDraw()
+    {
+        window->show();
+        ASSERT_TRUE(window->timer()->isActive());
+        window->timer()->start(0);
+        QTRY_VERIFY(window->sheetBottom() > 0.0f);
+    }
+
+    QPushButton* button(const char* name)
+    {
+        return window->findChild<QPushButton*>(QString::fromUtf8(name));
+    }
+
+    test::TempFolder folder;
+    test::ScriptedDialogs dialogs;
+    QPointer<DetailsWindow> window;
+};
+
+TEST_F(Details, OpensNarrowAndDrawsAfterItsTimer)
+{
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmCompensatorPic"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("方案详情"));
+    EXPECT_EQ(button("Command1")->text(), QStringLiteral("保存图片"));
+    EXPECT_EQ(button("Command2")->text(), QStringLiteral("打印方案"));
+    EXPECT_EQ(button("Command1")->geometry(), QRect(488, 608, 89, 28));
+    window->show();
+    EXPECT_EQ(window->width(), 768);  // 11640 twips outside
+    EXPECT_EQ(window->height(), 648);
+    EXPECT_EQ(window->timer()->interval(), 1000);
+    EXPECT_TRUE(window->timer()->isSingleShot());
+    EXPECT_TRUE(window->timer()->isActive());
+    EXPECT_EQ(window->sheetBottom(), 0.0f);
+    EXPECT_TRUE(window->viewport().wheel1()->isHooked());
+    EXPECT_TRUE(window->viewport().wheel2()->isHooked());
+
+    window->timer()->start(0);
+    QTRY_VERIFY(window->sheetBottom() > 0.0f);
+    EXPECT_EQ(window->sheetBottom(), 8790.0f);
+    EXPECT_EQ(window->width(), 772);  // fits: 11700 twips
+    EXPECT_FALSE(window->timer()->isActive());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Details, TheWheelWaitsForTheFirstDrawing)
+{
+    handOver(kTallRecord, "DMK-48S", 48, true, 16, 16, 2);
+    window->show();
+    QWheelEvent towards(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->viewport().picture(), &towards);
+    EXPECT_EQ(window->viewport().scrollBar()->value(), 0);
+    window->timer()->start(0);
+    QTRY_VERIFY(window->sheetBottom() > 0.0f);
+    EXPECT_EQ(window->width(), 790);
+    QApplication::sendEvent(window->viewport().scrollBar(), &towards);
+    EXPECT_EQ(window->viewport().scrollBar()->value(), 700);
+}
+
+TEST_F(Details, ALaterHandOverRedrawsInPlaceFromTheTop)
+{
+    openAndDraw();
+    handOver(kTallRecord, "DMK-48S", 48, true, 16, 16, 2);
+    window->DrawPic();
+    EXPECT_GT(window->sheetBottom(), 9000.0f);
+    window->viewport().scrollBar()->setValue(32767);
+    EXPECT_LT(window->viewport().picture()->y(), 0);
+    handOver(kShortRecord, "DMK-12", 12, false);
+    window->DrawPic();
+    EXPECT_EQ(window->sheetBottom(), 8790.0f);
+    EXPECT_EQ(window->viewport().scrollBar()->value(), 0);
+    EXPECT_EQ(window->viewport().picture()->y(), 7);
+    EXPECT_EQ(window->width(), 772);
+}
+
+TEST_F(Details, SavesTheWholePictureAsA24BitBitmap)
+{
+    handOver(kTallRecord, "DMK-48S", 48, true, 16, 16, 2);
+    openAndDraw();
+    window->viewport().scrollBar()->setValue(16000);
+    const QString path = QString::fromStdString(folder.path() + "/sheet.bmp");
+    dialogs.savePaths.push_back(path);
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.saveRequests.size(), 1U);
+    EXPECT_EQ(dialogs.saveRequests[0].fileType, QStringLiteral("24位位图 (*.bmp)"));
+    EXPECT_EQ(dialogs.saveRequests[0].proposedName, QStringLiteral("DMK-48S 补偿方案图.bmp"));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(30);
+    EXPECT_EQ(header.left(2), QByteArray("BM"));
+    EXPECT_EQ(static_cast<unsigned char>(header[28]), 24);
+    const QImage saved(path);
+    EXPECT_EQ(saved.width(), 769);
+    EXPECT_EQ(saved.height(), window->picture().height());
+    // The red bar above the footer lies far below the visible part.
+    const int footer = static_cast<int>((window->sheetBottom() - 900 + 300) / 15 + 0.5);
+    EXPECT_EQ(saved.pixelColor(400, footer), QColor(255, 0, 0));
+    EXPECT_EQ(saved, window->picture().convertToFormat(saved.format()));
+}
+
+TEST_F(Details, SaveBeforeTheFirstDrawingAndCancelledSaves)
+{
+    handover().currentModelName.clear();
+    window->show();
+    const QString path = QString::fromStdString(folder.path() + "/empty.bmp");
+    dialogs.savePaths.push_back(path);
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.saveRequests.back().proposedName, QStringLiteral(" 补偿方案图.bmp"));
+    const QImage empty(path);
+    EXPECT_EQ(empty.size(), QSize(769, 600));
+    EXPECT_EQ(empty.pixelColor(700, 300), QColor(Qt::white));
+    EXPECT_EQ(empty.pixelColor(5, 5), QColor(0, 69, 143));  // only the logo
+
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);  // cancelled: nothing written
+    EXPECT_EQ(dialogs.saveRequests.size(), 2U);
+    EXPECT_EQ(folder.listing(""), "CCP empty.bmp");
+
+    dialogs.savePaths.push_back(QString::fromStdString(folder.path() + "/none/sheet.bmp"));
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown()[0].title, "系统提示");
+    EXPECT_EQ(dialogs.shown()[0].text.rfind("路径未找到", 0), 0U);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Details, PrintsTheSheetOnTheTarget)
+{
+    openAndDraw();
+    std::vector<float> printed;
+    setPrintTarget([&](const QImage& picture, float bottom) {
+        EXPECT_EQ(picture, window->picture());
+        printed.push_back(bottom);
+    });
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    EXPECT_EQ(printed, (std::vector<float>{8790.0f}));
+}
+
+TEST_F(Details, PrintingIntoAPdfGivesOneToThreePages)
+{
+    const struct {
+        float sheetBottom;
+        int pages;
+    } cases[] = {{16200, 1}, {16200.5f, 2}, {40000, 3}, {60000, 3}};
+    for (const auto& c : cases) {
+        const QString path = QString::fromStdString(folder.path() + "/print.pdf");
+        setPrintTarget([&](const QImage& picture, float bottom) {
+            QPdfWriter writer(path);
+            writer.setResolution(300);
+            PrintSheetPages(picture, bottom, writer);
+        });
+        PrintSheet(window->picture(), c.sheetBottom);
+        QFile pdf(path);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                      bytes.count("/Type /Page "),
+                  c.pages)
+            << c.sheetBottom;
+    }
+}
+
+TEST_F(Details, WithoutAPrinterTheBoxSaysSo)
+{
+    setPrintTarget({});
+    window->show();
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    if (dialogs.shown().empty())
+        GTEST_SKIP() << "a printer is installed on this machine";
+    EXPECT_EQ(dialogs.shown()[0].text, "未安装打印机");
+    EXPECT_EQ(dialogs.shown()[0].title, "系统提示");
+}
+
+TEST_F(Details, AFailedDrawingShowsItsErrorAndKeepsTheWindow)
+{
+    handOver("150|25|5|1:1:1:1:1|1:1:1:1:1|3||", "DMK-24", 24, false);
+    window->show();
+    window->timer()->start(0);
+    QTRY_VERIFY(!dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown()[0].text, "下标越界");
+    EXPECT_EQ(dialogs.shown()[0].title, "系统提示");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->width(), 768);  // not fitted
+}
+
+TEST_F(Details, ClosingBeforeTheTimerNeverDraws)
+{
+    window->show();
+    QSignalSpy closed(window.data(), &DetailsWindow::closed);
+    DetailsWindow* closing = window.data();
+    closing->setAttribute(Qt::WA_DeleteOnClose, false);
+    closing->close();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(handover().detailsOpen);
+    EXPECT_FALSE(closing->timer()->isActive());
+    EXPECT_FALSE(closing->viewport().wheel1()->isHooked());
+    EXPECT_FALSE(closing->viewport().wheel2()->isHooked());
+    QTest::qWait(0);
+    EXPECT_EQ(closing->sheetBottom(), 0.0f);
+
+    // With the usual delete-on-close the window goes away; nothing fires later.
+    DetailsWindow* other = new DetailsWindow(QString::fromStdString(folder.path()));
+    QPointer<DetailsWindow> watch(other);
+    other->show();
+    other->close();
+    QTRY_VERIFY(watch.isNull());
+}
+
+}  // namespace
+}  // namespace corvana::ui
