@@ -1,0 +1,93 @@
+// frmCompensatorCal, the window of Corvana - 1: the nine steps of the wizard. Steps 1 to 7 are
+// the wizard form of the engine shown as widgets: every user action runs the form's handler
+// under the error trap, and the widgets then show what the form's controls hold.
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "engine/wizard_form.h"
+
+namespace corvana::ui {
+
+class CoolProgressBar;
+
+class WizardWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WizardWindow(const QString& programFolder, QWidget* parent = nullptr);
+    ~WizardWindow() override;
+
+    engine::WizardForm& form() { return *m_form; }
+    const QString& programFolder() const { return m_programFolder; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildStep1();
+    void buildStep2();
+    void buildStep3();
+    void buildStep4();
+    void buildListEditor(QWidget* step4);
+    void buildSteps5To7();
+    void buildSteps8And9();
+    void buildProgressPanel();
+
+    QFrame* frame(QWidget* parent, const char* name, const QString& caption, double left,
+                  double top, double width, double height);
+    QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top,
+                  double width, double height = 255);
+    QRadioButton* option(QWidget* parent, engine::OptionId id, const char* name,
+                         const QString& text, double left, double top, double width);
+    QComboBox* combo(QWidget* parent, engine::ComboId id, const char* name, double left, double top,
+                     double width, bool editable = true);
+    QLineEdit* box(QWidget* parent, engine::TextId id, const char* name, double left, double top,
+                   double width);
+    QPushButton* button(QWidget* parent, const char* name, const QString& text, double left,
+                        double top, double width, double height);
+
+    // Runs a handler of the form under the error trap, then shows the controls again (also when
+    // the handler failed: what it changed before the error stays changed).
+    template <typename Handler>
+    void handle(Handler&& handler);
+    void showControls();
+    void placeStep7();
+    void lineEdited(engine::TextId id, QLineEdit* edit, const QString& text);
+
+    QString m_programFolder;
+    std::unique_ptr<base::Dialogs> m_formDialogs;
+    std::unique_ptr<engine::LibraryStore> m_libraries;
+    std::unique_ptr<engine::WizardForm> m_form;
+
+    std::map<engine::OptionId, QRadioButton*> m_options;
+    std::map<engine::ComboId, QComboBox*> m_combos;
+    std::map<engine::TextId, QLineEdit*> m_boxes;
+    std::map<QObject*, engine::TextId> m_boxIds;
+    std::map<engine::TextId, QString> m_shownTexts;
+
+    QLabel* m_label1 = nullptr;
+    QListWidget* m_listL = nullptr;
+    QListWidget* m_listR = nullptr;
+    QPushButton* m_rOne = nullptr;
+    QPushButton* m_rAll = nullptr;
+    QPushButton* m_lOne = nullptr;
+    QPushButton* m_lAll = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QLabel* m_unitLabels[3] = {nullptr, nullptr, nullptr};
+    QPushButton* m_command3 = nullptr;
+    QPushButton* m_stepNine[4] = {nullptr, nullptr, nullptr, nullptr};
+    QFrame* m_progressPanel = nullptr;
+    CoolProgressBar* m_progressBar = nullptr;
+};
+
+}  // namespace corvana::ui

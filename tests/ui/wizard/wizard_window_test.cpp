@@ -1,0 +1,317 @@
+#include "ui/wizard/wizard_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <filesystem>
+
+#include "scripted_dialogs.h"
+#include "temp_folder.h"
+
+namespace corvana::ui {
+namespace {
+
+// The real window on a program folder of its own: five models and both libraries.
+class Wizard : public ::testing::Test {
+protected:
+    Wizard()
+    {
+        folder.write("CCP/CCD/01 Single-16", "16||0||0||0\r\n");
+        folder.write("CCP/CCD/02 Master-12", "12||1||0||0\r\n");
+        folder.write("CCP/CCD/03 Common-12", "12||0||0||1\r\n");
+        folder.write("CCP/CCD/04 Short", "24||1\r\n");
+        folder.write("CCP/CCDB/gc", "10;15;20\r\n");
+        folder.write("CCP/CCDB/fc", "5;16.67\r\n");
+        window = std::make_unique<WizardWindow>(QString::fromStdString(folder.path()));
+        window->show();
+    }
+
+    template <typename T>
+    T* find(const char* name)
+    {
+        T* widget = window->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QComboBox* combo(const char* name) { return find<QComboBox>(name); }
+    QRadioButton* option(const char* name) { return find<QRadioButton>(name); }
+    QLineEdit* box(const char* name) { return find<QLineEdit>(name); }
+    QPushButton* button(const char* name) { return find<QPushButton>(name); }
+    QListWidget* list(const char* name) { return find<QListWidget>(name); }
+
+    QStringList items(QComboBox* box)
+    {
+        QStringList all;
+        for (int i = 0; i < box->count(); ++i)
+            all << box->itemText(i);
+        return all;
+    }
+    QStringList items(QListWidget* box)
+    {
+        QStringList all;
+        for (int i = 0; i < box->count(); ++i)
+            all << box->item(i)->text();
+        return all;
+    }
+
+    void pickModel(int index)
+    {
+        QComboBox* models = combo("Combo1");
+        models->setCurrentIndex(index);
+        Q_EMIT models->activated(index);
+    }
+    void click(QAbstractButton* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    // As a user empties a box: select everything and press Backspace.
+    static void clearBox(QLineEdit* edit)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+    std::string library(const char* name) { return folder.read(std::string("CCP/CCDB/") + name); }
+
+    test::TempFolder folder;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<WizardWindow> window;
+};
+
+TEST_F(Wizard, StartsAsDesigned)
+{
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmCompensatorCal"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvana"));
+    EXPECT_EQ(window->size(), QSize(646, 608));
+    EXPECT_EQ(combo("Combo1")->currentText(), QStringLiteral("请选择补偿器型号"));
+    EXPECT_EQ(items(combo("Combo1")).size(), 4);
+    EXPECT_EQ(items(list("ListL")),
+              (QStringList{QStringLiteral("共补-10"), QStringLiteral("共补-15"),
+                           QStringLiteral("共补-20"), QStringLiteral("分补-5"),
+                           QStringLiteral("分补-16.67")}));
+    EXPECT_TRUE(option("Opt11")->isChecked());
+    EXPECT_TRUE(option("Opt421")->isChecked());
+    EXPECT_TRUE(option("Opt72")->isChecked());
+    EXPECT_FALSE(option("Opt71")->isEnabled());
+    EXPECT_EQ(box("Text5")->text(), QStringLiteral("5"));
+    EXPECT_EQ(box("Text7")->text(), QStringLiteral("45"));
+    EXPECT_FALSE(combo("Combo8")->isEnabled());
+    EXPECT_FALSE(list("ListL")->isEnabled());
+    EXPECT_TRUE(button("Command3")->isEnabled());
+    EXPECT_FALSE(button("Command7")->isEnabled());
+    EXPECT_FALSE(combo("Combo10")->isEnabled());
+    EXPECT_FALSE(find<QFrame>("Frame14")->isVisible());
+    EXPECT_FALSE(find<QLabel>("Label1")->isVisible());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Wizard, AMissingModelFolderEndsStartUpWithTheBox)
+{
+    std::filesystem::remove_all(std::filesystem::u8path(folder.path() + "/CCP/CCD"));
+    WizardWindow broken(QString::fromStdString(folder.path()));
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown()[0].title, "系统提示");
+    EXPECT_EQ(dialogs.shown()[0].text.rfind("路径未找到", 0), 0U);
+    EXPECT_EQ(broken.findChild<QListWidget*>(QStringLiteral("ListL"))->count(), 0);
+}
+
+TEST_F(Wizard, PickingModels)
+{
+    pickModel(1);  // master unit with slave units, 12 outputs
+    EXPECT_TRUE(find<QLabel>("Label1")->isVisible());
+    EXPECT_EQ(items(combo("Combo8")).size(), 13);
+    for (const char* unit : {"Combo9", "Combo11", "Combo12", "Combo13"}) {
+        EXPECT_EQ(items(combo(unit)),
+                  (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                               QStringLiteral("3"), QStringLiteral("4")}))
+            << unit;
+        EXPECT_TRUE(combo(unit)->isVisible());
+    }
+    EXPECT_EQ(combo("Combo8")->width(), 41);  // the master-unit arrangement
+
+    pickModel(2);  // common only
+    EXPECT_TRUE(option("Opt13")->isChecked());
+    EXPECT_FALSE(option("Opt11")->isEnabled());
+    EXPECT_FALSE(box("Text2")->isEnabled());
+    EXPECT_EQ(box("Text2")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("Text8")->text(), QStringLiteral("1"));
+    EXPECT_EQ(box("Text9")->text(), QStringLiteral("25"));
+    EXPECT_FALSE(combo("Combo11")->isVisible());
+    EXPECT_EQ(combo("Combo8")->width(), 145);  // the single-unit arrangement
+
+    pickModel(3);  // too short a line: the total is applied, the box shows the error
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown()[0].text, "下标越界");
+    EXPECT_EQ(window->form().state.totalOutputs, 24);
+}
+
+TEST_F(Wizard, OptionButtons)
+{
+    click(option("Opt72"));  // no model yet: nothing changes, the option stays selected
+    EXPECT_TRUE(option("Opt72")->isChecked());
+    EXPECT_FALSE(combo("Combo8")->isEnabled());
+
+    window->form().state.ratioCommon = 3;
+    window->form().state.ratioSplit = 2;
+    click(option("Opt12"));
+    EXPECT_EQ(combo("Combo2")->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(combo("Combo3")->currentText(), QStringLiteral("2"));
+    EXPECT_TRUE(option("Opt12")->isChecked());
+    EXPECT_FALSE(option("Opt11")->isChecked());
+    click(option("Opt12"));  // clicking the selected one keeps it selected
+    EXPECT_TRUE(option("Opt12")->isChecked());
+
+    click(option("Opt422"));
+    EXPECT_TRUE(list("ListL")->isEnabled());
+    EXPECT_TRUE(option("Opt52")->isEnabled());
+    EXPECT_FALSE(box("Text6")->isEnabled());
+}
+
+TEST_F(Wizard, NumericBoxesFilterWhatIsTyped)
+{
+    QLineEdit* total = box("Text4");
+    clearBox(total);
+    QTest::keyClicks(total, QStringLiteral("1a2"));
+    EXPECT_EQ(total->text(), QStringLiteral("12"));
+    EXPECT_EQ(window->form().state.totalCapacity, 12);
+
+    QTest::keyClicks(total, QStringLiteral("x"));
+    EXPECT_TRUE(total->isReadOnly());  // refused until the next accepted character
+    QTest::keyClick(total, Qt::Key_Backspace);
+    EXPECT_FALSE(total->isReadOnly());
+    EXPECT_EQ(total->text(), QStringLiteral("1"));
+
+    QLineEdit* error = box("Text5");
+    clearBox(error);
+    QTest::keyClicks(error, QStringLiteral("1000"));
+    EXPECT_EQ(error->text(), QStringLiteral("100"));
+    QTest::keyClick(error, Qt::Key_Backspace);
+    QTest::keyClicks(error, QStringLiteral("5"));
+    EXPECT_EQ(error->text(), QStringLiteral("105"));
+    EXPECT_EQ(window->form().state.allowedError, 105);
+
+    QLineEdit* bound = box("Text8");
+    clearBox(bound);
+    QTest::keyClicks(bound, QStringLiteral("1.2.3"));
+    EXPECT_EQ(bound->text(), QStringLiteral("1.2.3"));
+}
+
+TEST_F(Wizard, CustomCapacitiesShowTheirSum)
+{
+    pickModel(0);
+    click(option("Opt13"));
+    clearBox(box("Text2"));
+    QTest::keyClicks(box("Text2"), QStringLiteral("10"));
+    clearBox(box("Text1"));
+    QTest::keyClicks(box("Text1"), QStringLiteral("25"));
+    EXPECT_EQ(box("Text4")->text(), QStringLiteral("35"));
+    QTest::keyClick(box("Text1"), Qt::Key_Backspace);
+    QTest::keyClick(box("Text1"), Qt::Key_Backspace);
+    EXPECT_EQ(box("Text4")->text(), QStringLiteral("10"));
+    clearBox(box("Text1"));
+    QTest::keyClicks(box("Text1"), QStringLiteral("40000"));
+    EXPECT_EQ(dialogs.shown().back().text, "溢出");
+    EXPECT_EQ(box("Text4")->text(), QStringLiteral("4010"));
+}
+
+TEST_F(Wizard, PastingPassesTheKeyFilter)
+{
+    QLineEdit* total = box("Text4");
+    clearBox(total);
+    QApplication::clipboard()->setText(QStringLiteral("1e3 kvar 50"));
+    total->paste();  // as the context menu does
+    EXPECT_EQ(total->text(), QStringLiteral("1350"));
+    EXPECT_EQ(window->form().text(engine::TextId::Text4).text, "1350");
+
+    QLineEdit* error = box("Text5");
+    clearBox(error);
+    QApplication::clipboard()->setText(QStringLiteral("12345"));
+    error->paste();
+    EXPECT_EQ(error->text(), QStringLiteral("123"));
+}
+
+TEST_F(Wizard, TheCapacityBoxTakesAPointOnlyForSplit)
+{
+    click(option("Opt422"));
+    QLineEdit* capacity = box("Text3");
+    QTest::keyClicks(capacity, QStringLiteral("16.67"));
+    EXPECT_EQ(capacity->text(), QStringLiteral("1667"));
+    clearBox(capacity);
+    click(option("Opt42"));
+    QTest::keyClicks(capacity, QStringLiteral("16.67"));
+    EXPECT_EQ(capacity->text(), QStringLiteral("16.67"));
+    click(option("Opt41"));
+    EXPECT_EQ(capacity->text(), QStringLiteral("17"));
+    click(option("Opt42"));
+    clearBox(capacity);
+    QTest::keyClicks(capacity, QStringLiteral("16.5"));
+    click(option("Opt41"));
+    EXPECT_EQ(capacity->text(), QStringLiteral("16"));
+}
+
+TEST_F(Wizard, TheListEditorSavesAfterEveryChange)
+{
+    click(option("Opt422"));
+    EXPECT_FALSE(window->form().state.listsSaved);
+    click(button("ROne_Btn"));  // nothing selected: no copy, still saved
+    EXPECT_EQ(list("ListR")->count(), 0);
+    EXPECT_TRUE(window->form().state.listsSaved);
+
+    click(button("RAll_Btn"));
+    EXPECT_EQ(list("ListR")->count(), 5);
+    EXPECT_FALSE(button("ROne_Btn")->isEnabled());
+    EXPECT_FALSE(button("RAll_Btn")->isEnabled());
+    EXPECT_EQ(items(combo("Combo4")).size(), 3);
+
+    list("ListR")->setCurrentRow(4);
+    click(button("LOne_Btn"));
+    EXPECT_EQ(list("ListR")->currentRow(), 3);
+    click(button("LAll_Btn"));
+    EXPECT_EQ(list("ListR")->count(), 0);
+    EXPECT_EQ(combo("Combo4")->count(), 0);
+    EXPECT_EQ(combo("Combo5")->count(), 0);
+    EXPECT_FALSE(button("LAll_Btn")->isEnabled());
+
+    click(option("Opt42"));
+    const struct {
+        const char* text;
+        const char* message;
+    } additions[] = {
+        {"16.5", "分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！"},
+        {"1.2.3", "请不要输入过多的小数点！"},
+        {".33", nullptr},
+        {"33.33", nullptr},
+    };
+    for (const auto& a : additions) {
+        clearBox(box("Text3"));
+        QTest::keyClicks(box("Text3"), QString::fromUtf8(a.text));
+        const std::size_t before = dialogs.shown().size();
+        click(button("Command1"));
+        if (a.message != nullptr) {
+            ASSERT_EQ(dialogs.shown().size(), before + 1);
+            EXPECT_EQ(dialogs.shown().back().text, a.message);
+            EXPECT_EQ(dialogs.shown().back().title, "错误提示");
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), before);
+            EXPECT_EQ(list("ListL")->item(list("ListL")->count() - 1)->text(),
+                      QStringLiteral("分补-") + QString::fromUtf8(a.text));
+        }
+    }
+    EXPECT_EQ(library("fc"), "5;16.67;.33;33.33\n");
+    EXPECT_EQ(library("gc"), "10;15;20\n");
+}
+
+TEST_F(Wizard, AReadOnlyLibraryLeavesTheListsUnsaved)
+{
+    std::filesystem::permissions(std::filesystem::u8path(folder.path() + "/CCP/CCDB/fc"),
+                                 std::filesystem::perms::owner_read);
+    click(option("Opt422"));
+    list("ListL")->setCurrentRow(0);
+    click(button("ROne_Btn"));
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().text.rfind("权限被拒绝", 0), 0U);
+    EXPECT_EQ(list("ListR")->count(), 1);
+    EXPECT_FALSE(window->form().state.listsSaved);
+    EXPECT_EQ(library("fc"), "5;16.67\r\n");
+}
+
+}  // namespace
+}  // namespace corvana::ui
