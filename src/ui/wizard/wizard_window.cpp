@@ -1,12 +1,20 @@
 #include "ui/wizard/wizard_window.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "engine/requirement_checks.h"
+#include "engine/scheme_params.h"
+#include "engine/scheme_search.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
 #include "ui/controls/cool_progress_bar.h"
+#include "ui/details/details_window.h"
+#include "ui/details/handover.h"
+#include "ui/details/sheet_actions.h"
 
 namespace corvana::ui {
 
@@ -67,7 +75,32 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     buildSteps8And9();
     buildProgressPanel();
 
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(m_firstWaitMs);
+    connect(m_timer, &QTimer::timeout, this, [this] { ++m_timerTicks; });
+    m_form->closeDetails = [this] { closeDetails(); };
+
+    connect(m_command3, &QPushButton::clicked, this, [this] { generateSchemes(); });
+    connect(m_combos[ComboId::Combo10], qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { handle([&] { pickScheme(index); }); });
+    connect(m_stepNine[0], &QPushButton::clicked, this,
+            [this] { handle([&] { ShowSchemeDetails(); }); });
+    connect(m_stepNine[1], &QPushButton::clicked, this, [this] {
+        handle([&] {
+            if (m_details)
+                SaveSheetBitmap(m_details->picture(), m_combos[ComboId::Combo1]->currentText());
+        });
+    });
+    connect(m_stepNine[2], &QPushButton::clicked, this, [this] {
+        handle([&] {
+            if (m_details)
+                PrintSheet(m_details->picture(), m_details->sheetBottom());
+        });
+    });
+
     // Start-up: an error ends it at the failing step and the window still opens.
+    handover().detailsOpen = false;
     handle([&] { m_form->InitWizard(); });
 }
 
@@ -353,7 +386,9 @@ void WizardWindow::buildProgressPanel()
     m_progressBar->setColor1(16711680);
     m_progressBar->setColor2(16711680);
     m_progressBar->setValue(0);
-    button(m_progressPanel, "Command8", QStringLiteral("取  消"), 2220, 1560, 1335, 375);
+    QPushButton* cancel =
+        button(m_progressPanel, "Command8", QStringLiteral("取  消"), 2220, 1560, 1335, 375);
+    connect(cancel, &QPushButton::clicked, this, [this] { m_cancelRequested = true; });
     m_progressPanel->hide();
 }
 
@@ -431,6 +466,186 @@ void WizardWindow::showControls()
     const engine::ButtonControl* stepNine[] = {&c.command4, &c.command5, &c.command6, &c.command7};
     for (int i = 0; i < 4; ++i)
         m_stepNine[i]->setEnabled(stepNine[i]->enabled);
+}
+
+// ---- steps 8 and 9 ------------------------------------------------------------------------
+
+// The wizard's side of the search's pacing: the progress panel, Timer1 and Cancel.
+class RunPacing : public engine::SearchPacing {
+public:
+    explicit RunPacing(WizardWindow& window) : m_window(window) {}
+
+    void beginRun() override
+    {
+        engine::WizardControls& c = m_window.m_form->controls;
+        c.combo10.items.clear();
+        c.combo10.index = -1;
+        c.combo10.text.clear();
+        c.combo10.enabled = false;
+        c.command4.enabled = c.command5.enabled = c.command6.enabled = c.command7.enabled = false;
+        m_window.showControls();
+        m_window.m_progressPanel->show();
+        m_window.m_progressPanel->raise();
+        m_window.m_progressBar->setValue(0);
+        m_window.wait(m_window.m_firstWaitMs);
+        m_window.m_progressBar->setValue(0);
+        // A Cancel pressed during the first wait is forgotten.
+        m_window.m_cancelRequested = false;
+    }
+
+    bool progressStep(base::Int16 value) override
+    {
+        m_window.m_progressBar->setValue(value);
+        m_window.wait(m_window.m_stepWaitMs);
+        if (m_window.m_cancelRequested || m_window.m_abandonRun) {
+            m_window.m_progressPanel->hide();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    WizardWindow& m_window;
+};
+
+void WizardWindow::setPacingIntervals(int firstWaitMs, int stepWaitMs)
+{
+    m_firstWaitMs = firstWaitMs;
+    m_stepWaitMs = stepWaitMs;
+}
+
+void WizardWindow::wait(int intervalMs)
+{
+    m_timerTicks = 0;
+    m_timer->setInterval(intervalMs);
+    m_timer->start();
+    while (m_timerTicks < 1 && !m_abandonRun)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_timer->stop();
+}
+
+void WizardWindow::generateSchemes()
+{
+    if (m_running)
+        return;  // the button is disabled for the whole run; never enter twice
+    m_running = true;
+    m_abandonRun = false;
+    m_command3->setEnabled(false);
+    runTrapped([&] {
+        ForwardingDialogs formDialogs;
+        const engine::CheckOutcome outcome =
+            engine::CheckRequirements(m_form->requirementInputs(), m_form->state, formDialogs);
+        if (outcome.status == engine::CheckStatus::Failed) {
+            dialogs().message(outcome.message, base::kErrorTitle);
+            return;
+        }
+        if (outcome.status == engine::CheckStatus::AnsweredNo)
+            return;
+
+        // The search works on its own copy: handlers that run during its waits (a model pick,
+        // a loop combo box) can never change what it reads half-way.
+        engine::WizardState run = m_form->state;
+        RunPacing pacing(*this);
+        const engine::SearchResult result = engine::GenerateSchemes(run, pacing);
+        m_progressPanel->hide();
+        if (m_abandonRun)
+            return;
+        m_form->state.commonTotal = run.commonTotal;
+        m_form->state.splitTotal = run.splitTotal;
+        m_form->state.commonLoops = run.commonLoops;
+        m_form->state.splitLoops = run.splitLoops;
+        m_form->state.schemeEntries = run.schemeEntries;
+        if (result.status == engine::SearchStatus::Failed)
+            throw *result.error;
+        if (result.status == engine::SearchStatus::Cancelled)
+            return;
+        if (result.records.empty()) {
+            dialogs().message(engine::kNoSchemeMessage, base::kSystemTitle);
+            return;
+        }
+        engine::ComboControl& list = m_form->controls.combo10;
+        list.items.clear();
+        for (const std::string& record : result.records)
+            list.items.push_back(engine::SchemeEntryText(record));
+        list.index = -1;
+        list.text = engine::kSchemeListPrompt;
+        list.enabled = true;
+    });
+    m_progressPanel->hide();
+    m_command3->setEnabled(true);
+    m_running = false;
+    showControls();
+    if (m_closeAfterRun)
+        close();
+}
+
+void WizardWindow::pickScheme(int index)
+{
+    engine::ComboControl& list = m_form->controls.combo10;
+    list.index = index;
+    list.text = index >= 0 && index < static_cast<int>(list.items.size())
+                    ? list.items[static_cast<std::size_t>(index)]
+                    : std::string();
+    m_form->controls.command4.enabled = true;
+    m_form->controls.command7.enabled = false;
+}
+
+void WizardWindow::ShowSchemeDetails()
+{
+    const engine::WizardState& state = m_form->state;
+    const int index = m_form->controls.combo10.index;
+    // Text typed into the list's field picks no scheme: there is nothing to show.
+    if (index < 0 || index >= static_cast<int>(state.schemeEntries.size()))
+        return;
+    Handover& values = handover();
+    values.currentSchemeRecord = state.schemeEntries[static_cast<std::size_t>(index)];
+    values.currentModelName = m_combos[ComboId::Combo1]->currentText().toStdString();
+    values.currentTotalOutputs = state.totalOutputs;
+    values.hasSlaveUnits = state.hasSlaveUnits;
+    values.commonOutputsFirst = state.commonOutputsFirst;
+    values.commonOnly = state.commonOnly;
+    values.masterLoops = state.masterLoops;
+    values.slave1Loops = state.slave1Loops;
+    values.slave2Loops = state.slave2Loops;
+    if (values.detailsOpen && m_details) {
+        m_details->DrawPic();
+    } else {
+        values.detailsOpen = true;
+        m_details = new DetailsWindow(m_programFolder);
+        m_details->setModelTextSource([this] { return m_combos[ComboId::Combo1]->currentText(); });
+        connect(m_details, &DetailsWindow::closed, this, [this] {
+            m_form->controls.command5.enabled = false;
+            m_form->controls.command6.enabled = false;
+            showControls();
+        });
+        m_details->show();
+    }
+    m_form->controls.command5.enabled = true;
+    m_form->controls.command6.enabled = true;
+    m_form->controls.command7.enabled = false;
+}
+
+void WizardWindow::closeDetails()
+{
+    if (m_details)
+        m_details->close();
+    handover().detailsOpen = false;
+    // A model pick while a run waits ends that run like a Cancel.
+    if (m_running)
+        m_abandonRun = true;
+}
+
+void WizardWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_running) {
+        // The run unwinds first; the window closes when it has.
+        m_abandonRun = true;
+        m_closeAfterRun = true;
+        event->ignore();
+        return;
+    }
+    closeDetails();
+    QWidget::closeEvent(event);
 }
 
 // ---- the numeric boxes ---------------------------------------------------------------------

@@ -8,13 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <memory>
 
 #include "engine/wizard_form.h"
+#include "ui/details/details_window.h"
 
 namespace corvana::ui {
 
@@ -30,8 +33,20 @@ public:
     engine::WizardForm& form() { return *m_form; }
     const QString& programFolder() const { return m_programFolder; }
 
+    // The waits of a run: 1000 ms before the search, 10 ms per progress step; tests shorten
+    // them.
+    void setPacingIntervals(int firstWaitMs, int stepWaitMs);
+    bool running() const { return m_running; }
+    DetailsWindow* detailsWindow() const { return m_details; }
+
+    // The generate button: checks, then the search with its progress panel.
+    void generateSchemes();
+    // "查看详情": hands the picked scheme over and opens or redraws the details window.
+    void ShowSchemeDetails();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildStep1();
@@ -64,6 +79,12 @@ private:
     void placeStep7();
     void lineEdited(engine::TextId id, QLineEdit* edit, const QString& text);
 
+    friend class RunPacing;
+    // Processes window events until the timer has ticked once (or the run is abandoned).
+    void wait(int intervalMs);
+    void closeDetails();
+    void pickScheme(int index);
+
     QString m_programFolder;
     std::unique_ptr<base::Dialogs> m_formDialogs;
     std::unique_ptr<engine::LibraryStore> m_libraries;
@@ -88,6 +109,18 @@ private:
     QPushButton* m_stepNine[4] = {nullptr, nullptr, nullptr, nullptr};
     QFrame* m_progressPanel = nullptr;
     CoolProgressBar* m_progressBar = nullptr;
+    QTimer* m_timer = nullptr;  // Timer1
+
+    // The run's pacing, shared with the timer and the Cancel button only.
+    int m_timerTicks = 0;
+    bool m_cancelRequested = false;
+    bool m_running = false;
+    bool m_abandonRun = false;  // a model pick or closing ends the run as a Cancel
+    bool m_closeAfterRun = false;
+    int m_firstWaitMs = 1000;
+    int m_stepWaitMs = 10;
+
+    QPointer<DetailsWindow> m_details;
 };
 
 }  // namespace corvana::ui
