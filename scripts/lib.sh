@@ -9,6 +9,7 @@ CORVANA_PACKAGES=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk xvfb xauth ghostscript
+    desktop-file-utils
 )
 
 corvana_install_packages() {

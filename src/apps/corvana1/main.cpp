@@ -1,10 +1,13 @@
 #include <QApplication>
 
+#include "apps/common/application_identity.h"
 #include "ui/wizard/wizard_window.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    corvana::apps::setApplicationIdentity(QStringLiteral("corvana-1"),
+                                          QStringLiteral("Corvana - 1"));
     corvana::ui::WizardWindow window(QCoreApplication::applicationDirPath());
     window.show();
     return QApplication::exec();

@@ -1,0 +1,34 @@
+# cpack -G DEB: the package installs under /usr with the programs, the data, the desktop
+# entries and the icons, and depends on Debian 12's Qt 6 and CJK fonts.
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND cpack --config ${BUILD}/CPackConfig.cmake -G DEB -B ${WORK}
+                RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(failed)
+  message(FATAL_ERROR "cpack failed: ${said}")
+endif()
+file(GLOB packages ${WORK}/*.deb)
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one package, found: ${packages}")
+endif()
+execute_process(COMMAND dpkg-deb -c ${packages} OUTPUT_VARIABLE contents RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "dpkg-deb -c failed")
+endif()
+foreach(path ./usr/lib/corvana/corvana-1 ./usr/lib/corvana/corvana-2
+             ./usr/lib/corvana/corvana-cli ./usr/lib/corvana/CCP/CCDB/gc
+             ./usr/lib/corvana/CCP/CCDB/fc ./usr/lib/corvana/CCP/logo.png
+             ./usr/lib/corvana/CCP/contact ./usr/share/applications/corvana-1.desktop
+             ./usr/share/applications/corvana-2.desktop
+             ./usr/share/icons/hicolor/48x48/apps/corvana.png ./usr/bin/corvana-1)
+  string(FIND "${contents}" " ${path}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package lacks ${path}")
+  endif()
+endforeach()
+execute_process(COMMAND dpkg-deb -f ${packages} Depends OUTPUT_VARIABLE depends)
+foreach(dependency libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-noto-cjk)
+  if(NOT depends MATCHES "${dependency}")
+    message(FATAL_ERROR "the package does not depend on ${dependency}: ${depends}")
+  endif()
+endforeach()
