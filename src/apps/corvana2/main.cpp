@@ -1,14 +1,16 @@
+// Corvana - 2: the explorer window, centred on the screen, on the data beside the program.
 #include <QApplication>
-#include <QLabel>
+
+#include "apps/common/application_identity.h"
+#include "ui/explorer/explorer_window.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // The window of this program arrives with its own issue; until then a placeholder shows.
-    QLabel window(QStringLiteral("Corvana - 2"));
-    window.setWindowTitle(QStringLiteral("Corvana 2"));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(640, 480);
+    corvana::apps::setApplicationIdentity(QStringLiteral("corvana-2"),
+                                          QStringLiteral("Corvana - 2"));
+    corvana::ui::ExplorerWindow window(QCoreApplication::applicationDirPath());
+    window.centreOnScreen();
     window.show();
     return QApplication::exec();
 }

@@ -429,8 +429,10 @@ void WizardWindow::showControls()
             box->addItems(items);
         }
         box->setCurrentIndex(state.index);
-        if (box->isEditable() && box->currentText() != qt(state.text))
+        if (box->isEditable() && box->currentText() != qt(state.text)) {
             box->setEditText(qt(state.text));
+            box->lineEdit()->home(false);  // a long scheme entry shows from its beginning
+        }
         box->setEnabled(state.enabled);
     }
     for (const auto& [id, edit] : m_boxes) {

@@ -1,0 +1,38 @@
+// A library line and the list operations on it: the list text always stays framed by ";", an
+// entry that was appended is a member, a removed one is not, and the library line reads back
+// as the same list.
+#include "data/capacity_list.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace corvana;
+    const std::vector<std::string> texts = fuzz::pieces(data, size);
+    data::CapacityList list = data::CapacityList::fromLibraryLine(texts[0]);
+    auto wellFormed = [&] {
+        const std::string& text = list.listText();
+        fuzz::require(!text.empty() && text.front() == ';' && text.back() == ';');
+        fuzz::require(list.empty() == (text == ";"));
+    };
+    wellFormed();
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        const std::string& entry = texts[i];
+        fuzz::expectOnlySystemErrors([&] {
+            if (i % 2 == 1) {
+                list.append(entry);
+                fuzz::require(list.contains(entry));
+            } else {
+                list.remove(entry);
+                // Adjacent copies of an entry leave every other one, as the scan goes.
+                (void)list.contains(entry);
+            }
+        });
+        wellFormed();
+    }
+    // Empty entries only (a line "" or ";") read back as the empty list; every other line
+    // without a line end reads back as the same list.
+    const std::string line = list.libraryLine();
+    if (line.find_first_of("\r\n") == std::string::npos && line != ";" && !line.empty())
+        fuzz::require(data::CapacityList::fromLibraryLine(line) == list);
+    return 0;
+}

@@ -1,0 +1,41 @@
+// The whole sheet over random records and contexts onto the op recorder: it completes or stops
+// with the system's error, and a complete drawing ends below its footer inside its canvas.
+#include "fuzz_support.h"
+#include "sheet/draw_pic.h"
+#include "sheet/op_recorder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace corvana;
+    if (size < 6)
+        return 0;
+    sheet::SheetInputs inputs;
+    inputs.record.assign(reinterpret_cast<const char*>(data + 6), size - 6);
+    inputs.context.modelName = "M";
+    // Keep the outputs in the range real models have, so that a run stays short.
+    inputs.context.totalOutputs = static_cast<base::Int16>(data[0] % 100);
+    inputs.context.hasSlaveUnits = (data[1] & 1U) != 0;
+    inputs.context.commonOutputsFirst = (data[1] & 2U) != 0;
+    inputs.context.masterLoops = static_cast<base::Int16>(data[2] % 40);
+    inputs.context.slave1Loops = static_cast<base::Int16>(data[3] % 40);
+    inputs.context.slave2Loops = static_cast<base::Int16>(data[4] % 40);
+    const auto variant =
+        (data[5] & 1U) != 0 ? sheet::SheetVariant::Explorer : sheet::SheetVariant::Details;
+    sheet::OpRecorder recorder;
+    base::RecordingDialogs dialogs;
+    float sheetBottom = 0.0f;
+    fuzz::expectOnlySystemErrors([&] {
+        // Records with huge loop counts would draw for long; a real sheet has at most 99 outputs.
+        const engine::SchemeParams params = engine::ParseSchemeRecord(inputs.record);
+        if (params.loopsCommon > 200 || params.loopsSplit > 200 || params.loopsCommon < -200 ||
+            params.loopsSplit < -200)
+            return;
+        const sheet::DrawOutcome outcome =
+            sheet::DrawPic(inputs, variant, recorder, sheetBottom, dialogs);
+        fuzz::require(outcome.completed != outcome.error.has_value());
+        fuzz::require(!recorder.ops().empty() && recorder.ops()[0] == "clear");
+        if (outcome.completed)
+            fuzz::require(sheetBottom <= recorder.Height() + 60.0f || recorder.Height() == 9000.0f);
+    });
+    return 0;
+}

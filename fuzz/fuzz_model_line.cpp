@@ -1,0 +1,19 @@
+// The first line of a model file: any bytes parse into a model or fail with the system's error.
+#include "data/model_catalogue.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace corvana;
+    const std::string line(reinterpret_cast<const char*>(data), size);
+    fuzz::expectOnlySystemErrors([&] {
+        const std::vector<std::string> fields = data::SplitModelFields(line);
+        fuzz::require(!fields.empty());
+        const data::ModelSpec spec = data::ParseModelLine("M", line);
+        fuzz::require(spec.hasSlaveUnits == (fields[1] == "1"));
+        fuzz::require(
+            data::LoopChoices(data::LoopKind::Common, spec.totalOutputs).size() ==
+            (spec.totalOutputs < 0 ? 0U : static_cast<std::size_t>(spec.totalOutputs) + 1));
+    });
+    return 0;
+}

@@ -1,0 +1,57 @@
+// The generate button's checks over random control texts and model facts: they pass, fail
+// with a message, stop at the question, or raise the system's error — never anything else.
+#include "engine/requirement_checks.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace corvana;
+    if (size < 4)
+        return 0;
+    std::vector<std::string> texts = fuzz::pieces(data + 4, size - 4);
+    texts.resize(20);
+    engine::RequirementInputs in;
+    const std::uint8_t flags = data[0];
+    in.step2 = static_cast<engine::Step2Choice>(flags % 3);
+    in.text4Enabled = (flags & 4U) != 0;
+    in.customList = (flags & 8U) != 0;
+    in.userC1 = (flags & 16U) != 0;
+    in.userCodings = (flags & 32U) != 0;
+    in.userLoops = (flags & 64U) != 0;
+    in.combo2 = texts[0];
+    in.combo3 = texts[1];
+    in.text1 = texts[2];
+    in.text2 = texts[3];
+    in.text4 = texts[4];
+    in.text5 = texts[5];
+    in.text6 = texts[6];
+    in.text7 = texts[7];
+    in.text8 = texts[8];
+    in.text9 = texts[9];
+    in.combo4 = texts[10];
+    in.combo5 = texts[11];
+    in.combo8 = texts[12];
+    in.combo9 = texts[13];
+    in.combo11 = texts[14];
+    in.combo12 = texts[15];
+    in.combo13 = texts[16];
+    in.listRCount = data[1] % 4;
+    in.combo6Index = data[2] % 12 - 1;
+    in.combo7Index = data[3] % 12 - 1;
+
+    engine::WizardState state;
+    state.totalOutputs = static_cast<base::Int16>((data[1] >> 2) * 3);
+    state.hasSlaveUnits = (flags & 128U) != 0;
+    state.commonOnly = (data[2] & 128U) != 0;
+    state.listsSaved = (data[3] & 128U) != 0;
+    fuzz::expectOnlySystemErrors([&] {
+        state.candidateCommon = data::CapacityList::fromLibraryLine(texts[17]);
+        state.candidateSplit = data::CapacityList::fromLibraryLine(texts[18]);
+    });
+    base::RecordingDialogs dialogs((data[1] & 1U) != 0);
+    fuzz::expectOnlySystemErrors([&] {
+        const engine::CheckOutcome outcome = engine::CheckRequirements(in, state, dialogs);
+        fuzz::require((outcome.status == engine::CheckStatus::Failed) == !outcome.message.empty());
+    });
+    return 0;
+}

@@ -1,0 +1,603 @@
+#include "ui/explorer/explorer_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "base/number_text.h"
+#include "data/model_catalogue.h"
+#include "engine/coding_table.h"
+#include "engine/explorer_state.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/error_trap.h"
+#include "ui/common/twips.h"
+#include "ui/details/sheet_actions.h"
+
+namespace corvana::ui {
+
+using base::Int16;
+
+namespace {
+
+constexpr double kClientWidth = 11850;
+constexpr double kClientHeight = 12480;
+constexpr double kCollapsedHeight = 3915;    // outer: only the settings area
+constexpr double kSheetShownHeight = 12990;  // outer: settings and viewport
+constexpr float kFirstPictureTop = 105.0f;   // until the first drawing fits the viewport
+constexpr int kSliderMaximum = 200;          // kvar
+constexpr int kDefaultLoops = 1;
+constexpr int kDefaultMasterLoops = 4;
+
+// Loop combo boxes beside the unit lists, and alone in their frame. Beside the unit lists they
+// stand a little right of their design place (1320, 615 wide) and their labels start a little
+// left of it (120): at 15 twips per pixel the seven characters of "共补输出回路：" otherwise run
+// into the box.
+constexpr double kLoopsLeftBesideUnits = 1365;
+constexpr double kLoopsWidthBesideUnits = 600;
+constexpr double kLoopLabelsLeft = 75;
+constexpr double kLoopLabelsWidth = kLoopsLeftBesideUnits - kLoopLabelsLeft;
+constexpr double kLoopsLeftAlone = 1440;
+constexpr double kLoopsWidthAlone = 2175;
+constexpr double kComboHeight = 300;
+constexpr double kLabelHeight = 255;
+
+// Runs its action when the scope ends, unless dismissed first: what an operation leaves behind
+// when an error ends it on the way to the error trap.
+template <typename Action>
+class UnlessDismissed {
+public:
+    explicit UnlessDismissed(Action action) : m_action(std::move(action)) {}
+    UnlessDismissed(const UnlessDismissed&) = delete;
+    UnlessDismissed& operator=(const UnlessDismissed&) = delete;
+    ~UnlessDismissed()
+    {
+        if (m_armed)
+            m_action();
+    }
+    void dismiss() { m_armed = false; }
+
+private:
+    Action m_action;
+    bool m_armed = true;
+};
+
+void place(QWidget* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+QGroupBox* frame(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromUtf8(name));
+    return box;
+}
+
+QLabel* label(const char* name, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromUtf8(name));
+    return l;
+}
+
+QComboBox* combo(const char* name, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromUtf8(name));
+    return c;
+}
+
+// The value labels are 12-point SimSun; where SimSun is missing the serif CJK face stands in,
+// and failing that any face that shows Simplified Chinese.
+QFont valueFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSize(12);
+    return font;
+}
+
+QLabel* valueLabel(const char* name, Qt::Alignment alignment, QWidget* parent)
+{
+    QLabel* l = label(name, QStringLiteral("0"), parent);
+    l->setFont(valueFont());
+    l->setAlignment(alignment | Qt::AlignVCenter);
+    return l;
+}
+
+QSlider* slider(const char* name, QWidget* parent)
+{
+    auto* s = new QSlider(Qt::Horizontal, parent);
+    s->setObjectName(QString::fromUtf8(name));
+    s->setRange(0, kSliderMaximum);
+    s->setSingleStep(1);
+    s->setPageStep(5);
+    s->setTickInterval(20);
+    s->setTickPosition(QSlider::TicksBelow);
+    // Every value a drag passes is accepted and redrawn: one redraw of the catalogue's tallest
+    // sheet takes a few milliseconds (bench/explorer_bench.cpp), well inside a fluid drag.
+    s->setTracking(true);
+    s->setValue(0);
+    return s;
+}
+
+// Replaces the entries without running the box's handler: the box ends with no selection, and
+// the selection the caller makes next counts as a change.
+void fillList(QComboBox* box, const std::vector<std::string>& entries)
+{
+    const QSignalBlocker blocker(box);
+    box->clear();
+    for (const std::string& entry : entries)
+        box->addItem(QString::fromStdString(entry));
+    box->setCurrentIndex(-1);
+}
+
+// Selects the wanted entry, or the nearest one a short list has; a change runs the handler.
+void selectNearest(QComboBox* box, int wanted)
+{
+    const int entry = engine::NearestEntry(wanted, box->count());
+    if (entry >= 0)
+        box->setCurrentIndex(entry);
+}
+
+// The selected position as a loop count or coding index; 0 without a selection.
+Int16 position(const QComboBox* box)
+{
+    return static_cast<Int16>(std::max(box->currentIndex(), 0));
+}
+
+std::string text(const QLabel* label)
+{
+    return label->text().toStdString();
+}
+
+std::string text(const QComboBox* box)
+{
+    return box->currentText().toStdString();
+}
+
+}  // namespace
+
+ExplorerWindow::ExplorerWindow(const QString& programFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_programFolder(programFolder),
+      m_canvas(programFolder + QStringLiteral("/CCP/logo.png")),
+      m_contactLine(sheet::LoadContactLine(programFolder.toStdString()))
+{
+    setObjectName(QStringLiteral("frmCompensatorCalAndPic"));
+    setWindowTitle(QStringLiteral("Corvana 2"));
+    resize(px(kClientWidth), px(kClientHeight));
+    buildControls();
+    connectHandlers();
+    runTrapped([&] { startUp(); });
+}
+
+ExplorerWindow::~ExplorerWindow()
+{
+    // However the window goes, the wheel controls give the picture and the scroll bar back.
+    m_viewport->unhookWheels();
+}
+
+void ExplorerWindow::buildControls()
+{
+    // Frames carry their caption in the top border line, so that the controls laid out in twips
+    // below it keep clear of it.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }"));
+    QGroupBox* frame2 = frame("Frame2", QString(), this);
+    place(frame2, 0, 0, 11535, 3375);
+
+    QGroupBox* frame3 = frame("Frame3", QString(), frame2);
+    place(frame3, 120, 120, 7335, 735);
+    m_combo1 = combo("Combo1", frame3);
+    m_combo1->setPlaceholderText(QStringLiteral("请选择补偿器型号"));
+    place(m_combo1, 120, 300, 6975, kComboHeight);
+
+    QGroupBox* frame4 = frame("Frame4", QStringLiteral("单位：KVar"), frame2);
+    place(frame4, 120, 960, 7335, 1695);
+
+    QGroupBox* frame5 = frame("Frame5", QStringLiteral("共补C1容量"), frame4);
+    place(frame5, 120, 240, 5055, 615);
+    m_slider1 = slider("Slider1", frame5);
+    place(m_slider1, 120, 240, 4095, kLabelHeight);
+    m_label1 = valueLabel("Label1", Qt::AlignRight, frame5);
+    place(m_label1, 4320, 240, 615, kLabelHeight);
+
+    QGroupBox* frame7 = frame("Frame7", QStringLiteral("分补C1容量"), frame4);
+    place(frame7, 120, 960, 5055, 615);
+    m_slider2 = slider("Slider2", frame7);
+    place(m_slider2, 120, 240, 4095, kLabelHeight);
+    m_label2 = valueLabel("Label2", Qt::AlignRight, frame7);
+    place(m_label2, 4320, 240, 615, kLabelHeight);
+
+    QGroupBox* frame6 = frame("Frame6", QStringLiteral("总容量"), frame4);
+    place(frame6, 5280, 240, 1935, 1335);
+    place(label("Label4", QStringLiteral("总："), frame6), 120, 240, 735, kLabelHeight);
+    m_label3 = valueLabel("Label3", Qt::AlignHCenter, frame6);
+    place(m_label3, 1080, 240, 735, kLabelHeight);
+    place(label("Label6", QStringLiteral("共补："), frame6), 120, 600, 735, kLabelHeight);
+    m_label5 = valueLabel("Label5", Qt::AlignHCenter, frame6);
+    place(m_label5, 1080, 600, 735, kLabelHeight);
+    place(label("Label8", QStringLiteral("分补："), frame6), 120, 960, 735, kLabelHeight);
+    m_label7 = valueLabel("Label7", Qt::AlignHCenter, frame6);
+    place(m_label7, 1080, 960, 735, kLabelHeight);
+
+    QGroupBox* frame9 = frame("Frame9", QString(), frame2);
+    place(frame9, 7560, 120, 3855, 975);
+    place(label("Label22", QStringLiteral("共补输出编码："), frame9), 120, 240, 1455, kComboHeight);
+    m_combo6 = combo("Combo6", frame9);
+    place(m_combo6, 1680, 240, 2055, kComboHeight);
+    place(label("Label21", QStringLiteral("分补输出编码："), frame9), 120, 600, 1455, kComboHeight);
+    m_combo7 = combo("Combo7", frame9);
+    place(m_combo7, 1680, 600, 2055, kComboHeight);
+    // The list positions are the coding indices.
+    std::vector<std::string> codings;
+    for (int coding = 0; coding < engine::kCodingCount; ++coding)
+        codings.push_back(engine::CodingText(coding));
+    fillList(m_combo6, codings);
+    fillList(m_combo7, codings);
+
+    QGroupBox* frame10 = frame("Frame10", QString(), frame2);
+    place(frame10, 7560, 1200, 3855, 1455);
+    place(label("Label27", QStringLiteral("共补输出回路："), frame10), kLoopLabelsLeft, 360,
+          kLoopLabelsWidth, kComboHeight);
+    m_combo8 = combo("Combo8", frame10);
+    place(label("Label28", QStringLiteral("分补输出回路："), frame10), kLoopLabelsLeft, 960,
+          kLoopLabelsWidth, kComboHeight);
+    m_combo9 = combo("Combo9", frame10);
+    placeGroupLoopCombos(true);
+    m_label18 = label("Label18", QStringLiteral("主机回路："), frame10);
+    place(m_label18, 2040, 240, 1215, kComboHeight);
+    m_combo11 = combo("Combo11", frame10);
+    place(m_combo11, 3120, 240, 615, kComboHeight);
+    m_label19 = label("Label19", QStringLiteral("副机1回路："), frame10);
+    place(m_label19, 2040, 660, 1215, kComboHeight);
+    m_combo12 = combo("Combo12", frame10);
+    place(m_combo12, 3120, 660, 615, kComboHeight);
+    m_label20 = label("Label20", QStringLiteral("副机2回路："), frame10);
+    place(m_label20, 2040, 1080, 1215, kComboHeight);
+    m_combo13 = combo("Combo13", frame10);
+    place(m_combo13, 3120, 1080, 615, kComboHeight);
+
+    auto button = [&](const char* name, const QString& caption, double left) {
+        auto* b = new QPushButton(caption, frame2);
+        b->setObjectName(QString::fromUtf8(name));
+        place(b, left, 2760, 1335, 420);
+        return b;
+    };
+    m_command4 = button("Command4", QStringLiteral("查看详情"), 6480);
+    m_command1 = button("Command1", QStringLiteral("保存图片"), 8250);
+    m_command2 = button("Command2", QStringLiteral("打印方案"), 10035);
+    m_command1->setEnabled(false);
+    m_command2->setEnabled(false);
+
+    m_viewport =
+        std::make_unique<SheetViewport>(this, this, QRectF(0, 3360, 11895, 9140), kFirstPictureTop);
+    m_viewport->showPicture(m_canvas.image());
+}
+
+void ExplorerWindow::connectHandlers()
+{
+    connect(m_combo1, &QComboBox::currentIndexChanged, this,
+            [this](int index) { runTrapped([&] { modelChanged(index); }); });
+    connect(m_combo6, &QComboBox::currentIndexChanged, this, [this](int index) {
+        runTrapped([&] { groupSettingChanged(m_commonCodingIndex, true, index); });
+    });
+    connect(m_combo7, &QComboBox::currentIndexChanged, this, [this](int index) {
+        runTrapped([&] { groupSettingChanged(m_splitCodingIndex, false, index); });
+    });
+    connect(m_combo8, &QComboBox::currentIndexChanged, this, [this](int index) {
+        runTrapped([&] { groupSettingChanged(m_commonLoops, true, index); });
+    });
+    connect(m_combo9, &QComboBox::currentIndexChanged, this, [this](int index) {
+        runTrapped([&] { groupSettingChanged(m_splitLoops, false, index); });
+    });
+    // Combo13 starts nothing: the next redraw reads it.
+    for (QComboBox* unit : {m_combo11, m_combo12})
+        connect(unit, &QComboBox::currentIndexChanged, this,
+                [this](int) { runTrapped([&] { unitLoopsChanged(); }); });
+    connect(m_slider1, &QSlider::valueChanged, this,
+            [this](int value) { runTrapped([&] { commonC1Changed(value); }); });
+    connect(m_slider2, &QSlider::valueChanged, this,
+            [this](int value) { runTrapped([&] { splitC1Changed(value); }); });
+    connect(m_command4, &QPushButton::clicked, this,
+            [this] { runTrapped([&] { commandRefresh(); }); });
+    connect(m_command1, &QPushButton::clicked, this, [this] {
+        runTrapped([&] { SaveSheetBitmap(m_canvas.image(), m_combo1->currentText()); });
+    });
+    connect(m_command2, &QPushButton::clicked, this,
+            [this] { runTrapped([&] { PrintSheet(m_canvas.image(), m_sheetBottom); }); });
+}
+
+void ExplorerWindow::startUp()
+{
+    m_viewport->hookWheels();
+    m_silentCheck = false;
+    m_initialising = true;
+    // Whatever ends the start-up, later changes must not be ignored.
+    const UnlessDismissed started([this] { m_initialising = false; });
+    m_commonC1 = 0;
+    m_splitC1 = 0.0f;
+
+    // A model folder that cannot be listed shows its box; the window goes on without models.
+    runTrapped([&] { fillModels(); });
+    selectNearest(m_combo1, 0);
+
+    m_commonLoops = kDefaultLoops;
+    m_splitLoops = kDefaultLoops;
+    selectNearest(m_combo8, kDefaultLoops);
+    selectNearest(m_combo9, kDefaultLoops);
+    selectNearest(m_combo11, 0);
+    selectNearest(m_combo12, 0);
+    selectNearest(m_combo13, 0);
+    // A list shorter than the default keeps its nearest entry, and the state what it shows.
+    m_commonLoops = position(m_combo8);
+    m_splitLoops = position(m_combo9);
+    m_commonCodingIndex = 0;
+    m_splitCodingIndex = 0;
+    selectNearest(m_combo6, 0);
+    selectNearest(m_combo7, 0);
+
+    recomputeCommonUnits();
+    recomputeSplitUnits();
+    ShowTotals();
+
+    m_initialising = false;
+    m_silentCheck = true;
+    RefreshSheet();
+}
+
+void ExplorerWindow::fillModels()
+{
+    fillList(m_combo1, data::ListModels(m_programFolder.toStdString()));
+}
+
+void ExplorerWindow::modelChanged(int selected)
+{
+    if (selected < 0)
+        return;
+    m_changingModel = true;
+    const UnlessDismissed changed([this] { m_changingModel = false; });
+
+    // All fields first: a model that cannot be read changes no list, and its name never stands
+    // over another model's sheet. Without outputs no settings pass the checks until another
+    // model is chosen.
+    UnlessDismissed noModel([this] {
+        m_totalOutputs = 0;
+        CollapseExplorer();
+    });
+    const std::vector<std::string> fields = data::SplitModelFields(data::ReadModelLine(
+        m_programFolder.toStdString(), static_cast<Int16>(selected), text(m_combo1)));
+    const Int16 outputs = data::ParseTotalOutputs(data::ModelField(fields, 0));
+    const bool slaves = data::ParseModelFlag(data::ModelField(fields, 1));
+    const bool commonFirst = data::ParseModelFlag(data::ModelField(fields, 2));
+    noModel.dismiss();
+
+    if (outputs != m_totalOutputs)
+        CollapseExplorer();
+    m_totalOutputs = outputs;
+
+    m_hasSlaveUnits = slaves;
+    placeGroupLoopCombos(slaves);
+    showUnitControls(slaves);
+    if (slaves) {
+        for (QComboBox* unit : {m_combo11, m_combo12, m_combo13})
+            fillList(unit, data::LoopChoices(data::LoopKind::Master, outputs));
+        selectNearest(m_combo11, kDefaultMasterLoops);
+        selectNearest(m_combo12, 0);
+        selectNearest(m_combo13, 0);
+    }
+
+    fillList(m_combo8, data::LoopChoices(data::LoopKind::Common, outputs));
+    selectNearest(m_combo8, kDefaultLoops);
+    fillList(m_combo9, data::LoopChoices(data::LoopKind::Split, outputs));
+    selectNearest(m_combo9, kDefaultLoops);
+
+    m_commonLoops = position(m_combo8);
+    m_splitLoops = position(m_combo9);
+    recomputeCommonUnits();
+    recomputeSplitUnits();
+    ShowTotals();
+
+    m_commonOutputsFirst = commonFirst;
+    m_changingModel = false;
+    m_silentCheck = true;
+    RefreshSheet();
+}
+
+void ExplorerWindow::groupSettingChanged(Int16& setting, bool commonGroup, int selected)
+{
+    if (selected < 0)
+        return;
+    if (selected != setting) {
+        CollapseExplorer();
+        setting = static_cast<Int16>(selected);
+        if (commonGroup)
+            recomputeCommonUnits();
+        else
+            recomputeSplitUnits();
+        ShowTotals();
+    }
+    m_silentCheck = true;
+    RefreshSheet();
+}
+
+void ExplorerWindow::unitLoopsChanged()
+{
+    m_silentCheck = true;
+    RefreshSheet();
+}
+
+void ExplorerWindow::commonC1Changed(int value)
+{
+    m_commonC1 = base::toInt16(value);
+    m_label1->setText(QString::number(m_commonC1));
+    ShowTotals();
+    m_silentCheck = true;
+    RefreshSheet();
+}
+
+void ExplorerWindow::splitC1Changed(int value)
+{
+    m_splitC1 = static_cast<float>(value);
+    m_label2->setText(QString::fromStdString(engine::ShortestDecimalText(m_splitC1)));
+    ShowTotals();
+    m_silentCheck = true;
+    RefreshSheet();
+}
+
+void ExplorerWindow::commandRefresh()
+{
+    // A click is never a changed setting, whatever an earlier failed redraw left behind.
+    m_silentCheck = false;
+    RefreshSheet();
+}
+
+void ExplorerWindow::recomputeCommonUnits()
+{
+    m_commonUnits = engine::CommonGroupUnits(m_commonCodingIndex, m_commonLoops);
+}
+
+void ExplorerWindow::recomputeSplitUnits()
+{
+    m_splitUnits = engine::SplitGroupUnits(m_splitCodingIndex, m_splitLoops);
+}
+
+void ExplorerWindow::ShowTotals()
+{
+    // Totals that cannot be computed belong to no sheet: the window collapses before the
+    // error reaches the trap, and the labels keep their last values.
+    UnlessDismissed collapse([this] { CollapseExplorer(); });
+    const engine::ExplorerTotals totals =
+        engine::ComputeExplorerTotals(m_commonUnits, m_commonC1, m_splitUnits, m_splitC1);
+    collapse.dismiss();
+    m_label5->setText(QString::number(totals.common));
+    m_label7->setText(QString::fromStdString(engine::ShortestDecimalText(totals.split)));
+    m_label3->setText(QString::fromStdString(engine::ShortestDecimalText(totals.total)));
+}
+
+void ExplorerWindow::readUnitLoops()
+{
+    // A list without a selection leaves its value as it was.
+    const std::pair<QComboBox*, Int16*> units[] = {
+        {m_combo11, &m_masterLoops}, {m_combo12, &m_slave1Loops}, {m_combo13, &m_slave2Loops}};
+    for (const auto& [box, loops] : units)
+        if (box->currentIndex() >= 0)
+            *loops = base::textToInt16(text(box));
+}
+
+void ExplorerWindow::RefreshSheet()
+{
+    if (m_initialising || m_changingModel)
+        return;
+    const bool silent = std::exchange(m_silentCheck, false);
+
+    if (m_hasSlaveUnits)
+        readUnitLoops();
+    const engine::LoopCheck check =
+        engine::CheckExplorerLoops({m_totalOutputs, m_commonLoops, m_splitLoops, m_hasSlaveUnits,
+                                    m_masterLoops, m_slave1Loops, m_slave2Loops});
+    if (check != engine::LoopCheck::Passed) {
+        if (silent)
+            CollapseExplorer();
+        else
+            dialogs().message(engine::LoopCheckText(check), base::kErrorTitle);
+        return;
+    }
+    drawSheet();
+}
+
+void ExplorerWindow::drawSheet()
+{
+    // A sheet that cannot be drawn in full is not shown, saved or printed.
+    UnlessDismissed collapse([this] { CollapseExplorer(); });
+
+    // The labels are what the record is built from; they must show the current settings.
+    ShowTotals();
+    sheet::SheetInputs inputs;
+    inputs.record = engine::ExplorerSchemeRecord({text(m_label3), text(m_label1), text(m_label2),
+                                                  text(m_combo6), text(m_combo7), text(m_combo8),
+                                                  text(m_combo9)});
+    inputs.context.modelName = text(m_combo1);
+    inputs.context.totalOutputs = m_totalOutputs;
+    inputs.context.hasSlaveUnits = m_hasSlaveUnits;
+    inputs.context.commonOutputsFirst = m_commonOutputsFirst;
+    inputs.context.masterLoops = m_masterLoops;
+    inputs.context.slave1Loops = m_slave1Loops;
+    inputs.context.slave2Loops = m_slave2Loops;
+    inputs.contactLine = m_contactLine;
+    m_inputs = std::move(inputs);
+
+    setWindowHeight(kSheetShownHeight);
+    m_viewport->frame()->show();
+    const sheet::DrawOutcome outcome =
+        sheet::DrawPic(m_inputs, sheet::SheetVariant::Explorer, m_canvas, m_sheetBottom, dialogs());
+    m_viewport->showPicture(m_canvas.image());
+    if (!outcome.completed)
+        throw *outcome.error;
+    m_viewport->FitViewport(m_sheetBottom);
+    collapse.dismiss();
+    m_command1->setEnabled(true);
+    m_command2->setEnabled(true);
+}
+
+void ExplorerWindow::CollapseExplorer()
+{
+    m_viewport->collapse();
+    // The collapsed height leaves a sliver of the viewport below the settings; hidden, it shows
+    // no torn edge of a sheet that no longer belongs to them.
+    m_viewport->frame()->hide();
+    setWindowHeight(kCollapsedHeight);
+    m_command1->setEnabled(false);
+    m_command2->setEnabled(false);
+}
+
+void ExplorerWindow::setWindowHeight(double outerTwips)
+{
+    resize(width(), px(outerTwips - kFrameHeightTwips));
+}
+
+void ExplorerWindow::placeGroupLoopCombos(bool besideUnits)
+{
+    const double left = besideUnits ? kLoopsLeftBesideUnits : kLoopsLeftAlone;
+    const double width = besideUnits ? kLoopsWidthBesideUnits : kLoopsWidthAlone;
+    place(m_combo8, left, 360, width, kComboHeight);
+    place(m_combo9, left, 960, width, kComboHeight);
+}
+
+void ExplorerWindow::showUnitControls(bool visible)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_label18, m_label19, m_label20, m_combo11,
+                                                      m_combo12, m_combo13})
+        w->setVisible(visible);
+}
+
+void ExplorerWindow::centreOnScreen()
+{
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame is not known before the window is shown; the system's frame allowance stands in.
+    const QSize outer(width() + px(kFrameWidthTwips), height() + px(kFrameHeightTwips));
+    move(std::max(area.left(), area.left() + (area.width() - outer.width()) / 2),
+         std::max(area.top(), area.top() + (area.height() - outer.height()) / 2));
+}
+
+void ExplorerWindow::closeEvent(QCloseEvent* event)
+{
+    m_viewport->unhookWheels();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace corvana::ui

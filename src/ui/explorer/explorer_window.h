@@ -1,0 +1,130 @@
+// frmCompensatorCalAndPic, "Corvana 2": one scheme set directly — model, codings, loops of the
+// common and split groups and of the master and slave units, the two C1 capacities on sliders —
+// with its totals shown at once and its sheet redrawn below the settings after every accepted
+// change, to be scrolled, saved as a bitmap and printed.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "base/arithmetic.h"
+#include "sheet/draw_pic.h"
+#include "ui/common/raster_canvas.h"
+#include "ui/viewport/sheet_viewport.h"
+
+namespace corvana::ui {
+
+class ExplorerWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // programFolder: where CCP/CCD lists the models and CCP holds the logo and the contact line.
+    // The window starts up at once: it lists the models, selects the first one and tries to
+    // draw its first sheet.
+    explicit ExplorerWindow(const QString& programFolder, QWidget* parent = nullptr);
+    ~ExplorerWindow() override;
+
+    // Checks the loop settings and, when they pass, draws the sheet of the shown settings. A
+    // failed check after a changed setting collapses the window silently; otherwise its message
+    // shows in an "错误提示" box and nothing changes.
+    void RefreshSheet();
+    // The common, split and total capacities of the current state into Label5, Label7, Label3.
+    void ShowTotals();
+    // Only the settings area stays: save and print off, the wheel idle until the next sheet.
+    void CollapseExplorer();
+
+    // Places the window in the middle of its screen's free area, its top-left corner kept on
+    // the screen when the window is larger.
+    void centreOnScreen();
+
+    const QImage& picture() const { return m_canvas.image(); }
+    float sheetBottom() const { return m_sheetBottom; }
+    SheetViewport& viewport() { return *m_viewport; }
+    // What the last drawing was given: the record, the model and the unit loops.
+    const sheet::SheetInputs& sheetInputs() const { return m_inputs; }
+    bool silentCheck() const { return m_silentCheck; }
+    bool initialising() const { return m_initialising; }
+    bool collapsed() const { return !m_viewport->sheetShown(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void startUp();
+    void fillModels();
+
+    // The handlers of the settings.
+    void modelChanged(int position);
+    void groupSettingChanged(base::Int16& setting, bool commonGroup, int position);
+    void unitLoopsChanged();
+    void commonC1Changed(int value);
+    void splitC1Changed(int value);
+    void commandRefresh();
+
+    void recomputeCommonUnits();
+    void recomputeSplitUnits();
+    void readUnitLoops();
+    void placeGroupLoopCombos(bool besideUnits);
+    void showUnitControls(bool visible);
+    void drawSheet();
+    void setWindowHeight(double outerTwips);
+
+    QString m_programFolder;
+    RasterCanvas m_canvas;
+    std::string m_contactLine;
+    std::unique_ptr<SheetViewport> m_viewport;
+
+    QComboBox* m_combo1 = nullptr;   // models
+    QSlider* m_slider1 = nullptr;    // common C1
+    QSlider* m_slider2 = nullptr;    // split C1
+    QLabel* m_label1 = nullptr;      // common C1 value
+    QLabel* m_label2 = nullptr;      // split C1 value
+    QLabel* m_label3 = nullptr;      // total
+    QLabel* m_label5 = nullptr;      // common total
+    QLabel* m_label7 = nullptr;      // split total
+    QComboBox* m_combo6 = nullptr;   // common coding
+    QComboBox* m_combo7 = nullptr;   // split coding
+    QComboBox* m_combo8 = nullptr;   // common loops
+    QComboBox* m_combo9 = nullptr;   // split loops per phase
+    QComboBox* m_combo11 = nullptr;  // master unit loops
+    QComboBox* m_combo12 = nullptr;  // slave 1 loops
+    QComboBox* m_combo13 = nullptr;  // slave 2 loops
+    QLabel* m_label18 = nullptr;
+    QLabel* m_label19 = nullptr;
+    QLabel* m_label20 = nullptr;
+    QPushButton* m_command4 = nullptr;  // 查看详情
+    QPushButton* m_command1 = nullptr;  // 保存图片
+    QPushButton* m_command2 = nullptr;  // 打印方案
+
+    base::Int16 m_totalOutputs = 0;
+    bool m_hasSlaveUnits = false;
+    bool m_commonOutputsFirst = false;
+    base::Int16 m_commonLoops = 0;
+    base::Int16 m_splitLoops = 0;
+    base::Int16 m_commonCodingIndex = 0;
+    base::Int16 m_splitCodingIndex = 0;
+    base::Int16 m_commonC1 = 0;
+    float m_splitC1 = 0.0f;
+    base::Int16 m_commonUnits = 0;
+    base::Int16 m_splitUnits = 0;
+    base::Int16 m_masterLoops = 0;
+    base::Int16 m_slave1Loops = 0;
+    base::Int16 m_slave2Loops = 0;
+    bool m_silentCheck = false;
+    bool m_initialising = false;
+    // A model change selects several lists in turn; only the redraw at its end counts, so the
+    // redraws its selections ask for on the way are left out.
+    bool m_changingModel = false;
+    sheet::SheetInputs m_inputs;
+    float m_sheetBottom = 0.0f;
+};
+
+}  // namespace corvana::ui

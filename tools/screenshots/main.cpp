@@ -1,0 +1,76 @@
+// Takes the README's screenshots: the wizard with a listed scheme and the explorer with a sheet,
+// each driven through its named controls as a user would, grabbed into the given folder.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+#include "ui/explorer/explorer_window.h"
+#include "ui/wizard/wizard_window.h"
+
+namespace {
+
+template <typename T>
+T* child(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QString::fromUtf8(name));
+    if (found == nullptr)
+        std::fprintf(stderr, "no control %s\n", name);
+    return found;
+}
+
+void pick(QWidget* window, const char* name, int index)
+{
+    QComboBox* box = child<QComboBox>(window, name);
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
+void type(QWidget* window, const char* name, const QString& text)
+{
+    QLineEdit* edit = child<QLineEdit>(window, name);
+    edit->setText(text);
+    Q_EMIT edit->textEdited(text);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString target = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(target);
+
+    corvana::ui::WizardWindow wizard(programFolder);
+    wizard.setPacingIntervals(0, 0);
+    wizard.show();
+    pick(&wizard, "Combo1", 3);  // DMK-24
+    type(&wizard, "Text4", QStringLiteral("150"));
+    wizard.form().keyReleased(corvana::engine::TextId::Text4);
+    pick(&wizard, "Combo8", 4);
+    pick(&wizard, "Combo9", 2);
+    child<QPushButton>(&wizard, "Command3")->click();
+    pick(&wizard, "Combo10", 0);
+    wizard.grab().save(target + QStringLiteral("/wizard.png"));
+    wizard.close();
+
+    corvana::ui::ExplorerWindow explorer(programFolder);
+    explorer.show();
+    pick(&explorer, "Combo1", 3);
+    child<QSlider>(&explorer, "Slider1")->setValue(25);
+    child<QSlider>(&explorer, "Slider2")->setValue(10);
+    pick(&explorer, "Combo8", 4);
+    pick(&explorer, "Combo9", 2);
+    QTimer::singleShot(200, &app, [&] {
+        explorer.grab().save(target + QStringLiteral("/explorer.png"));
+        app.quit();
+    });
+    return QApplication::exec();
+}
