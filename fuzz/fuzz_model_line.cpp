@@ -9,11 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expectOnlySystemErrors([&] {
         const std::vector<std::string> fields = data::SplitModelFields(line);
         fuzz::require(!fields.empty());
-        const data::ModelSpec spec = data::ParseModelLine("M", line);
-        fuzz::require(spec.hasSlaveUnits == (fields[1] == "1"));
+        const data::ModelSpec model = data::ParseModelLine("M", line);
+        fuzz::require(model.hasSlaveUnits == (fields[1] == "1"));
         fuzz::require(
-            data::LoopChoices(data::LoopKind::Common, spec.totalOutputs).size() ==
-            (spec.totalOutputs < 0 ? 0U : static_cast<std::size_t>(spec.totalOutputs) + 1));
+            data::LoopChoices(data::LoopKind::Common, model.totalOutputs).size() ==
+            (model.totalOutputs < 0 ? 0U : static_cast<std::size_t>(model.totalOutputs) + 1));
     });
     return 0;
 }

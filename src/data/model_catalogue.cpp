@@ -113,13 +113,13 @@ bool ParseModelFlag(const std::string& field)
 ModelSpec ParseModelLine(const std::string& name, const std::string& line)
 {
     const std::vector<std::string> fields = SplitModelFields(line);
-    ModelSpec spec;
-    spec.name = name;
-    spec.totalOutputs = ParseTotalOutputs(ModelField(fields, 0));
-    spec.commonOnly = ParseModelFlag(ModelField(fields, 3));
-    spec.hasSlaveUnits = ParseModelFlag(ModelField(fields, 1));
-    spec.commonOutputsFirst = ParseModelFlag(ModelField(fields, 2));
-    return spec;
+    ModelSpec model;
+    model.name = name;
+    model.totalOutputs = ParseTotalOutputs(ModelField(fields, 0));
+    model.commonOnly = ParseModelFlag(ModelField(fields, 3));
+    model.hasSlaveUnits = ParseModelFlag(ModelField(fields, 1));
+    model.commonOutputsFirst = ParseModelFlag(ModelField(fields, 2));
+    return model;
 }
 
 ModelSpec LoadModelSpec(const std::string& programFolder, Int16 position, const std::string& name)

@@ -102,12 +102,12 @@ TEST(ShippedCatalogue, EveryModelOfTheProgramFolderLoads)
     int commonOnly = 0;
     int commonFirst = 0;
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        const data::ModelSpec spec =
+        const data::ModelSpec model =
             data::LoadModelSpec(programFolder, static_cast<base::Int16>(i), catalogue[i]);
-        EXPECT_GT(spec.totalOutputs, 0) << catalogue[i];
-        slaveModels += spec.hasSlaveUnits;
-        commonOnly += spec.commonOnly;
-        commonFirst += spec.commonOutputsFirst;
+        EXPECT_GT(model.totalOutputs, 0) << catalogue[i];
+        slaveModels += model.hasSlaveUnits;
+        commonOnly += model.commonOnly;
+        commonFirst += model.commonOutputsFirst;
     }
     EXPECT_GE(slaveModels, 3);
     EXPECT_GE(commonOnly, 1);

@@ -93,11 +93,11 @@ TEST(ParseModelLine, FieldsAndFlags)
         {"12||||||", 12, false, false, false},
     };
     for (const auto& c : cases) {
-        const ModelSpec spec = ParseModelLine("M", c.line);
-        EXPECT_EQ(spec.totalOutputs, c.totalOutputs) << c.line;
-        EXPECT_EQ(spec.hasSlaveUnits, c.hasSlaveUnits) << c.line;
-        EXPECT_EQ(spec.commonOutputsFirst, c.commonOutputsFirst) << c.line;
-        EXPECT_EQ(spec.commonOnly, c.commonOnly) << c.line;
+        const ModelSpec model = ParseModelLine("M", c.line);
+        EXPECT_EQ(model.totalOutputs, c.totalOutputs) << c.line;
+        EXPECT_EQ(model.hasSlaveUnits, c.hasSlaveUnits) << c.line;
+        EXPECT_EQ(model.commonOutputsFirst, c.commonOutputsFirst) << c.line;
+        EXPECT_EQ(model.commonOnly, c.commonOnly) << c.line;
     }
 }
 

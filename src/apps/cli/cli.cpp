@@ -80,10 +80,10 @@ int runModels(const Options&, const std::string& programFolder, std::ostream& ou
         const std::string& name = catalogue[i];
         out << i << '\t' << name << '\t';
         try {
-            const data::ModelSpec spec =
+            const data::ModelSpec model =
                 data::LoadModelSpec(programFolder, base::toInt16(static_cast<double>(i)), name);
-            out << spec.totalOutputs << '\t' << flag(spec.hasSlaveUnits) << '\t'
-                << flag(spec.commonOutputsFirst) << '\t' << flag(spec.commonOnly) << '\n';
+            out << model.totalOutputs << '\t' << flag(model.hasSlaveUnits) << '\t'
+                << flag(model.commonOutputsFirst) << '\t' << flag(model.commonOnly) << '\n';
         } catch (const base::Error& error) {
             out << "error\t" << error.description() << '\n';
         }

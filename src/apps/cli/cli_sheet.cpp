@@ -42,15 +42,15 @@ sheet::SheetInputs sheetInputs(const Options& options, const std::string& progra
         ++position;
     if (position == catalogue.size())
         throw BadCommandLine{"型号目录中没有该型号: " + name};
-    const data::ModelSpec spec =
+    const data::ModelSpec model =
         data::LoadModelSpec(programFolder, static_cast<base::Int16>(position), name);
 
     sheet::SheetInputs inputs;
     inputs.record = options.value("--record");
     inputs.context.modelName = name;
-    inputs.context.totalOutputs = spec.totalOutputs;
-    inputs.context.hasSlaveUnits = spec.hasSlaveUnits;
-    inputs.context.commonOutputsFirst = spec.commonOutputsFirst;
+    inputs.context.totalOutputs = model.totalOutputs;
+    inputs.context.hasSlaveUnits = model.hasSlaveUnits;
+    inputs.context.commonOutputsFirst = model.commonOutputsFirst;
     if (options.has("--units")) {
         const std::vector<std::string> units = base::splitText(options.value("--units"), ",");
         if (units.size() != 3)
