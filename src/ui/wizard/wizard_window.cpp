@@ -659,6 +659,8 @@ bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const TextId id = found->second;
     QLineEdit* edit = m_boxes[id];
+    if (!edit->isEnabled())
+        return false;  // a disabled box takes no keys, so its filter and updates never run
 
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
