@@ -27,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expectOnlySystemErrors([&] {
         // Records with huge loop counts would draw for long; a real sheet has at most 99 outputs.
         const engine::SchemeParams params = engine::ParseSchemeRecord(inputs.record);
-        if (params.loopsCommon > 200 || params.loopsSplit > 200 || params.loopsCommon < -200 ||
-            params.loopsSplit < -200)
+        // Loop counts come from lists that start at 0; a negative count draws a sheet whose
+        // wiring rows the canvas height does not foresee, which no window can ask for.
+        if (params.loopsCommon > 200 || params.loopsSplit > 200 || params.loopsCommon < 0 ||
+            params.loopsSplit < 0)
             return;
         const sheet::DrawOutcome outcome =
             sheet::DrawPic(inputs, variant, recorder, sheetBottom, dialogs);
