@@ -44,6 +44,17 @@ SplitC1 SplitC1FromTotal(Int16 splitTotal, Int16 splitUnits)
     return result;
 }
 
+SplitDecimals CheckSplitDecimals(const std::string& text)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos)
+        return SplitDecimals::Allowed;
+    if (text.find('.', point + 1) != std::string::npos)
+        return SplitDecimals::TooManyPoints;
+    const std::string decimals = text.substr(point + 1);
+    return decimals == "33" || decimals == "67" ? SplitDecimals::Allowed : SplitDecimals::NotAThird;
+}
+
 Int16 SplitUnits(int coding, Int16 loops)
 {
     return base::checkedMul(3, CodingUnits(coding, loops));

@@ -3,6 +3,8 @@
 // the scheme total.
 #pragma once
 
+#include <string>
+
 #include "base/arithmetic.h"
 
 namespace corvana::engine {
@@ -38,6 +40,11 @@ struct SplitC1 {
 // splitTotal / splitUnits as a single; a fraction is cut to "#.00" and acceptable only when
 // those two decimals are 33 or 67. No units: C1 0, acceptable.
 SplitC1 SplitC1FromTotal(Int16 splitTotal, Int16 splitUnits);
+
+// How a typed split capacity or C1 bound fares against the rule that a fraction must be a
+// third: no point or the decimals "33"/"67" pass; two points or other decimals do not.
+enum class SplitDecimals { Allowed, TooManyPoints, NotAThird };
+SplitDecimals CheckSplitDecimals(const std::string& text);
 
 // 3 × CodingUnits: the single-phase capacitors of n split loops, all three phases.
 Int16 SplitUnits(int coding, Int16 loops);

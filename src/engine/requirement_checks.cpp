@@ -21,13 +21,15 @@ CheckOutcome fail(const char* message)
 const char* splitBoundFailure(const std::string& text, const char* tooManyPoints,
                               const char* notAThird)
 {
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos)
-        return nullptr;
-    if (text.find('.', point + 1) != std::string::npos)
-        return tooManyPoints;
-    const std::string decimals = text.substr(point + 1);
-    return decimals == "33" || decimals == "67" ? nullptr : notAThird;
+    switch (CheckSplitDecimals(text)) {
+        case SplitDecimals::Allowed:
+            return nullptr;
+        case SplitDecimals::TooManyPoints:
+            return tooManyPoints;
+        case SplitDecimals::NotAThird:
+            return notAThird;
+    }
+    return nullptr;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/text_util.h"
 #include "data/model_catalogue.h"
+#include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
 
 namespace corvana::engine {
@@ -785,18 +786,15 @@ void WizardForm::clickAddCustom()
             c.listL.items.push_back(kCommonPrefix + x);
         }
     } else if (c.opt42.selected) {
-        const std::size_t point = x.find('.');
-        if (point != std::string::npos) {
-            if (x.find('.', point + 1) != std::string::npos) {
-                m_dialogs.message("请不要输入过多的小数点！", base::kErrorTitle);
-                return;
-            }
-            const std::string decimals = x.substr(point + 1);
-            if (decimals != "33" && decimals != "67") {
-                m_dialogs.message("分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！",
-                                  base::kErrorTitle);
-                return;
-            }
+        const SplitDecimals decimals = CheckSplitDecimals(x);
+        if (decimals == SplitDecimals::TooManyPoints) {
+            m_dialogs.message("请不要输入过多的小数点！", base::kErrorTitle);
+            return;
+        }
+        if (decimals == SplitDecimals::NotAThird) {
+            m_dialogs.message("分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！",
+                              base::kErrorTitle);
+            return;
         }
         if (!state.purchasableSplit.contains(x)) {
             state.purchasableSplit.append(x);

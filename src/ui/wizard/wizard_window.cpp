@@ -45,6 +45,12 @@ QString qt(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The key filter knows ASCII characters only; anything else is refused like a letter.
+char keyCode(QChar character)
+{
+    return character.unicode() < 128 ? static_cast<char>(character.unicode()) : '\x7f';
+}
+
 QStringList qtList(const std::vector<std::string>& items)
 {
     QStringList list;
@@ -667,10 +673,8 @@ bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
         const QString text = key->text();
         if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false;  // caret movement, Delete and focus keys are no characters
-        // Only ASCII characters can be accepted; anything else is refused like a letter.
         const QChar character = text.at(0);
-        const char code =
-            character.unicode() < 128 ? static_cast<char>(character.unicode()) : '\x7f';
+        const char code = keyCode(character);
         const bool accepted = m_form->keyPressed(id, code);
         edit->setReadOnly(m_form->text(id).readOnly);
         return !accepted;
@@ -702,8 +706,7 @@ void WizardWindow::lineEdited(TextId id, QLineEdit* edit, const QString& text)
     QString kept;
     for (const QChar character : inserted) {
         m_form->setText(id, (head + kept + tail).toStdString());
-        const char code =
-            character.unicode() < 128 ? static_cast<char>(character.unicode()) : '\x7f';
+        const char code = keyCode(character);
         if (code != engine::kBackspace && m_form->acceptsKey(id, code))
             kept += character;
     }
