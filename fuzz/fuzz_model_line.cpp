@@ -1,4 +1,5 @@
 // The first line of a model file: any bytes parse into a model or fail with the system's error.
+#include "base/text_util.h"
 #include "data/model_catalogue.h"
 #include "fuzz_support.h"
 
@@ -7,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace corvana;
     const std::string line(reinterpret_cast<const char*>(data), size);
     fuzz::expectOnlySystemErrors([&] {
-        const std::vector<std::string> fields = data::SplitModelFields(line);
+        const std::vector<std::string> fields = base::splitText(line, "||");
         fuzz::require(!fields.empty());
         const data::ModelSpec model = data::ParseModelLine("M", line);
         fuzz::require(model.hasSlaveUnits == (fields[1] == "1"));

@@ -27,15 +27,30 @@ const char* ErrorKindText(ErrorKind kind)
             return "设备 I/O 错误";
         case ErrorKind::NoPrinter:
             return "未安装打印机";
+        case ErrorKind::DiskFull:
+            return "磁盘已满";
+        case ErrorKind::NotARegularFile:
+            return "不是普通文件";
+        case ErrorKind::LineTooLong:
+            return "文件首行过长";
+        case ErrorKind::SheetTooLarge:
+            return "方案图过大";
+        case ErrorKind::BadPicture:
+            return "无效的图片文件";
     }
     return "";
 }
 
 Error::Error(ErrorKind kind, const std::string& detail)
-    : m_kind(kind), m_description(ErrorKindText(kind))
+    : m_kind(kind), m_description(ErrorKindText(kind)), m_kindTextSize(m_description.size())
 {
     if (!detail.empty())
         m_description += "：" + detail;
+}
+
+Error Error::inFile(const std::string& path) const
+{
+    return hasDetail() ? *this : Error(m_kind, path);
 }
 
 }  // namespace corvana::base

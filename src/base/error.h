@@ -19,6 +19,11 @@ enum class ErrorKind {
     PermissionDenied,     // 权限被拒绝
     DeviceIoError,        // 设备 I/O 错误
     NoPrinter,            // 未安装打印机
+    DiskFull,             // 磁盘已满
+    NotARegularFile,      // 不是普通文件: a device, FIFO or folder where a file is written
+    LineTooLong,          // 文件首行过长: a data file far beyond what it can hold by nature
+    SheetTooLarge,        // 方案图过大
+    BadPicture,           // 无效的图片文件
 };
 
 // The description of a kind without any detail, e.g. "溢出".
@@ -32,11 +37,18 @@ public:
 
     ErrorKind kind() const noexcept { return m_kind; }
     const std::string& description() const noexcept { return m_description; }
+    bool hasDetail() const noexcept { return m_description.size() != m_kindTextSize; }
+
+    // The same error naming the data file it came from; an error that already names something
+    // (a file error names its own file) stays as it is. A 类型不匹配 of a model file's first line
+    // is of no use to a user who does not know which of the files holds it.
+    Error inFile(const std::string& path) const;
     const char* what() const noexcept override { return m_description.c_str(); }
 
 private:
     ErrorKind m_kind;
     std::string m_description;
+    std::size_t m_kindTextSize;
 };
 
 }  // namespace corvana::base

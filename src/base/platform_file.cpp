@@ -6,8 +6,10 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
+#include <iconv.h>
 #include <unistd.h>
 #endif
 
@@ -26,7 +28,7 @@ int flushToDisk(std::FILE* file)
 
 }  // namespace
 
-int writeFileDurably(const std::filesystem::path& path, const std::string& bytes)
+int writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
 {
     errno = 0;
 #ifdef _WIN32
@@ -62,6 +64,68 @@ void syncFolder(const std::filesystem::path& folder)
         ::fsync(fd);
         ::close(fd);
     }
+#endif
+}
+
+bool isQuotaExceeded(const std::error_code& error)
+{
+#ifdef _WIN32
+    (void)error;
+    return false;  // Windows reports a full quota as a full disk
+#else
+    return error.category() == std::generic_category() && error.value() == EDQUOT;
+#endif
+}
+
+namespace {
+
+constexpr const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+
+}  // namespace
+
+std::string gb18030ToUtf8(std::string_view bytes)
+{
+    if (bytes.empty())
+        return {};
+#ifdef _WIN32
+    constexpr UINT kGb18030 = 54936;
+    const int wide = ::MultiByteToWideChar(kGb18030, 0, bytes.data(),
+                                           static_cast<int>(bytes.size()), nullptr, 0);
+    if (wide <= 0)
+        return kReplacement;
+    std::wstring text(static_cast<std::size_t>(wide), L'\0');
+    ::MultiByteToWideChar(kGb18030, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
+                          wide);
+    const int size =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, utf8.data(), size, nullptr, nullptr);
+    return utf8;
+#else
+    const iconv_t converter = ::iconv_open("UTF-8", "GB18030");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return kReplacement;
+    std::string utf8;
+    std::string input(bytes);
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    char buffer[256];
+    while (inLeft > 0) {
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t done = ::iconv(converter, &in, &inLeft, &out, &outLeft);
+        utf8.append(buffer, static_cast<std::size_t>(out - buffer));
+        if (done != static_cast<std::size_t>(-1))
+            continue;
+        if (errno == E2BIG)
+            continue;
+        // An invalid or cut-off sequence: one replacement character for its first byte.
+        utf8 += kReplacement;
+        ++in;
+        --inLeft;
+    }
+    ::iconv_close(converter);
+    return utf8;
 #endif
 }
 

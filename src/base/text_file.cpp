@@ -25,16 +25,12 @@ fs::path folderOf(const fs::path& path)
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
-// Compared as portable conditions: on Windows the file system reports its own error codes.
 ErrorKind kindOf(const std::error_code& error)
 {
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
-        error == std::errc::read_only_file_system || error == std::errc::is_a_directory)
-        return ErrorKind::PermissionDenied;
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return ErrorKind::PathNotFound;
-    return ErrorKind::DeviceIoError;
+    return FileErrorKind(error);
 }
+
+constexpr const char* kTemporaryMark = ".tmp-";
 
 std::string temporaryName(const fs::path& target)
 {
@@ -44,12 +40,42 @@ std::string temporaryName(const fs::path& target)
     auto bits = generator();
     for (int i = 0; i < 12; ++i, bits >>= 4U)
         suffix += hex[bits & 15U];
-    return "." + target.filename().u8string() + ".tmp-" + suffix;
+    return "." + target.filename().u8string() + kTemporaryMark + suffix;
+}
+
+// The file a path finally names, symbolic links followed (the last one may name a file that
+// does not exist yet: the save then creates it there). A loop of links is no file at all.
+fs::path followLinks(const fs::path& path, const std::string& shown)
+{
+    fs::path current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec)))
+            return current;
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec)
+            throw Error(kindOf(ec), shown);
+        current = target.is_absolute() ? target : folderOf(current) / target;
+    }
+    throw Error(ErrorKind::NotARegularFile, shown);
 }
 
 }  // namespace
 
-std::string readFirstLine(const std::string& path)
+// Compared as portable conditions: on Windows the file system reports its own error codes.
+ErrorKind FileErrorKind(const std::error_code& error)
+{
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system || error == std::errc::is_a_directory)
+        return ErrorKind::PermissionDenied;
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        return ErrorKind::PathNotFound;
+    if (error == std::errc::no_space_on_device || platform::isQuotaExceeded(error))
+        return ErrorKind::DiskFull;
+    return ErrorKind::DeviceIoError;
+}
+
+std::string readFirstLine(const std::string& path, std::size_t limit)
 {
     const fs::path file = fs::u8path(path);
     if (!isFolder(folderOf(file)))
@@ -67,22 +93,29 @@ std::string readFirstLine(const std::string& path)
     const std::istreambuf_iterator<char> end;
     if (it == end)
         throw Error(ErrorKind::InputPastEnd, path);
+    // A byte order mark does not count towards the limit.
+    const std::size_t allowed = limit + 3;
     for (; it != end; ++it) {
         const char c = *it;
         if (c == '\n' || c == '\r')
             break;
+        if (line.size() == allowed)
+            throw Error(ErrorKind::LineTooLong, path);
         line += c;
     }
     if (in.bad())
         throw Error(ErrorKind::DeviceIoError, path);
     if (line.rfind("\xEF\xBB\xBF", 0) == 0)
         line.erase(0, 3);
+    if (line.size() > limit)
+        throw Error(ErrorKind::LineTooLong, path);
     return line;
 }
 
-void writeLineAtomically(const std::string& path, const std::string& line)
+void writeFileAtomically(const std::string& path, std::string_view bytes)
 {
-    const fs::path file = fs::u8path(path);
+    const fs::path file = followLinks(fs::u8path(path), path);
+    // Failures name the file the user knows; a refused special file is named as what it is.
     const fs::path folder = folderOf(file);
     if (!isFolder(folder))
         throw Error(ErrorKind::PathNotFound, path);
@@ -92,19 +125,14 @@ void writeLineAtomically(const std::string& path, const std::string& line)
     const bool exists = fs::exists(old);
     if (exists) {
         if (!fs::is_regular_file(old))
-            throw Error(ErrorKind::PermissionDenied, path);
+            throw Error(ErrorKind::NotARegularFile, file.u8string());
         // Renaming over a file ignores its own permissions; honour a read-only file explicitly.
         if ((old.permissions() & fs::perms::owner_write) == fs::perms::none)
             throw Error(ErrorKind::PermissionDenied, path);
     }
 
-#ifdef _WIN32
-    const std::string lineEnd = "\r\n";
-#else
-    const std::string lineEnd = "\n";
-#endif
     const fs::path temporary = folder / fs::u8path(temporaryName(file));
-    if (const int failure = platform::writeFileDurably(temporary, line + lineEnd); failure != 0)
+    if (const int failure = platform::writeFileDurably(temporary, bytes); failure != 0)
         throw Error(kindOf(std::error_code(failure, std::generic_category())), path);
     if (exists)
         fs::permissions(temporary, old.permissions(), ec);
@@ -116,6 +144,45 @@ void writeLineAtomically(const std::string& path, const std::string& line)
         throw Error(kindOf(ec), path);
     }
     platform::syncFolder(folder);
+}
+
+void writeLineAtomically(const std::string& path, const std::string& line)
+{
+#ifdef _WIN32
+    const std::string lineEnd = "\r\n";
+#else
+    const std::string lineEnd = "\n";
+#endif
+    writeFileAtomically(path, line + lineEnd);
+}
+
+bool pathExists(const std::string& path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(fs::u8path(path), ec);
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+        return true;
+    return fs::exists(status);
+}
+
+void removeStaleTemporaries(const std::string& folder, const std::string& fileName,
+                            std::chrono::seconds age)
+{
+    const std::string prefix = "." + fileName + kTemporaryMark;
+    std::error_code ec;
+    fs::directory_iterator it(fs::u8path(folder), ec);
+    if (ec)
+        return;
+    const auto now = fs::file_time_type::clock::now();
+    for (const fs::directory_entry& entry : it) {
+        std::error_code entryError;
+        if (entry.path().filename().u8string().rfind(prefix, 0) != 0 ||
+            !entry.is_regular_file(entryError))
+            continue;
+        const auto written = entry.last_write_time(entryError);
+        if (!entryError && now - written >= age)
+            fs::remove(entry.path(), entryError);
+    }
 }
 
 }  // namespace corvana::base

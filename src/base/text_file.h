@@ -2,20 +2,53 @@
 // read the first line, and replace a file's content without ever leaving it half written.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <system_error>
+
+#include "base/error.h"
 
 namespace corvana::base {
 
+// How long a first line may be. The data files hold a handful of fields or capacities by nature;
+// a longer line is a damaged or foreign file, and reading it whole would cost memory in
+// proportion to whatever was put there.
+inline constexpr std::size_t kLibraryLineLimit = std::size_t{1} << 20;  // 1 MiB
+inline constexpr std::size_t kShortLineLimit = 4096;                    // model files, contact
+
 // The first line of the file at the UTF-8 path, without its line end ("\r\n", "\n" or "\r").
 // A UTF-8 byte order mark is dropped; other bytes are kept as they are (ANSI files load).
-// Fails with 文件未找到 / 路径未找到 / 权限被拒绝 naming the path, and with 输入超出文件尾 when
-// the file holds no line at all.
-std::string readFirstLine(const std::string& path);
+// Fails with 文件未找到 / 路径未找到 / 权限被拒绝 naming the path, with 输入超出文件尾 when the
+// file holds no line at all, and with 文件首行过长 when the line is longer than `limit` bytes.
+std::string readFirstLine(const std::string& path, std::size_t limit = kShortLineLimit);
 
-// Replaces the file's content by `line` and the platform's line end: written to a temporary file
-// in the same folder, flushed to disk and renamed over the old file, so that a failure at any
-// point leaves the old content in place. Failures name the file. A file without write
-// permission counts as read-only and is refused like on the original platform.
+// Replaces the file's content by `bytes`: written to a temporary file in the target's folder,
+// flushed to disk and renamed over the old file, so that a failure at any point leaves the old
+// content in place. A symbolic link is followed and the file it names is replaced (a library
+// shared by several program folders stays shared). Only a regular file is ever replaced: a
+// device, FIFO or folder at the path is refused with 不是普通文件 naming it. A file without
+// write permission counts as read-only and is refused like on the original platform; a full
+// disk is 磁盘已满. Failures name the file.
+void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// writeFileAtomically of `line` and the platform's line end.
 void writeLineAtomically(const std::string& path, const std::string& line);
+
+// How a failure of the file system reads to the user: 权限被拒绝, 路径未找到, 磁盘已满 (also
+// for a full quota), else 设备 I/O 错误.
+ErrorKind FileErrorKind(const std::error_code& error);
+
+// Whether something exists at the path, symbolic links followed (a link to nothing is nothing).
+// A path that cannot be examined counts as existing: callers use this to decide that a file is
+// safe to create.
+bool pathExists(const std::string& path);
+
+// The temporary files a killed program left beside `fileName` in `folder` (".gc.tmp-…"), older
+// than `age` so that another program's save in progress is left alone, are removed; failures to
+// remove are ignored.
+void removeStaleTemporaries(const std::string& folder, const std::string& fileName,
+                            std::chrono::seconds age = std::chrono::seconds(60));
 
 }  // namespace corvana::base

@@ -14,4 +14,12 @@ std::vector<std::string> splitText(std::string_view text, std::string_view separ
 // Every occurrence of `what`, found left to right after the previous replacement, replaced.
 std::string replaceAll(std::string_view text, std::string_view what, std::string_view with);
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+
+// A text from a data file or a file name, as UTF-8 for showing: valid UTF-8 as it is, anything
+// else read as GB18030, the ANSI code page of Simplified Chinese Windows, where program folders
+// and their model files are made.
+std::string decodeDataText(std::string_view bytes);
+
 }  // namespace corvana::base

@@ -18,6 +18,7 @@ CapacityList CapacityList::fromLibraryLine(std::string_view line)
     text.append(line);
     text += ';';
     list.m_text = std::move(text);
+    list.recount();
     return list;
 }
 
@@ -36,8 +37,18 @@ std::vector<std::string> CapacityList::entries() const
     return base::splitText(std::string_view(m_text).substr(1, m_text.size() - 2), ";");
 }
 
+void CapacityList::recount()
+{
+    m_counts.clear();
+    for (std::string& entry : entries())
+        ++m_counts[std::move(entry)];
+}
+
 bool CapacityList::contains(std::string_view entry) const
 {
+    if (entry.find(';') == std::string_view::npos)
+        return m_counts.count(std::string(entry)) != 0;
+    // A text holding ";" can only match a run of neighbouring entries.
     std::string key = ";";
     key.append(entry);
     key += ';';
@@ -50,6 +61,7 @@ void CapacityList::append(std::string_view entry)
         throw Error(ErrorKind::InvalidArgument);
     m_text.append(entry);
     m_text += ';';
+    ++m_counts[std::string(entry)];
 }
 
 void CapacityList::remove(std::string_view entry)
@@ -57,7 +69,11 @@ void CapacityList::remove(std::string_view entry)
     std::string key = ";";
     key.append(entry);
     key += ';';
-    m_text = base::replaceAll(m_text, key, ";");
+    std::string text = base::replaceAll(m_text, key, ";");
+    if (text.size() == m_text.size())
+        return;
+    m_text = std::move(text);
+    recount();
 }
 
 std::string CapacityList::libraryLine() const
@@ -67,7 +83,7 @@ std::string CapacityList::libraryLine() const
 
 CapacityList LoadCapacityList(const std::string& path)
 {
-    return CapacityList::fromLibraryLine(base::readFirstLine(path));
+    return CapacityList::fromLibraryLine(base::readFirstLine(path, base::kLibraryLineLimit));
 }
 
 void SaveCapacityList(const std::string& path, const CapacityList& list)
@@ -75,14 +91,19 @@ void SaveCapacityList(const std::string& path, const CapacityList& list)
     base::writeLineAtomically(path, list.libraryLine());
 }
 
+std::string LibraryFolder(const std::string& programFolder)
+{
+    return programFolder + "/CCP/CCDB";
+}
+
 std::string CommonLibraryPath(const std::string& programFolder)
 {
-    return programFolder + "/CCP/CCDB/gc";
+    return LibraryFolder(programFolder) + "/gc";
 }
 
 std::string SplitLibraryPath(const std::string& programFolder)
 {
-    return programFolder + "/CCP/CCDB/fc";
+    return LibraryFolder(programFolder) + "/fc";
 }
 
 }  // namespace corvana::data

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace corvana::data {
@@ -35,14 +36,21 @@ public:
     bool operator==(const CapacityList& other) const { return m_text == other.m_text; }
 
 private:
+    // How often each entry occurs: membership in constant time, so that the list editor's
+    // operations stay linear in the length of the lists.
+    void recount();
+
     std::string m_text = ";";
+    std::unordered_map<std::string, int> m_counts;
 };
 
+// Reads at most base::kLibraryLineLimit bytes of the first line.
 CapacityList LoadCapacityList(const std::string& path);
 // Never leaves the file truncated: a failed save keeps the old content and names the file.
 void SaveCapacityList(const std::string& path, const CapacityList& list);
 
-// The two library files under the program folder.
+// The library folder CCP/CCDB and its two files under the program folder.
+std::string LibraryFolder(const std::string& programFolder);
 std::string CommonLibraryPath(const std::string& programFolder);  // CCP/CCDB/gc
 std::string SplitLibraryPath(const std::string& programFolder);   // CCP/CCDB/fc
 

@@ -64,7 +64,7 @@ ModelCatalogue ListModels(const std::string& programFolder)
     ModelCatalogue catalogue;
     catalogue.reserve(fileNames.size());
     for (const std::string& fileName : fileNames)
-        catalogue.push_back(withoutPrefix(fileName));
+        catalogue.push_back(withoutPrefix(base::decodeDataText(fileName)));
     return catalogue;
 }
 
@@ -77,54 +77,101 @@ std::string ModelFileName(Int16 position, const std::string& name)
 
 std::string ModelFilePath(const std::string& programFolder, Int16 position, const std::string& name)
 {
-    const std::string path = modelFolder(programFolder) + "/" + ModelFileName(position, name);
+    const std::string folder = modelFolder(programFolder);
+    const std::string fileName = ModelFileName(position, name);
+    const std::string path = folder + "/" + fileName;
     if (!isSafeName(name))
         throw Error(ErrorKind::FileNotFound, path);
+    std::error_code ec;
+    if (fs::exists(fs::u8path(path), ec))
+        return path;
+    // The rebuilt name is the decoded one; a file named in another encoding is found by it.
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::u8path(folder), ec)) {
+        const std::string bytes = entry.path().filename().u8string();
+        if (!base::isValidUtf8(bytes) && base::decodeDataText(bytes) == fileName)
+            return folder + "/" + bytes;
+    }
     return path;
 }
 
-std::string ReadModelLine(const std::string& programFolder, Int16 position, const std::string& name)
+ModelLine ModelLine::read(const std::string& programFolder, Int16 position, const std::string& name)
 {
-    return base::readFirstLine(ModelFilePath(programFolder, position, name));
+    const std::string shown = modelFolder(programFolder) + "/" + ModelFileName(position, name);
+    try {
+        return ModelLine(base::readFirstLine(ModelFilePath(programFolder, position, name),
+                                             base::kShortLineLimit),
+                         shown);
+    } catch (const Error& error) {
+        // File errors name the path they opened, which may hold undecoded bytes.
+        throw Error(error.kind(), shown);
+    }
 }
 
-std::vector<std::string> SplitModelFields(const std::string& line)
+ModelLine::ModelLine(const std::string& line, std::string shownPath)
+    : m_fields(base::splitText(line, "||")), m_shownPath(std::move(shownPath))
 {
-    return base::splitText(line, "||");
 }
 
-const std::string& ModelField(const std::vector<std::string>& fields, std::size_t index)
+Error ModelLine::named(const Error& error) const
 {
-    if (index >= fields.size())
-        throw Error(ErrorKind::SubscriptOutOfRange);
-    return fields[index];
+    return m_shownPath.empty() ? error : error.inFile(m_shownPath);
 }
 
-Int16 ParseTotalOutputs(const std::string& field)
+const std::string& ModelLine::field(std::size_t index) const
 {
-    return base::textToInt16(field);
+    if (index >= m_fields.size())
+        throw named(Error(ErrorKind::SubscriptOutOfRange));
+    return m_fields[index];
 }
 
-bool ParseModelFlag(const std::string& field)
+Int16 ModelLine::totalOutputs() const
 {
-    return field == "1";
+    const std::string& text = field(0);
+    try {
+        return base::textToInt16(text);
+    } catch (const Error& error) {
+        throw named(error);
+    }
 }
+
+bool ModelLine::hasSlaveUnits() const
+{
+    return field(1) == "1";
+}
+
+bool ModelLine::commonOutputsFirst() const
+{
+    return field(2) == "1";
+}
+
+bool ModelLine::commonOnly() const
+{
+    return field(3) == "1";
+}
+
+namespace {
+
+ModelSpec specOf(const std::string& name, const ModelLine& line)
+{
+    ModelSpec model;
+    model.name = name;
+    model.totalOutputs = line.totalOutputs();
+    model.commonOnly = line.commonOnly();
+    model.hasSlaveUnits = line.hasSlaveUnits();
+    model.commonOutputsFirst = line.commonOutputsFirst();
+    return model;
+}
+
+}  // namespace
 
 ModelSpec ParseModelLine(const std::string& name, const std::string& line)
 {
-    const std::vector<std::string> fields = SplitModelFields(line);
-    ModelSpec model;
-    model.name = name;
-    model.totalOutputs = ParseTotalOutputs(ModelField(fields, 0));
-    model.commonOnly = ParseModelFlag(ModelField(fields, 3));
-    model.hasSlaveUnits = ParseModelFlag(ModelField(fields, 1));
-    model.commonOutputsFirst = ParseModelFlag(ModelField(fields, 2));
-    return model;
+    return specOf(name, ModelLine(line));
 }
 
 ModelSpec LoadModelSpec(const std::string& programFolder, Int16 position, const std::string& name)
 {
-    return ParseModelLine(name, ReadModelLine(programFolder, position, name));
+    return specOf(name, ModelLine::read(programFolder, position, name));
 }
 
 std::vector<std::string> LoopChoices(LoopKind kind, Int16 totalOutputs)

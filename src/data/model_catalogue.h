@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/arithmetic.h"
+#include "base/error.h"
 
 namespace corvana::data {
 
@@ -23,8 +24,9 @@ struct ModelSpec {
 using ModelCatalogue = std::vector<std::string>;
 
 // The model files of <programFolder>/CCP/CCD (sub-folders skipped), sorted by file name so
-// that the position prefixes "01 ", "02 ", … match the positions; each name from its fourth
-// character on. A missing model folder is the path-not-found error.
+// that the position prefixes "01 ", "02 ", … match the positions; each name decoded for showing
+// (base::decodeDataText) and taken from its fourth character on. A missing model folder is the
+// path-not-found error.
 ModelCatalogue ListModels(const std::string& programFolder);
 
 // "01 A" for position 0 and name "A": the two-digit prefix of position + 1, a blank, the name.
@@ -32,17 +34,36 @@ std::string ModelFileName(Int16 position, const std::string& name);
 
 // The path of the model file of a catalogue entry. A name that could leave CCP/CCD (a path
 // separator, "..", a NUL) is refused with the file-not-found error before any file is touched.
+// A file whose name is not UTF-8 (a folder copied from a Chinese Windows system) is opened by
+// its own bytes when its decoded name is the one rebuilt from the entry.
 std::string ModelFilePath(const std::string& programFolder, Int16 position,
                           const std::string& name);
 
-// The first line of the model file, the fields it splits into at "||", and their conversions.
-std::string ReadModelLine(const std::string& programFolder, Int16 position,
+// The first line of a model file, split at "||" into its fields, with the conversions of the
+// fields the system reads. Every failure names the file (as the catalogue shows it), so that a
+// user can tell which of the model files is damaged.
+class ModelLine {
+public:
+    // Reads at most base::kShortLineLimit bytes of the first line.
+    static ModelLine read(const std::string& programFolder, Int16 position,
                           const std::string& name);
-std::vector<std::string> SplitModelFields(const std::string& line);
-// Field i of a split line; a line with fewer fields is the subscript error.
-const std::string& ModelField(const std::vector<std::string>& fields, std::size_t index);
-Int16 ParseTotalOutputs(const std::string& field);  // decimal, rounded half to even
-bool ParseModelFlag(const std::string& field);      // exactly "1"
+    // A line that comes from no file (the errors then name none).
+    explicit ModelLine(const std::string& line, std::string shownPath = {});
+
+    Int16 totalOutputs() const;       // field 0: decimal, rounded half to even
+    bool hasSlaveUnits() const;       // field 1: exactly "1"
+    bool commonOutputsFirst() const;  // field 2: exactly "1"
+    bool commonOnly() const;          // field 3: exactly "1"
+    std::size_t fieldCount() const { return m_fields.size(); }
+
+private:
+    // Field i; a line with fewer fields is the subscript error.
+    const std::string& field(std::size_t index) const;
+    base::Error named(const base::Error& error) const;
+
+    std::vector<std::string> m_fields;
+    std::string m_shownPath;
+};
 
 // The whole ModelSpec of a first line: four fields at least.
 ModelSpec ParseModelLine(const std::string& name, const std::string& line);

@@ -59,4 +59,23 @@ std::string SchemeEntryText(std::string_view record)
            "  分:" + f[4] + "  回路-共:" + f[5] + "  分:" + f[6];
 }
 
+std::string SchemeFitProblem(const SchemeParams& scheme, const DrawingContext& context)
+{
+    if (scheme.loopsCommon < 0 || scheme.loopsSplit < 0)
+        return "方案记录中的回路数不能为负数";
+    // In 32 bits: a hand-written record may hold loop counts whose outputs overflow 16 bits.
+    const int used = scheme.loopsCommon + 3 * scheme.loopsSplit;
+    if (used > context.totalOutputs)
+        return "方案记录使用 " + std::to_string(used) + " 路输出（共补回路 + 3 × 分补回路），" +
+               "超过型号 " + context.modelName + " 的 " + std::to_string(context.totalOutputs) +
+               " 路输出";
+    if (context.hasSlaveUnits) {
+        const int perUnit = context.totalOutputs / 3;
+        for (const Int16 loops : {context.masterLoops, context.slave1Loops, context.slave2Loops})
+            if (loops < 0 || loops > perUnit)
+                return "主机与副机的回路数须在 0 到 " + std::to_string(perUnit) + " 之间";
+    }
+    return {};
+}
+
 }  // namespace corvana::engine

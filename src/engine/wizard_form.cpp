@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/number_text.h"
+#include "base/text_file.h"
 #include "base/text_util.h"
 #include "data/model_catalogue.h"
 #include "engine/capacity_arithmetic.h"
@@ -75,10 +76,46 @@ bool anyMissing(const CapacityList& purchasable, const CapacityList& candidates)
 
 }  // namespace
 
+std::string FolderLibraryStore::pathOf(Library library) const
+{
+    return library == Library::Common ? data::CommonLibraryPath(m_programFolder)
+                                      : data::SplitLibraryPath(m_programFolder);
+}
+
+LibraryLoad FolderLibraryStore::load(Library library)
+{
+    const std::string path = pathOf(library);
+    base::removeStaleTemporaries(data::LibraryFolder(m_programFolder),
+                                 library == Library::Common ? "gc" : "fc");
+    LibraryLoad load;
+    try {
+        load.list = data::LoadCapacityList(path);
+    } catch (const Error& error) {
+        load.failure = error;
+        load.heldBack = base::pathExists(path);
+    }
+    m_heldBack[static_cast<int>(library)] = load.heldBack;
+    return load;
+}
+
 void FolderLibraryStore::save(const CapacityList& common, const CapacityList& split)
 {
-    data::SaveCapacityList(data::CommonLibraryPath(m_programFolder), common);
-    data::SaveCapacityList(data::SplitLibraryPath(m_programFolder), split);
+    if (!m_heldBack[static_cast<int>(Library::Common)])
+        data::SaveCapacityList(pathOf(Library::Common), common);
+    if (!m_heldBack[static_cast<int>(Library::Split)])
+        data::SaveCapacityList(pathOf(Library::Split), split);
+}
+
+std::string LibraryNotice(Library library, const LibraryLoad& load)
+{
+    if (!load.failure)
+        return {};
+    const std::string name =
+        library == Library::Common ? "共补电容器容量库（gc）" : "分补电容器容量库（fc）";
+    const std::string effect = load.heldBack ? "未载入，本次运行不使用也不改写这个文件。"
+                                             : "不存在，可购买列表中暂无这些容量；"
+                                               "添加容量后保存时将新建这个文件。";
+    return load.failure->description() + "\n" + name + effect;
 }
 
 WizardForm::WizardForm(std::string programFolder, base::Dialogs& dialogs, LibraryStore& libraries)
@@ -120,13 +157,20 @@ void WizardForm::InitWizard()
     c.combo1.text = kModelPrompt;
     c.combo1.items = data::ListModels(m_programFolder);
 
-    state.purchasableCommon = data::LoadCapacityList(data::CommonLibraryPath(m_programFolder));
-    for (const std::string& entry : state.purchasableCommon.entries())
-        c.listL.items.push_back(kCommonPrefix + entry);
-    state.purchasableSplit = data::LoadCapacityList(data::SplitLibraryPath(m_programFolder));
-    for (const std::string& entry : state.purchasableSplit.entries())
-        c.listL.items.push_back(kSplitPrefix + entry);
+    // Each library on its own: one that cannot be read leaves the other in use.
+    std::string notices;
+    for (const Library library : {Library::Common, Library::Split}) {
+        const bool common = library == Library::Common;
+        LibraryLoad load = m_libraries.load(library);
+        for (const std::string& entry : load.list.entries())
+            c.listL.items.push_back((common ? kCommonPrefix : kSplitPrefix) + entry);
+        (common ? state.purchasableCommon : state.purchasableSplit) = std::move(load.list);
+        if (load.failure)
+            notices += (notices.empty() ? "" : "\n\n") + LibraryNotice(library, load);
+    }
     state.listsSaved = true;
+    if (!notices.empty())
+        m_dialogs.message(notices, base::kSystemTitle);
 
     switchEditor(false);
     c.opt52.enabled = c.combo4.enabled = c.combo5.enabled = false;
@@ -156,15 +200,15 @@ void WizardForm::ApplyModel(int position)
     c.combo1.index = position;
     c.combo1.text = c.combo1.items[static_cast<std::size_t>(position)];
 
-    const std::vector<std::string> fields = data::SplitModelFields(
-        data::ReadModelLine(m_programFolder, static_cast<Int16>(position), c.combo1.text));
+    const data::ModelLine model =
+        data::ModelLine::read(m_programFolder, static_cast<Int16>(position), c.combo1.text);
 
-    state.totalOutputs = data::ParseTotalOutputs(data::ModelField(fields, 0));
+    state.totalOutputs = model.totalOutputs();
     c.label1 = data::ModelWarningText(state.totalOutputs);
     c.label1Visible = true;
-    state.commonOnly = data::ParseModelFlag(data::ModelField(fields, 3));
+    state.commonOnly = model.commonOnly();
 
-    if (data::ParseModelFlag(data::ModelField(fields, 1))) {
+    if (model.hasSlaveUnits()) {
         state.hasSlaveUnits = true;
         c.masterArrangement = true;
         for (ComboId unit : {ComboId::Combo11, ComboId::Combo12, ComboId::Combo13}) {
@@ -194,7 +238,7 @@ void WizardForm::ApplyModel(int position)
     fillCombo(ComboId::Combo9, data::LoopChoices(LoopKind::Split, state.totalOutputs));
     pick(ComboId::Combo9, 0);
 
-    state.commonOutputsFirst = data::ParseModelFlag(data::ModelField(fields, 2));
+    state.commonOutputsFirst = model.commonOutputsFirst();
 
     c.combo10.items.clear();
     c.combo10.index = -1;

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/dialogs.h"
+#include "base/error.h"
 #include "data/capacity_list.h"
 #include "engine/requirement_checks.h"
 #include "engine/wizard_state.h"
@@ -125,10 +127,23 @@ struct WizardControls {
     ButtonControl command7{false};
 };
 
-// Where the list editor saves the two purchasable lists after every change (gc, then fc).
+enum class Library { Common, Split };  // CCP/CCDB/gc, CCP/CCDB/fc
+
+// One library as start-up found it.
+struct LibraryLoad {
+    data::CapacityList list;             // empty when it could not be read
+    std::optional<base::Error> failure;  // why it could not be read
+    // The file exists but could not be read: it is not in use and no save writes it, since
+    // replacing a file nobody has read would lose what it holds.
+    bool heldBack = false;
+};
+
+// Where the wizard's purchasable lists come from at start-up and go after every change.
 class LibraryStore {
 public:
     virtual ~LibraryStore() = default;
+    virtual LibraryLoad load(Library library) = 0;
+    // Saves gc, then fc; a library held back at load is left as it is.
     virtual void save(const data::CapacityList& common, const data::CapacityList& split) = 0;
 };
 
@@ -139,18 +154,28 @@ public:
         : m_programFolder(std::move(programFolder))
     {
     }
+    // Also removes the temporary files a killed save left beside the library.
+    LibraryLoad load(Library library) override;
     void save(const data::CapacityList& common, const data::CapacityList& split) override;
 
 private:
+    std::string pathOf(Library library) const;
+
     std::string m_programFolder;
+    bool m_heldBack[2] = {false, false};
 };
 
-// Keeps the lists in memory only: corvana-cli plans with candidate lists it is given and never
-// rewrites the user's libraries.
-class MemoryLibraryStore : public LibraryStore {
+// Reads the program folder's libraries but keeps every change in memory: corvana-cli plans with
+// candidate lists it is given and never rewrites the user's libraries.
+class MemoryLibraryStore : public FolderLibraryStore {
 public:
+    using FolderLibraryStore::FolderLibraryStore;
     void save(const data::CapacityList&, const data::CapacityList&) override {}
 };
+
+// The notice start-up shows for a library that could not be read: the error, which library is
+// not in use, and what a save will do with its file.
+std::string LibraryNotice(Library library, const LibraryLoad& load);
 
 // Every handler throws base::Error where the window's error trap would step in; what it changed
 // before the error stays changed.
@@ -163,7 +188,8 @@ public:
     // Called when picking a model closes the details window.
     std::function<void()> closeDetails;
 
-    // Start-up: lists the models, loads both libraries, sets the steps' start states.
+    // Start-up: lists the models, loads both libraries, sets the steps' start states. A library
+    // that cannot be read ends nothing: its notice shows and the wizard starts without it.
     void InitWizard();
     // A model picked in Combo1 (by its catalogue position).
     void ApplyModel(int position);

@@ -5,6 +5,7 @@
 
 #include "base/number_text.h"
 #include "base/text_file.h"
+#include "base/text_util.h"
 #include "engine/coding_table.h"
 #include "sheet/terminal_allocation.h"
 
@@ -115,6 +116,12 @@ private:
         const double rows = m_layout.blocks * perBlock + m_rows * 8.0;
         const double height = m_variant == SheetVariant::Details ? (rows + 9 + 4) * 300 + 1080
                                                                  : (rows + 9) * 300 + 760;
+        // A sheet is a few pages by nature; a model file with thousands of outputs would ask
+        // for a picture of gigabytes.
+        if (height > kMaxSheetHeight)
+            throw Error(ErrorKind::SheetTooLarge,
+                        "高 " + std::to_string(static_cast<long long>(height)) + " 缇，上限为 " +
+                            std::to_string(static_cast<long long>(kMaxSheetHeight)) + " 缇");
         m_canvas.SetHeight(base::toSingle(height < 9000 ? 9000 : height));
     }
 
@@ -383,11 +390,10 @@ DrawOutcome DrawPic(const SheetInputs& inputs, SheetVariant variant, SheetCanvas
 
 std::string LoadContactLine(const std::string& programFolder)
 {
-    try {
-        return base::readFirstLine(programFolder + "/CCP/contact");
-    } catch (const Error&) {
+    const std::string path = programFolder + "/CCP/contact";
+    if (!base::pathExists(path))
         return {};  // the footer then carries no contact line
-    }
+    return base::decodeDataText(base::readFirstLine(path, base::kShortLineLimit));
 }
 
 }  // namespace corvana::sheet

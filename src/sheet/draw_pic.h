@@ -45,7 +45,13 @@ inline int FittedWidth(float sheetBottom)
     return sheetBottom >= kVisibleSheetHeight ? kWidthSheetOverflows : kWidthSheetFits;
 }
 
-// The first line of CCP/contact under the program folder; empty when the file is missing.
+// The tallest sheet DrawPic draws, in twips (13333 pixels on the raster canvas): about four
+// times the sheet of a 99-output model with slave units. A taller one is the error 方案图过大.
+inline constexpr double kMaxSheetHeight = 200000.0;
+
+// The first line of CCP/contact under the program folder, decoded for showing (a line written on
+// Chinese Windows is GB18030); empty when the file is missing. A file that is there but cannot be
+// read, or whose line is longer than base::kShortLineLimit, is an error naming it.
 std::string LoadContactLine(const std::string& programFolder);
 
 }  // namespace corvana::sheet

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "apps/cli/cli.h"
@@ -20,6 +21,7 @@ protected:
         folder.write("CCP/CCD/02 Master-36", "36||1||0||0\r\n");
         folder.write("CCP/CCD/03 Common-12", "12||0||0||1\r\n");
         folder.write("CCP/CCD/04 Empty", "");
+        folder.write("CCP/CCD/05 Bad", "24x||0||0||0\r\n");
         folder.write("CCP/CCDB/gc", "10;15;20;25;30;40;50\r\n");
         folder.write("CCP/CCDB/fc", "5;10;16.67;20;33.33\r\n");
     }
@@ -68,7 +70,7 @@ TEST_F(Generate, ExitCodesAndMessages)
     const struct {
         std::vector<std::string> args;
         int code;
-        const char* errTail;  // the last line of stderr
+        std::string errTail;  // the last line of stderr
     } cases[] = {
         {{"--model", "Single-24", "--loops", "4,2"},
          kCheckFailed,
@@ -99,7 +101,10 @@ TEST_F(Generate, ExitCodesAndMessages)
         {{"--model", "Master-36", "--total", "150", "--loops", "4,2"},
          kCheckFailed,
          "请在 步骤7 中，当前共补与分补回路设置下，与主副机总回路不相等，请更改回路大小！"},
-        {{"--model", "Empty", "--total", "150"}, kCheckFailed, "请在 步骤1 中选择补偿器型号！"},
+        // A model that cannot be read ends the run, whatever else is given.
+        {{"--model", "Empty", "--total", "150"},
+         kRuntimeError,
+         "输入超出文件尾：" + folder.path() + "/CCP/CCD/04 Empty"},
         {{"--model", "Single-24", "--total", "150", "--common-list", "", "--split-list", ""},
          kCheckFailed,
          "请在 步骤4 中，请在左侧的可购买容量库中选择相应的容量，导入到右侧的设备备选容量库中，"
@@ -156,18 +161,83 @@ TEST_F(Generate, ImpossibleCombinationsAreABadCommandLine)
               std::string::npos);
 }
 
-TEST_F(Generate, TypedTextsPassTheBoxesKeyFilters)
+// A person sees a box refuse a key; a script would plan with another number than it gave.
+TEST_F(Generate, ATextTheBoxWouldChangeIsABadCommandLine)
 {
-    // "1a50" typed into the total box leaves 150, as in the window.
-    const Result typed = run({"--model", "Single-24", "--total", "1a50", "--loops", "4,2"});
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--total", "15.0"}, "选项 --total 的值 15.0 含有输入框不接受的字符“.”"},
+        {{"--total", "-150"}, "选项 --total 的值 -150 含有输入框不接受的字符“-”"},
+        {{"--total", "1e2"}, "选项 --total 的值 1e2 含有输入框不接受的字符“e”"},
+        {{"--total", "1a50"}, "选项 --total 的值 1a50 含有输入框不接受的字符“a”"},
+        {{"--total", "１５０"}, "选项 --total 的值 １５０ 含有输入框不接受的字符“１”"},
+        {{"--total", "150", "--error", "2.5", "--yes"},
+         "选项 --error 的值 2.5 含有输入框不接受的字符“.”"},
+        // The allowed-error box takes three characters at most.
+        {{"--total", "150", "--error", "1000"}, "选项 --error 的值 1000 含有输入框不接受的字符“0”"},
+        {{"--total", "150", "--c1-range", "1-4a5,1-20"},
+         "选项 --c1-range 的值 4a5 含有输入框不接受的字符“a”"},
+        {{"--capacities", "100,5x0"}, "选项 --capacities 的值 5x0 含有输入框不接受的字符“x”"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--model", "Single-24", "--loops", "4,2"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Result r = run(args);
+        EXPECT_EQ(r.code, kBadCommandLine) << c.message;
+        EXPECT_EQ(r.err, std::string(c.message) + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+    // A text the filter keeps whole runs as typed.
     const Result plain = run({"--model", "Single-24", "--total", "150", "--loops", "4,2"});
-    EXPECT_EQ(typed.code, kSuccess);
-    EXPECT_EQ(typed.out, plain.out);
-    // The allowed-error box takes three characters at most: "1000" stays 100, and is asked about.
+    EXPECT_EQ(plain.code, kSuccess);
     const Result error =
-        run({"--model", "Single-24", "--total", "150", "--loops", "4,2", "--error", "1000"});
+        run({"--model", "Single-24", "--total", "150", "--loops", "4,2", "--error", "100"});
     EXPECT_EQ(error.code, kAnsweredNo);
     EXPECT_NE(error.err.find("方案允许误差为100，"), std::string::npos);
+}
+
+// Where the window's box would let a user carry on, the script stops: exit 4, one line.
+TEST_F(Generate, TheFirstRunTimeErrorEndsTheRunWithOneLine)
+{
+    const std::string bad = "类型不匹配：" + folder.path() + "/CCP/CCD/05 Bad\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--model", "Single-24", "--capacities", "30000,30000", "--loops", "4,2"}, "溢出\n"},
+        {{"--model", "Single-24", "--total", std::string(100000, '9'), "--loops", "4,2"}, "溢出\n"},
+        {{"--model", "Bad"}, bad},
+        {{"--model", "Bad", "--total", "150", "--loops", "4,2"}, bad},
+        {{"--model", "Bad", "--total", "150", "--common-list", "10", "--split-list", "5"}, bad},
+        {{"--model", "Bad", "--capacities", "100,50", "--error", "30", "--yes"}, bad},
+    };
+    for (const auto& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, kRuntimeError) << c.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(Generate, ALibraryThatCannotBeReadIsANoticeAndTheRunGoesOn)
+{
+    std::filesystem::remove(std::filesystem::u8path(folder.path() + "/CCP/CCDB/gc"));
+    folder.write("CCP/CCDB/fc", "");
+    const Result r = run({"--model", "Single-24", "--total", "150", "--common-list", "25",
+                          "--split-list", "8.33", "--loops", "4,2", "--records"});
+    EXPECT_EQ(r.code, kSuccess) << r.err;
+    EXPECT_EQ(r.firstLine(), "150|25|8.33|1:1:1:1:1|1:1:1:1:1|4|2||");
+    const std::string ccdb = folder.path() + "/CCP/CCDB/";
+    EXPECT_EQ(r.err, "文件未找到：" + ccdb +
+                         "gc\n共补电容器容量库（gc）不存在，可购买列表中暂无这些容量；"
+                         "添加容量后保存时将新建这个文件。\n\n输入超出文件尾：" +
+                         ccdb +
+                         "fc\n分补电容器容量库（fc）未载入，本次运行不使用也不改写这个文件。\n");
+    // The command line never writes the libraries.
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::u8path(ccdb + "gc")));
+    EXPECT_EQ(folder.read("CCP/CCDB/fc"), "");
 }
 
 TEST_F(Generate, YesGoesOnWithALargeAllowedError)
@@ -206,14 +276,12 @@ TEST_F(Generate, CustomListsBuildTheCandidatesLikeTheEditor)
 
 TEST_F(Generate, ACandidateThatIsNoNumberStopsTheSave)
 {
-    // Each save refills the C1 boxes and fails on "abc": the copy of abc, the copy of 5, and
-    // the last press that should have saved the lists.
+    // Each save refills the C1 boxes and fails on "abc": the copy of abc ends the run.
     folder.write("CCP/CCDB/gc", "abc;20\r\n");
     const Result r = run({"--model", "Single-24", "--total", "150", "--common-list", "abc",
                           "--split-list", "5", "--loops", "4,2"});
-    EXPECT_EQ(r.code, kCheckFailed);
-    EXPECT_EQ(r.err,
-              "类型不匹配\n类型不匹配\n类型不匹配\n请在 步骤4 中，请点击保存按钮进行保存设置！\n");
+    EXPECT_EQ(r.code, kRuntimeError);
+    EXPECT_EQ(r.err, "类型不匹配\n");
 }
 
 TEST_F(Generate, SystemLoopsEnumerateTheLoopPairs)

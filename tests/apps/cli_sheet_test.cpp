@@ -87,12 +87,59 @@ TEST_F(Sheet, AFailedDrawingPrintsWhatWasDrawnThenTheError)
     EXPECT_EQ(r.out, "clear\nerror 下标越界\n");
     EXPECT_EQ(r.err, "下标越界\n");
 
-    // The coding numbers' own box goes to the error stream, the drawing's error after it.
+    // A box of the drawing's own traps, which a window's user reads and dismisses, ends a
+    // script's drawing as its error: never a sheet with holes and exit 0.
     const Result empty =
         run({"--model", "Single-12", "--record", "0|0|0|1:1:1:1:1|1:1:1:1:1|0|0||", "--ops"});
     EXPECT_EQ(empty.code, kRuntimeError);
-    EXPECT_EQ(empty.err, "下标越界\n除数为零\n");
-    EXPECT_EQ(empty.lines().back(), "error 除数为零");
+    EXPECT_EQ(empty.err, "下标越界\n");
+    EXPECT_EQ(empty.out, "clear\nerror 下标越界\n");
+
+    const std::string bmp = folder.path() + "/empty.bmp";
+    const Result out =
+        run({"--model", "Single-12", "--record", "0|0|0|1:1:1:1:1|1:1:1:1:1|0|0||", "--out", bmp});
+    EXPECT_EQ(out.code, kRuntimeError);
+    EXPECT_EQ(out.err, "下标越界\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(bmp)));
+}
+
+// A record is checked against the model before anything is drawn: a sheet is as large as its
+// loop counts, and 30000 common loops would ask for gigabytes.
+TEST_F(Sheet, ARecordThatDoesNotFitTheModelIsABadCommandLine)
+{
+    const struct {
+        const char* model;
+        const char* record;
+        const char* units;
+        const char* message;
+    } cases[] = {
+        {"Single-12", "150|25|8.33|1:1:1:1:1|1:2:2:2:2|-4|-2||", nullptr,
+         "方案记录中的回路数不能为负数"},
+        {"Single-12", "150|25|8.33|1:1:1:1:1|1:2:2:2:2|30000|0||", nullptr,
+         "方案记录使用 30000 路输出（共补回路 + 3 × 分补回路），超过型号 Single-12 的 12 路输出"},
+        {"Single-12", "150|25|8.33|1:1:1:1:1|1:2:2:2:2|7|2||", nullptr,
+         "方案记录使用 13 路输出（共补回路 + 3 × 分补回路），超过型号 Single-12 的 12 路输出"},
+        {"Single-12", "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||", "1,0,0",
+         "该型号没有副机，不能设置主副机回路"},
+        {"Master-36", "150|25|5|1:1:1:1:1|1:1:1:1:1|3|3||", "13,0,0",
+         "主机与副机的回路数须在 0 到 12 之间"},
+        {"Master-36", "150|25|5|1:1:1:1:1|1:1:1:1:1|3|3||", "12,-1,0",
+         "主机与副机的回路数须在 0 到 12 之间"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--model", c.model, "--record", c.record, "--ops"};
+        if (c.units != nullptr)
+            args.insert(args.end(), {"--units", c.units});
+        const Result r = run(args);
+        EXPECT_EQ(r.code, kBadCommandLine) << c.record;
+        EXPECT_EQ(r.err, std::string(c.message) + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+    // Twelve outputs used of twelve fit.
+    EXPECT_EQ(
+        run({"--model", "Single-12", "--record", "150|25|8.33|1:1:1:1:1|1:2:2:2:2|6|2||", "--ops"})
+            .code,
+        kSuccess);
 }
 
 TEST_F(Sheet, BadCommandLinesAndBadModels)
@@ -111,7 +158,7 @@ TEST_F(Sheet, BadCommandLinesAndBadModels)
         EXPECT_EQ(run(args).code, kBadCommandLine) << args.back();
     const Result broken = run({"--model", "Broken", "--record", "x", "--ops"});
     EXPECT_EQ(broken.code, kRuntimeError);
-    EXPECT_EQ(broken.err, "类型不匹配\n");
+    EXPECT_EQ(broken.err, "类型不匹配：" + folder.path() + "/CCP/CCD/03 Broken\n");
 }
 
 TEST_F(Sheet, OutWritesTheSheetPicture)

@@ -53,7 +53,8 @@ TEST(CliModels, AnUnreadableModelIsReportedAndTheListingGoesOn)
     EXPECT_EQ(result.code, kSuccess);
     const std::string ccd = folder.path() + "/CCP/CCD/";
     EXPECT_EQ(result.out, "0\tEmpty\terror\t输入超出文件尾：" + ccd + "01 Empty\n" +
-                              "1\tShort\terror\t下标越界\n" + "2\tBad\terror\t类型不匹配\n" +
+                              "1\tShort\terror\t下标越界：" + ccd + "02 Short\n" +
+                              "2\tBad\terror\t类型不匹配：" + ccd + "03 Bad\n" +
                               "3\tMisnumbered\terror\t文件未找到：" + ccd + "04 Misnumbered\n" +
                               "4\tFine\terror\t文件未找到：" + ccd + "05 Fine\n");
 }

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <system_error>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "error_matchers.h"
 #include "temp_folder.h"
@@ -80,7 +86,7 @@ TEST(WriteLineAtomically, AFailedSaveKeepsTheOldContent)
 
     fs::create_directory(fs::u8path(folder.path() + "/CCDB/fc"));
     EXPECT_TRUE(failsWith([&] { writeLineAtomically(folder.path() + "/CCDB/fc", "5"); },
-                          ErrorKind::PermissionDenied));
+                          ErrorKind::NotARegularFile, folder.path() + "/CCDB/fc"));
     EXPECT_EQ(folder.listing("CCDB"), "fc gc");
 }
 
@@ -92,6 +98,108 @@ TEST(WriteLineAtomically, KeepsTheFilePermissions)
     fs::permissions(fs::u8path(path), perms);
     writeLineAtomically(path, "20");
     EXPECT_EQ(fs::status(fs::u8path(path)).permissions() & fs::perms::all, perms);
+}
+
+TEST(ReadFirstLine, ALineBeyondTheLimitIsAnErrorNamingTheFile)
+{
+    TempFolder folder;
+    const std::string fits = folder.write("fits", std::string(16, '7') + "\nsecond line");
+    EXPECT_EQ(readFirstLine(fits, 16), std::string(16, '7'));
+    const std::string marked = folder.write("marked", "\xEF\xBB\xBF" + std::string(16, '7'));
+    EXPECT_EQ(readFirstLine(marked, 16), std::string(16, '7'));  // the mark does not count
+    const std::string tooLong = folder.write("long", std::string(17, '7'));
+    EXPECT_TRUE(failsWith([&] { readFirstLine(tooLong, 16); }, ErrorKind::LineTooLong,
+                          "文件首行过长：" + tooLong));
+    // A library of 100 MB without a line break is refused after its first mebibyte.
+    const std::string huge = folder.write("gc", std::string(kLibraryLineLimit + 1, '1'));
+    EXPECT_TRUE(failsWith([&] { readFirstLine(huge, kLibraryLineLimit); }, ErrorKind::LineTooLong));
+}
+
+// A program folder whose gc is a link to a library several folders share.
+TEST(WriteLineAtomically, ALinkedFileIsReplacedWhereItLivesAndStaysALink)
+{
+    TempFolder folder;
+    const std::string shared = folder.write("shared/gc", "10;15\n");
+    fs::create_directories(fs::u8path(folder.path() + "/CCP/CCDB"));
+    const fs::path link = fs::u8path(folder.path() + "/CCP/CCDB/gc");
+    fs::create_symlink("../../shared/gc", link);
+    const fs::path chained = fs::u8path(folder.path() + "/gc-link");
+    fs::create_symlink(link, chained);
+
+    writeLineAtomically(chained.u8string(), "10;15;20");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(chained));
+    EXPECT_EQ(folder.read("shared/gc"), "10;15;20\n");
+    EXPECT_EQ(folder.listing("shared"), "gc");
+
+    // A link to nothing yet: the first save creates the file it names.
+    fs::create_symlink("../../shared/fc", fs::u8path(folder.path() + "/CCP/CCDB/fc"));
+    writeLineAtomically(folder.path() + "/CCP/CCDB/fc", "5");
+    EXPECT_EQ(folder.read("shared/fc"), "5\n");
+}
+
+TEST(WriteLineAtomically, NeverReplacesADeviceAFifoOrALinkLoop)
+{
+    TempFolder folder;
+    const fs::path device = fs::u8path(folder.path() + "/sheet.bmp");
+    fs::create_symlink("/dev/null", device);
+    EXPECT_TRUE(failsWith([&] { writeFileAtomically(device.u8string(), "BM"); },
+                          ErrorKind::NotARegularFile, "不是普通文件：/dev/null"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_symlink(device));
+
+#ifndef _WIN32
+    const std::string fifo = folder.path() + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_TRUE(
+        failsWith([&] { writeLineAtomically(fifo, "1"); }, ErrorKind::NotARegularFile, fifo));
+    EXPECT_TRUE(fs::is_fifo(fs::u8path(fifo)));
+#endif
+
+    const fs::path loop = fs::u8path(folder.path() + "/loop");
+    fs::create_symlink(loop.filename(), loop);
+    EXPECT_TRUE(
+        failsWith([&] { writeLineAtomically(loop.u8string(), "1"); }, ErrorKind::NotARegularFile));
+    EXPECT_EQ(folder.listing(""), "fifo loop sheet.bmp");
+}
+
+TEST(FileErrorKind, HowFileSystemFailuresRead)
+{
+    const struct {
+        std::errc error;
+        ErrorKind kind;
+    } cases[] = {
+        {std::errc::no_space_on_device, ErrorKind::DiskFull},
+        {std::errc::permission_denied, ErrorKind::PermissionDenied},
+        {std::errc::read_only_file_system, ErrorKind::PermissionDenied},
+        {std::errc::no_such_file_or_directory, ErrorKind::PathNotFound},
+        {std::errc::io_error, ErrorKind::DeviceIoError},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileErrorKind(std::make_error_code(c.error)), c.kind)
+            << std::make_error_code(c.error).message();
+#ifndef _WIN32
+    EXPECT_EQ(FileErrorKind(std::error_code(EDQUOT, std::generic_category())), ErrorKind::DiskFull);
+#endif
+    EXPECT_STREQ(ErrorKindText(ErrorKind::DiskFull), "磁盘已满");
+}
+
+TEST(RemoveStaleTemporaries, OnlyOldTemporariesOfTheNamedFileGo)
+{
+    TempFolder folder;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".gc.tmp-0123456789ab", ".fc.tmp-0123456789ab", ".gc.tmp-fresh"})
+        folder.write(std::string("CCDB/") + name, "10;15");
+    folder.write("CCDB/gc", "10\n");
+    fs::create_directory(fs::u8path(folder.path() + "/CCDB/.gc.tmp-folder"));
+    for (const char* name :
+         {".gc.tmp-0123456789ab", ".fc.tmp-0123456789ab", "gc", ".gc.tmp-folder"})
+        fs::last_write_time(fs::u8path(folder.path() + "/CCDB/" + name), old);
+
+    removeStaleTemporaries(folder.path() + "/CCDB", "gc");
+    // A fresh one may be another program's save in progress; a folder is no temporary file.
+    EXPECT_EQ(folder.listing("CCDB"), ".fc.tmp-0123456789ab .gc.tmp-folder .gc.tmp-fresh gc");
+    removeStaleTemporaries(folder.path() + "/nowhere", "gc");  // nothing to do, no error
 }
 
 }  // namespace

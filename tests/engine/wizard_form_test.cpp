@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
+#include "base/text_file.h"
+#include "base/text_util.h"
 #include "error_matchers.h"
 #include "temp_folder.h"
 
@@ -81,14 +84,139 @@ TEST_F(Wizard, StartsWithTheModelsTheLibrariesAndTheDefaultSteps)
     EXPECT_FALSE(c.combo10.enabled || c.command4.enabled || c.command7.enabled);
 }
 
-TEST_F(Wizard, StartUpEndsAtTheFailingStep)
+TEST_F(Wizard, AModelFolderThatCannotBeListedEndsStartUp)
 {
-    fs::remove(fs::u8path(folder.path() + "/CCP/CCDB/fc"));
+    fs::remove_all(fs::u8path(folder.path() + "/CCP/CCD"));
     WizardForm broken(folder.path(), dialogs, store);
-    EXPECT_TRUE(failsWith([&] { broken.InitWizard(); }, ErrorKind::FileNotFound, "CCDB/fc"));
-    EXPECT_EQ(broken.controls.combo1.items.size(), 5U);
-    EXPECT_EQ(broken.controls.listL.items, (Items{"共补-10", "共补-15", "共补-20"}));
-    EXPECT_EQ(broken.controls.text6.text, "");  // step 11 was never reached
+    EXPECT_TRUE(failsWith([&] { broken.InitWizard(); }, ErrorKind::PathNotFound, "CCP/CCD"));
+    EXPECT_TRUE(broken.controls.listL.items.empty());  // the libraries come after the models
+}
+
+// Program folders whose libraries cannot be read: each library on its own, the notice names the
+// one not in use, and no save ever replaces a file nobody read.
+TEST(WizardLibraries, ALibraryThatCannotBeReadIsNeitherUsedNorOverwritten)
+{
+    const struct {
+        const char* name;
+        const char* gc;  // nullptr: no file; "<dir>": a folder in its place
+        const char* fc;
+        Items startList;
+        const char* notice;       // the start-up box, "" for none
+        const char* gcAfterSave;  // what gc holds after a custom 25 was added (nullptr: no file)
+        const char* fcAfterSave;
+    } cases[] = {
+        {"both fine", "10;15", "5", {"共补-10", "共补-15", "分补-5"}, "", "10;15;25\n", "5\n"},
+        {"gc missing",
+         nullptr,
+         "5",
+         {"分补-5"},
+         "文件未找到：{gc}\n共补电容器容量库（gc）不存在，可购买列表中暂无这些容量；"
+         "添加容量后保存时将新建这个文件。",
+         "25\n",
+         "5\n"},
+        {"gc empty",
+         "",
+         "5;16.67",
+         {"分补-5", "分补-16.67"},
+         "输入超出文件尾：{gc}\n共补电容器容量库（gc）未载入，本次运行不使用也不改写这个文件。",
+         "",
+         "5;16.67\n"},
+        {"gc a folder",
+         "<dir>",
+         "5",
+         {"分补-5"},
+         "文件未找到：{gc}\n共补电容器容量库（gc）未载入，本次运行不使用也不改写这个文件。",
+         "<dir>",
+         "5\n"},
+        {"fc without a line break for over a mebibyte",
+         "10",
+         "<huge>",
+         {"共补-10"},
+         "文件首行过长：{fc}\n分补电容器容量库（fc）未载入，本次运行不使用也不改写这个文件。",
+         "10;25\n",
+         "<huge>"},
+        {"both missing",
+         nullptr,
+         nullptr,
+         {},
+         "文件未找到：{gc}\n共补电容器容量库（gc）不存在，可购买列表中暂无这些容量；"
+         "添加容量后保存时将新建这个文件。\n\n文件未找到：{fc}\n分补电容器容量库（fc）不存在，"
+         "可购买列表中暂无这些容量；添加容量后保存时将新建这个文件。",
+         "25\n",
+         ";\n"},
+    };
+    const std::string huge(base::kLibraryLineLimit + 10, '5');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.write("CCP/CCD/01 Single-16", "16||0||0||0");
+        fs::create_directories(fs::u8path(folder.path() + "/CCP/CCDB"));
+        const std::string gc = folder.path() + "/CCP/CCDB/gc";
+        const std::string fc = folder.path() + "/CCP/CCDB/fc";
+        auto place = [&](const char* relative, const char* content) {
+            if (content == nullptr)
+                return;
+            if (std::string(content) == "<dir>")
+                fs::create_directory(fs::u8path(folder.path() + "/" + relative));
+            else
+                folder.write(relative, std::string(content) == "<huge>" ? huge : content);
+        };
+        place("CCP/CCDB/gc", c.gc);
+        place("CCP/CCDB/fc", c.fc);
+
+        RecordingDialogs dialogs;
+        FolderLibraryStore store{folder.path()};
+        WizardForm form{folder.path(), dialogs, store};
+        form.InitWizard();
+        EXPECT_EQ(form.controls.listL.items, c.startList);
+        EXPECT_EQ(form.controls.text6.text, "1");  // start-up went on to its end
+        std::string notice = base::replaceAll(c.notice, "{gc}", gc);
+        notice = base::replaceAll(notice, "{fc}", fc);
+        if (notice.empty()) {
+            EXPECT_TRUE(dialogs.shown.empty());
+        } else {
+            ASSERT_EQ(dialogs.shown.size(), 1U);
+            EXPECT_EQ(dialogs.shown[0].text, notice);
+            EXPECT_EQ(dialogs.shown[0].title, "系统提示");
+        }
+
+        form.select(OptionId::Opt422);
+        form.setText(TextId::Text3, "25");
+        form.clickAddCustom();
+        EXPECT_TRUE(form.state.listsSaved);
+        auto expectFile = [&](const char* relative, const char* expected) {
+            const fs::path path = fs::u8path(folder.path() + "/" + relative);
+            if (expected == nullptr)
+                EXPECT_FALSE(fs::exists(path)) << relative;
+            else if (std::string(expected) == "<dir>")
+                EXPECT_TRUE(fs::is_directory(path)) << relative;
+            else
+                EXPECT_EQ(folder.read(relative),
+                          std::string(expected) == "<huge>" ? huge : expected)
+                    << relative;
+        };
+        expectFile("CCP/CCDB/gc", c.gcAfterSave);
+        expectFile("CCP/CCDB/fc", c.fcAfterSave);
+    }
+}
+
+TEST(WizardLibraries, StaleTemporariesOfAKilledSaveGoAtStartUp)
+{
+    TempFolder folder;
+    folder.write("CCP/CCD/01 Single-16", "16||0||0||0");
+    folder.write("CCP/CCDB/gc", "10");
+    folder.write("CCP/CCDB/fc", "5");
+    folder.write("CCP/CCDB/.gc.tmp-3f2a9c0b1d4e", "10;15");
+    folder.write("CCP/CCDB/.fc.tmp-0a1b2c3d4e5f", "5;6");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const char* name : {".gc.tmp-3f2a9c0b1d4e", ".fc.tmp-0a1b2c3d4e5f"})
+        fs::last_write_time(fs::u8path(folder.path() + "/CCP/CCDB/" + name), old);
+    RecordingDialogs dialogs;
+    FolderLibraryStore store{folder.path()};
+    WizardForm form{folder.path(), dialogs, store};
+    form.InitWizard();
+    EXPECT_EQ(folder.listing("CCP/CCDB"), "fc gc");
+    EXPECT_EQ(form.controls.listL.items, (Items{"共补-10", "分补-5"}));
 }
 
 TEST_F(Wizard, APickedModelSetsTheLoopChoicesAndClosesTheDetails)
@@ -145,7 +273,8 @@ TEST_F(Wizard, ACommonOnlyModelMovesStep2ToCustomCapacities)
 TEST_F(Wizard, AModelLineTooShortAppliesOnlyTheTotal)
 {
     form.pick(ComboId::Combo1, 0);
-    EXPECT_TRUE(failsWith([&] { form.pick(ComboId::Combo1, 3); }, ErrorKind::SubscriptOutOfRange));
+    EXPECT_TRUE(failsWith([&] { form.pick(ComboId::Combo1, 3); }, ErrorKind::SubscriptOutOfRange,
+                          "下标越界：" + folder.path() + "/CCP/CCD/04 Short"));
     EXPECT_EQ(form.state.totalOutputs, 24);
     EXPECT_NE(c.label1.find("24"), std::string::npos);
     EXPECT_EQ(c.combo8.items.size(), 17U);  // the earlier model's loop choices stay

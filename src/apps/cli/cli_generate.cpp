@@ -25,26 +25,25 @@ using engine::OptionId;
 using engine::TextId;
 using engine::WizardForm;
 
+// The whole UTF-8 character whose first byte is at `at`, for naming it in a message.
+std::string characterAt(const std::string& text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead >= 0xF0U ? 4 : lead >= 0xE0U ? 3 : lead >= 0xC0U ? 2 : 1;
+    return text.substr(at, length);
+}
+
+// Where the window's error trap would show a box and let the user carry on, a script has no one
+// to read the box: the first run-time error ends the command (exit 4, its description once).
 class ScriptedUser {
 public:
-    ScriptedUser(WizardForm& form, std::ostream& err) : m_form(form), m_err(err) {}
-
-    // A handler's error shows in the error trap's box and the user carries on.
-    template <typename Handler>
-    void trapped(Handler&& handler)
-    {
-        try {
-            handler();
-        } catch (const base::Error& error) {
-            m_err << error.description() << '\n';
-        }
-    }
+    explicit ScriptedUser(WizardForm& form) : m_form(form) {}
 
     void select(OptionId option, const std::string& why)
     {
         if (!m_form.isEnabled(option))
             throw BadCommandLine{why};
-        trapped([&] { m_form.select(option); });
+        m_form.select(option);
     }
 
     // Picks the entry that reads `value`, or types it into the box's field when none does.
@@ -58,8 +57,7 @@ public:
             m_form.typeComboText(id, value);
             return;
         }
-        const int index = static_cast<int>(entry - box.items.begin());
-        trapped([&] { m_form.userPick(id, index); });
+        m_form.userPick(id, static_cast<int>(entry - box.items.begin()));
     }
 
     void pickIndex(ComboId id, int index, const std::string& what)
@@ -67,26 +65,30 @@ public:
         const engine::ComboControl& box = m_form.combo(id);
         if (!box.enabled || index < 0 || index >= static_cast<int>(box.items.size()))
             throw BadCommandLine{what + " 无法选择"};
-        trapped([&] { m_form.userPick(id, index); });
+        m_form.userPick(id, index);
     }
 
     // Selects the box's text and types the keys: each goes through the key filter and is
-    // followed by its key release.
-    void type(TextId box, const std::string& keys, const std::string& what)
+    // followed by its key release. A person sees the box refuse a key; a script would not, and
+    // would plan with another number than it gave (15.0 as 150): a refused key is a bad command
+    // line naming the option and the key.
+    void type(TextId box, const std::string& keys, const std::string& what,
+              const std::string& option)
     {
         if (!m_form.text(box).enabled)
             throw BadCommandLine{what + " 当前不可输入"};
         m_form.setText(box, "");
-        for (char key : keys) {
-            if (m_form.keyPressed(box, key))
-                m_form.setText(box, m_form.text(box).text + key);
-            trapped([&] { m_form.keyReleased(box); });
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (!m_form.keyPressed(box, keys[i]))
+                throw BadCommandLine{"选项 " + option + " 的值 " + keys +
+                                     " 含有输入框不接受的字符“" + characterAt(keys, i) + "”"};
+            m_form.setText(box, m_form.text(box).text + keys[i]);
+            m_form.keyReleased(box);
         }
     }
 
 private:
     WizardForm& m_form;
-    std::ostream& m_err;
 };
 
 std::vector<std::string> pair(const Options& options, const std::string& name, char separator,
@@ -116,7 +118,7 @@ int codingIndex(const std::string& text)
 // The candidate capacities of one side, copied from the purchasable list as a user would: an
 // entry the library lacks is first added as a custom capacity.
 void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& list, bool common,
-                     base::RecordingDialogs& dialogs)
+                     const std::string& option, base::RecordingDialogs& dialogs)
 {
     if (list.empty())
         return;
@@ -129,9 +131,9 @@ void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& li
         };
         if (position() == static_cast<long>(form.controls.listL.items.size())) {
             user.select(common ? OptionId::Opt41 : OptionId::Opt42, "无法添加自定义容量");
-            user.type(TextId::Text3, capacity, "电容器容量");
+            user.type(TextId::Text3, capacity, "电容器容量", option);
             const std::size_t before = dialogs.shown.size();
-            user.trapped([&] { form.clickAddCustom(); });
+            form.clickAddCustom();
             if (position() == static_cast<long>(form.controls.listL.items.size())) {
                 std::string why = "无法将 " + capacity + " 添加到可购买的" +
                                   (common ? "共补" : "分补") + "容量中";
@@ -141,7 +143,7 @@ void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& li
             }
         }
         form.selectPurchasable(static_cast<int>(position()));
-        user.trapped([&] { form.clickCopySelected(); });
+        form.clickCopySelected();
     }
 }
 
@@ -173,17 +175,20 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     exclusive(options, "--system-loops", "--units");
 
     base::RecordingDialogs dialogs(options.has("--yes"));
-    engine::MemoryLibraryStore libraries;
+    engine::MemoryLibraryStore libraries(programFolder);
     WizardForm form(programFolder, dialogs, libraries);
     form.InitWizard();
-    ScriptedUser user(form, err);
+    // A library that could not be read is a notice, as in the window: the run goes on without it.
+    for (const base::RecordingDialogs::Shown& notice : dialogs.shown)
+        err << notice.text << '\n';
+    ScriptedUser user(form);
 
     // Step 1.
     const auto& models = form.controls.combo1.items;
     const auto model = std::find(models.begin(), models.end(), options.value("--model"));
     if (model == models.end())
         throw BadCommandLine{"型号目录中没有该型号: " + options.value("--model")};
-    user.trapped([&] { form.userPick(ComboId::Combo1, static_cast<int>(model - models.begin())); });
+    form.userPick(ComboId::Combo1, static_cast<int>(model - models.begin()));
     const bool commonOnly = form.state.commonOnly;
 
     // Step 2.
@@ -202,28 +207,30 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     if (options.has("--capacities")) {
         const std::vector<std::string> parts = pair(options, "--capacities", ',', 2);
         user.select(OptionId::Opt13, "无法选择自定义容量");
-        user.type(TextId::Text1, parts[0], "共补总容量");
+        user.type(TextId::Text1, parts[0], "共补总容量", "--capacities");
         if (!commonOnly)
-            user.type(TextId::Text2, parts[1], "分补总容量");
+            user.type(TextId::Text2, parts[1], "分补总容量", "--capacities");
     }
 
     // Step 3.
     if (options.has("--total"))
         user.type(TextId::Text4, options.value("--total"),
-                  "补偿总容量（该型号仅支持共补，请用 --capacities）");
+                  "补偿总容量（该型号仅支持共补，请用 --capacities）", "--total");
     if (options.has("--error"))
-        user.type(TextId::Text5, options.value("--error"), "方案允许误差");
+        user.type(TextId::Text5, options.value("--error"), "方案允许误差", "--error");
 
     // Step 4.
     if (customList) {
         user.select(OptionId::Opt422, "无法选择自定义列表");
         if (options.has("--common-list"))
-            buildCandidates(form, user, options.value("--common-list"), true, dialogs);
+            buildCandidates(form, user, options.value("--common-list"), true, "--common-list",
+                            dialogs);
         if (options.has("--split-list"))
-            buildCandidates(form, user, options.value("--split-list"), false, dialogs);
+            buildCandidates(form, user, options.value("--split-list"), false, "--split-list",
+                            dialogs);
         // Every list operation saves; with no operation at all the user presses one that does.
         if (!form.state.listsSaved)
-            user.trapped([&] { form.clickCopySelected(); });
+            form.clickCopySelected();
     } else if (options.has("--c1-range")) {
         const std::vector<std::string> ranges = pair(options, "--c1-range", ',', 2);
         const TextId boxes[] = {TextId::Text6, TextId::Text7, TextId::Text8, TextId::Text9};
@@ -233,8 +240,8 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
                 throw BadCommandLine{"C1容量区间的格式应为 最小-最大: " + ranges[side]};
             if (side == 1 && commonOnly)
                 break;
-            user.type(boxes[side * 2], bounds[0], "C1容量区间");
-            user.type(boxes[side * 2 + 1], bounds[1], "C1容量区间");
+            user.type(boxes[side * 2], bounds[0], "C1容量区间", "--c1-range");
+            user.type(boxes[side * 2 + 1], bounds[1], "C1容量区间", "--c1-range");
         }
     }
 

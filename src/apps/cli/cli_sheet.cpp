@@ -1,6 +1,7 @@
 // corvana-cli sheet: the scheme sheet of one record, drawn as the details window (or the
 // explorer) draws it, either as its list of canvas operations or into a picture, PDF pages
 // included.
+#include <optional>
 #include <ostream>
 
 #include "apps/cli/cli.h"
@@ -11,6 +12,7 @@
 #include "base/number_text.h"
 #include "base/text_util.h"
 #include "data/model_catalogue.h"
+#include "engine/scheme_params.h"
 #include "sheet/draw_pic.h"
 #include "sheet/op_recorder.h"
 
@@ -18,19 +20,22 @@ namespace corvana::cli {
 
 namespace {
 
-// The boxes the drawing's own traps would show go to the error stream.
-class StreamDialogs : public base::Dialogs {
+// A box of the drawing's own traps lets a window's user read it and see the sheet drawn on; a
+// script would get a sheet with holes and exit 0. The first box ends the drawing as an error.
+struct DrawingStopped {
+    std::string description;
+};
+
+class StoppingDialogs : public base::Dialogs {
 public:
-    explicit StreamDialogs(std::ostream& err) : m_err(err) {}
-    void message(const std::string& text, const std::string&) override { m_err << text << '\n'; }
+    void message(const std::string& text, const std::string&) override
+    {
+        throw DrawingStopped{text};
+    }
     bool question(const std::string& text, const std::string&) override
     {
-        m_err << text << '\n';
-        return false;
+        throw DrawingStopped{text};
     }
-
-private:
-    std::ostream& m_err;
 };
 
 sheet::SheetInputs sheetInputs(const Options& options, const std::string& programFolder)
@@ -52,6 +57,8 @@ sheet::SheetInputs sheetInputs(const Options& options, const std::string& progra
     inputs.context.hasSlaveUnits = model.hasSlaveUnits;
     inputs.context.commonOutputsFirst = model.commonOutputsFirst;
     if (options.has("--units")) {
+        if (!model.hasSlaveUnits)
+            throw BadCommandLine{"该型号没有副机，不能设置主副机回路"};
         const std::vector<std::string> units = base::splitText(options.value("--units"), ",");
         if (units.size() != 3)
             throw BadCommandLine{"选项 --units 的格式应为 主机,副机1,副机2"};
@@ -63,6 +70,15 @@ sheet::SheetInputs sheetInputs(const Options& options, const std::string& progra
             throw BadCommandLine{"选项 --units 的回路数必须为整数: " + options.value("--units")};
         }
     }
+    // A record that does not parse is left to the drawing, which reports it as its error.
+    std::string problem;
+    try {
+        problem =
+            engine::SchemeFitProblem(engine::ParseSchemeRecord(inputs.record), inputs.context);
+    } catch (const base::Error&) {
+    }
+    if (!problem.empty())
+        throw BadCommandLine{problem};
     inputs.contactLine = sheet::LoadContactLine(programFolder);
     return inputs;
 }
@@ -79,20 +95,34 @@ int RunSheet(const Options& options, const std::string& programFolder, std::ostr
     const sheet::SheetVariant variant =
         options.has("--explorer") ? sheet::SheetVariant::Explorer : sheet::SheetVariant::Details;
     const sheet::SheetInputs inputs = sheetInputs(options, programFolder);
-    StreamDialogs dialogs(err);
-    float sheetBottom = 0.0f;
+    StoppingDialogs dialogs;
 
-    if (options.has("--out"))
-        return DrawSheetFile(inputs, variant, programFolder, options.value("--out"), dialogs, err);
+    if (options.has("--out")) {
+        try {
+            return DrawSheetFile(inputs, variant, programFolder, options.value("--out"), dialogs,
+                                 err);
+        } catch (const DrawingStopped& stopped) {
+            err << stopped.description << '\n';
+            return kRuntimeError;
+        }
+    }
 
     sheet::OpRecorder recorder;
-    const sheet::DrawOutcome outcome =
-        sheet::DrawPic(inputs, variant, recorder, sheetBottom, dialogs);
+    float sheetBottom = 0.0f;
+    std::optional<std::string> failure;
+    try {
+        const sheet::DrawOutcome outcome =
+            sheet::DrawPic(inputs, variant, recorder, sheetBottom, dialogs);
+        if (!outcome.completed)
+            failure = outcome.error->description();
+    } catch (const DrawingStopped& stopped) {
+        failure = stopped.description;
+    }
     for (const std::string& op : recorder.ops())
         out << op << '\n';
-    if (!outcome.completed) {
-        out << "error " << outcome.error->description() << '\n';
-        err << outcome.error->description() << '\n';
+    if (failure) {
+        out << "error " << *failure << '\n';
+        err << *failure << '\n';
         return kRuntimeError;
     }
     out << "bottom " << sheet::twipsText(sheetBottom) << '\n';

@@ -1,7 +1,9 @@
 #include "ui/common/raster_canvas.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPen>
 #include <QRawFont>
 #include <QtEndian>
@@ -17,6 +19,8 @@ namespace {
 constexpr double kDotsPerInch = 96.0;
 constexpr int kDotsPerMeter = 3780;
 const int kPictureWidth = static_cast<int>(std::lround(sheet::kCanvasWidth / kTwipsPerPixel));
+
+constexpr int kMaxLogoSide = 2000;
 
 int toPixel(float twips)
 {
@@ -72,8 +76,16 @@ double lineCellAscent(const QFont& font)
 
 RasterCanvas::RasterCanvas(const QString& logoPath, float height) : m_height(height)
 {
-    if (!logoPath.isEmpty() && m_logo.load(logoPath))
-        m_logo = m_logo.convertToFormat(QImage::Format_RGB32);
+    if (!logoPath.isEmpty() && QFileInfo::exists(logoPath)) {
+        QImageReader reader(logoPath);
+        // The logo is a small picture by nature: a huge one is as foreign as a broken one.
+        const QSize size = reader.size();
+        if (size.isValid() && size.width() <= kMaxLogoSide && size.height() <= kMaxLogoSide &&
+            reader.read(&m_logo))
+            m_logo = m_logo.convertToFormat(QImage::Format_RGB32);
+        else
+            m_logoFailure = base::Error(base::ErrorKind::BadPicture, logoPath.toStdString());
+    }
     m_image = blankPicture(pixelHeight(height));
 }
 

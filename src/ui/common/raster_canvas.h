@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QString>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
+#include "base/error.h"
 #include "sheet/sheet_canvas.h"
 
 namespace corvana::ui {
@@ -19,7 +21,8 @@ inline constexpr double kTwipsPerPixel = 15.0;
 
 class RasterCanvas : public sheet::SheetCanvas {
 public:
-    // logoPath: the logo picture (CCP/logo.png); a missing file leaves the background plain.
+    // logoPath: the logo picture (CCP/logo.png); a missing file leaves the background plain, and
+    // so does a file that is no picture, which logoFailure() then names.
     explicit RasterCanvas(const QString& logoPath, float height = 9000.0f);
     RasterCanvas(const RasterCanvas&) = delete;
     RasterCanvas& operator=(const RasterCanvas&) = delete;
@@ -32,6 +35,9 @@ public:
 
     // The whole picture, as the window shows it, saves it and prints it.
     const QImage& image() const;
+
+    // Why the logo file is not under the drawing although it exists (无效的图片文件 naming it).
+    const std::optional<base::Error>& logoFailure() const { return m_logoFailure; }
 
     // The font the canvas draws its texts in at a size in points; its family shows Simplified
     // Chinese whenever one installed does.
@@ -51,6 +57,7 @@ private:
     QImage blankPicture(int pixelHeight) const;
 
     QImage m_logo;
+    std::optional<base::Error> m_logoFailure;
     float m_height = 0.0f;
     QImage m_image;
     mutable QPainter m_painter;

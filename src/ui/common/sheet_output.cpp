@@ -1,18 +1,17 @@
 #include "ui/common/sheet_output.h"
 
 #include <QByteArray>
-#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "base/error.h"
+#include "base/text_file.h"
 #include "ui/common/raster_canvas.h"
 
 namespace corvana::ui {
@@ -45,18 +44,6 @@ void putLittleEndian16(char* at, std::uint16_t value)
 void putLittleEndian32(char* at, std::uint32_t value)
 {
     qToLittleEndian(value, at);
-}
-
-Error fileError(const QString& path)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    const std::string detail = path.toStdString();
-    if (!folder.isDir())
-        return Error(ErrorKind::PathNotFound, detail);
-    if (file.isDir() || (file.exists() && !file.isWritable()) || !folder.isWritable())
-        return Error(ErrorKind::PermissionDenied, detail);
-    return Error(ErrorKind::DeviceIoError, detail);
 }
 
 int pixelOf(double twips)
@@ -108,17 +95,9 @@ void WriteSheetBitmap(const QImage& picture, const QString& path)
         }
     }
 
-    // QSaveFile writes beside the target and renames on commit: a failure never leaves a
-    // half-written bitmap in place of the user's file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileError(path);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        throw fileError(path);
-    }
-    if (!file.commit())
-        throw fileError(path);
+    base::writeFileAtomically(
+        path.toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 int SheetPageCount(float sheetBottom)

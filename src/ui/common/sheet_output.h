@@ -12,7 +12,8 @@ class QPagedPaintDevice;
 namespace corvana::ui {
 
 // Writes the image as a 24-bit bitmap (bottom-up rows padded to four bytes); the file is
-// replaced only when the whole picture was written. Failures throw base::Error naming the file.
+// replaced only when the whole picture was written, and only when it is a regular file (a
+// symbolic link is followed). Failures throw base::Error naming the file.
 void WriteSheetBitmap(const QImage& picture, const QString& path);
 
 // The number of pages for a sheet: one, a second when sheetBottom > 16200, a third when > 32400.

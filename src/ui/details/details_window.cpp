@@ -29,8 +29,8 @@ Handover& handover()
 
 DetailsWindow::DetailsWindow(const QString& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      m_programFolder(programFolder),
       m_canvas(programFolder + QStringLiteral("/CCP/logo.png")),
-      m_contactLine(sheet::LoadContactLine(programFolder.toStdString())),
       m_save(new QPushButton(QStringLiteral("保存图片"), this)),
       m_print(new QPushButton(QStringLiteral("打印方案"), this)),
       m_timer(new QTimer(this))
@@ -72,7 +72,16 @@ void DetailsWindow::showEvent(QShowEvent* event)
     if (!m_opened) {
         m_opened = true;
         runTrapped([&] { open(); });
+        // A damaged contact file or logo shows its box; the sheet is drawn without them.
+        runTrapped([&] { loadSheetExtras(); });
     }
+}
+
+void DetailsWindow::loadSheetExtras()
+{
+    if (m_canvas.logoFailure())
+        dialogs().message(m_canvas.logoFailure()->description(), base::kSystemTitle);
+    m_contactLine = sheet::LoadContactLine(m_programFolder.toStdString());
 }
 
 void DetailsWindow::open()

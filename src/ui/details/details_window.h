@@ -49,8 +49,10 @@ protected:
 
 private:
     void open();
+    void loadSheetExtras();
     QString modelText() const;
 
+    QString m_programFolder;
     RasterCanvas m_canvas;
     std::string m_contactLine;
     float m_sheetBottom = 0.0f;

@@ -168,8 +168,7 @@ std::string text(const QComboBox* box)
 ExplorerWindow::ExplorerWindow(const QString& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_programFolder(programFolder),
-      m_canvas(programFolder + QStringLiteral("/CCP/logo.png")),
-      m_contactLine(sheet::LoadContactLine(programFolder.toStdString()))
+      m_canvas(programFolder + QStringLiteral("/CCP/logo.png"))
 {
     setObjectName(QStringLiteral("frmCompensatorCalAndPic"));
     setWindowTitle(QStringLiteral("Corvana 2"));
@@ -328,6 +327,8 @@ void ExplorerWindow::startUp()
     m_commonC1 = 0;
     m_splitC1 = 0.0f;
 
+    // A damaged contact file or logo shows its box; the sheets are drawn without them.
+    runTrapped([&] { loadSheetExtras(); });
     // A model folder that cannot be listed shows its box; the window goes on without models.
     runTrapped([&] { fillModels(); });
     selectNearest(m_combo1, 0);
@@ -356,6 +357,13 @@ void ExplorerWindow::startUp()
     RefreshSheet();
 }
 
+void ExplorerWindow::loadSheetExtras()
+{
+    if (m_canvas.logoFailure())
+        dialogs().message(m_canvas.logoFailure()->description(), base::kSystemTitle);
+    m_contactLine = sheet::LoadContactLine(m_programFolder.toStdString());
+}
+
 void ExplorerWindow::fillModels()
 {
     fillList(m_combo1, data::ListModels(m_programFolder.toStdString()));
@@ -375,11 +383,11 @@ void ExplorerWindow::modelChanged(int selected)
         m_totalOutputs = 0;
         CollapseExplorer();
     });
-    const std::vector<std::string> fields = data::SplitModelFields(data::ReadModelLine(
-        m_programFolder.toStdString(), static_cast<Int16>(selected), text(m_combo1)));
-    const Int16 outputs = data::ParseTotalOutputs(data::ModelField(fields, 0));
-    const bool slaves = data::ParseModelFlag(data::ModelField(fields, 1));
-    const bool commonFirst = data::ParseModelFlag(data::ModelField(fields, 2));
+    const data::ModelLine model = data::ModelLine::read(
+        m_programFolder.toStdString(), static_cast<Int16>(selected), text(m_combo1));
+    const Int16 outputs = model.totalOutputs();
+    const bool slaves = model.hasSlaveUnits();
+    const bool commonFirst = model.commonOutputsFirst();
     noModel.dismiss();
 
     if (outputs != m_totalOutputs)

@@ -59,6 +59,7 @@ private:
     void buildControls();
     void connectHandlers();
     void startUp();
+    void loadSheetExtras();
     void fillModels();
 
     // The handlers of the settings.

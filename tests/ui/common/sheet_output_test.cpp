@@ -171,7 +171,7 @@ TEST_F(SheetBitmapTest, FailuresNameTheFileAndCreateNothing)
     const std::vector<Case> cases = {
         {"missing folder", "no such folder/sheet.bmp", ErrorKind::PathNotFound},
         {"missing folders", "no/such/sheet.bmp", ErrorKind::PathNotFound},
-        {"the name of a folder", "a folder", ErrorKind::PermissionDenied},
+        {"the name of a folder", "a folder", ErrorKind::NotARegularFile},
     };
     const QImage picture = samplePicture();
     for (const Case& c : cases) {

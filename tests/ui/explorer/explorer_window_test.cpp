@@ -607,7 +607,7 @@ TEST_F(Explorer, AModelFileThatCannotBeReadShowsTheSystemBox)
     open({kDmk24, {"SHORT", "24||0"}, {"EMPTY", ""}});
     select({{"Combo1", 1}});
     ASSERT_EQ(dialogs.shown().size(), 1U);
-    EXPECT_EQ(dialogs.shown()[0].text, "下标越界");
+    EXPECT_EQ(dialogs.shown()[0].text, "下标越界：" + folder.path() + "/CCP/CCD/02 SHORT");
     EXPECT_EQ(dialogs.shown()[0].title, "系统提示");
     // No sheet stands under the broken model's name, and none can be drawn for it.
     expectCollapsed();

@@ -139,7 +139,7 @@ TEST_F(Wizard, PickingModels)
 
     pickModel(3);  // too short a line: the total is applied, the box shows the error
     ASSERT_EQ(dialogs.shown().size(), 1U);
-    EXPECT_EQ(dialogs.shown()[0].text, "下标越界");
+    EXPECT_EQ(dialogs.shown()[0].text, "下标越界：" + folder.path() + "/CCP/CCD/04 Short");
     EXPECT_EQ(window->form().state.totalOutputs, 24);
 }
 
