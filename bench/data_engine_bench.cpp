@@ -1,5 +1,5 @@
-// Start-up and hand-over costs: listing and loading a full catalogue of 99 model files, and
-// reading the scheme records of a large run.
+// Start-up and hand-over costs: listing and loading a full catalogue of 99 model files, reading
+// the scheme records of a large run, and the list editor's operations on a large library.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/dialogs.h"
 #include "data/model_catalogue.h"
 #include "engine/scheme_params.h"
+#include "engine/wizard_form.h"
 
 namespace fs = std::filesystem;
 using namespace corvana;
@@ -85,6 +87,38 @@ void BM_EntryTextOf10000Records(benchmark::State& state)
             benchmark::DoNotOptimize(engine::SchemeEntryText(record));
 }
 BENCHMARK(BM_EntryTextOf10000Records)->Unit(benchmark::kMillisecond);
+
+// A library of n capacities, copied over by ">>" and back by "<" one entry at a time from the
+// top: every press also refreshes the buttons and refills the C1 boxes, as in the window.
+void BM_ListEditorOnALargeLibrary(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const fs::path folder =
+        fs::temp_directory_path() / ("corvana-bench-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder / "CCP/CCD");
+    fs::create_directories(folder / "CCP/CCDB");
+    std::ofstream(folder / "CCP/CCD/01 DMK-24") << "24||0||0||0\r\n";
+    {
+        std::ofstream gc(folder / "CCP/CCDB/gc");
+        for (std::size_t i = 1; i <= count; ++i)
+            gc << (i > 1 ? ";" : "") << i;
+    }
+    std::ofstream(folder / "CCP/CCDB/fc") << "5\r\n";
+    base::RecordingDialogs dialogs;
+    engine::MemoryLibraryStore store(folder.generic_string());
+    engine::WizardForm form(folder.generic_string(), dialogs, store);
+    form.InitWizard();
+    form.select(engine::OptionId::Opt422);
+    for (auto _ : state) {
+        form.clickCopyAll();
+        form.selectCandidate(0);
+        form.clickRemoveSelected();
+        benchmark::DoNotOptimize(form.controls.listR.items.size());
+        form.clickRemoveAll();
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_ListEditorOnALargeLibrary)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "base/text_file.h"
+#include "base/text_util.h"
 #include "error_matchers.h"
 #include "temp_folder.h"
 
@@ -39,6 +41,78 @@ TEST_F(ModelFolder, ListsFilesSortedByNameWithoutTheirPrefix)
     model("ab", "12||0||0||0");
     fs::create_directories(fs::u8path(folder.path() + "/CCP/CCD/04 folder"));
     EXPECT_EQ(ListModels(folder.path()), (ModelCatalogue{"A", "B.txt", "C", "型号甲", ""}));
+}
+
+// Folders copied from a Chinese Windows system name their files in GBK. 国 is B9 FA there: its
+// first byte looks like a UTF-8 continuation byte and must not vanish with the prefix.
+TEST_F(ModelFolder, GbkFileNamesAreShownDecodedAndOpenedByTheirOwnBytes)
+{
+    model("01 \xB9\xFAX", "12||0||0||1");
+    model("02 \xD0\xCD\xBA\xC5-24", "24||1||0||0");  // 型号-24
+    model("03 DMK-36", "36||0||1||0");
+    model("04 \xFF\xFE", "16||0||0||0");  // no GB18030 either: shown, still opened
+    const ModelCatalogue catalogue = ListModels(folder.path());
+    ASSERT_EQ(catalogue.size(), 4U);
+    EXPECT_EQ(catalogue[0], "国X");
+    EXPECT_EQ(catalogue[1], "型号-24");
+    EXPECT_EQ(catalogue[2], "DMK-36");
+    EXPECT_TRUE(base::isValidUtf8(catalogue[3]));
+    for (std::size_t i = 0; i < catalogue.size(); ++i)
+        EXPECT_TRUE(base::isValidUtf8(catalogue[i])) << i;
+
+    EXPECT_EQ(load(0, "国X").totalOutputs, 12);
+    EXPECT_TRUE(load(0, "国X").commonOnly);
+    EXPECT_EQ(load(1, "型号-24").totalOutputs, 24);
+    EXPECT_EQ(load(3, catalogue[3]).totalOutputs, 16);
+    // Errors name the file as the catalogue shows it, in UTF-8.
+    EXPECT_TRUE(failsWith([&] { load(0, "型号-24"); }, ErrorKind::FileNotFound,
+                          "文件未找到：" + folder.path() + "/CCP/CCD/01 型号-24"));
+}
+
+TEST(DecodeDataText, Utf8StaysAndAnythingElseIsReadAsGb18030)
+{
+    const struct {
+        const char* bytes;
+        const char* text;
+    } cases[] = {
+        {"DMK-24", "DMK-24"},
+        {"联系电话：010-1", "联系电话：010-1"},
+        {"\xC1\xAA\xCF\xB5\xB5\xE7\xBB\xB0\xA3\xBA"
+         "010-1",
+         "联系电话：010-1"},
+        {"\xB9\xFA", "国"},
+        {"\x81\x30\x81\x30", "\xC2\x80"},  // a four-byte GB18030 sequence (U+0080)
+        {"A\xFF", "A\xEF\xBF\xBD"},        // no character at all: U+FFFD
+        {"\xED\xA0\x80", nullptr},         // a UTF-8 surrogate is no valid UTF-8
+    };
+    for (const auto& c : cases) {
+        const std::string text = base::decodeDataText(c.bytes);
+        EXPECT_TRUE(base::isValidUtf8(text)) << c.bytes;
+        if (c.text != nullptr) {
+            EXPECT_EQ(text, c.text) << c.bytes;
+        }
+    }
+}
+
+TEST_F(ModelFolder, AModelLineBeyondTheLimitIsAnErrorNamingTheFile)
+{
+    model("01 Long", "24||0||0||0||" + std::string(base::kShortLineLimit, 'x'));
+    EXPECT_TRUE(failsWith([&] { load(0, "Long"); }, ErrorKind::LineTooLong,
+                          "文件首行过长：" + folder.path() + "/CCP/CCD/01 Long"));
+}
+
+TEST_F(ModelFolder, ConversionErrorsNameTheModelFile)
+{
+    model("01 Bad", "24x||0||0||0");
+    model("02 Short", "24||0");
+    model("03 Huge", "99999||0||0||0");
+    const std::string ccd = folder.path() + "/CCP/CCD/";
+    EXPECT_TRUE(failsWith([&] { load(0, "Bad"); }, ErrorKind::TypeMismatch,
+                          "类型不匹配：" + ccd + "01 Bad"));
+    EXPECT_TRUE(failsWith([&] { load(1, "Short"); }, ErrorKind::SubscriptOutOfRange,
+                          "下标越界：" + ccd + "02 Short"));
+    EXPECT_TRUE(
+        failsWith([&] { load(2, "Huge"); }, ErrorKind::Overflow, "溢出：" + ccd + "03 Huge"));
 }
 
 TEST_F(ModelFolder, AnEmptyFolderIsAnEmptyCatalogueAndAMissingOneAnError)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sheet/op_recorder.h"
+#include "temp_folder.h"
 
 namespace corvana::sheet {
 namespace {
@@ -302,6 +303,42 @@ TEST(DrawPic, ErrorsStopTheDrawingWhereTheyHappen)
     EXPECT_EQ(beyond.outcome.error->kind(), ErrorKind::SubscriptOutOfRange);
     EXPECT_EQ(beyond.ops.back(), "text 8296.67 3460 10 0 000000 G4");
     EXPECT_EQ(beyond.ops[beyond.ops.size() - 2], "text 8296.67 3160 10 0 000000 13");
+}
+
+// A model file may claim up to 32767 outputs; its sheet would be a picture of gigabytes.
+TEST(DrawPic, ASheetTallerThanTheBoundIsAnErrorBeforeAnyPictureGrows)
+{
+    const Drawing huge = draw("150|25|5|1:1:1:1:1|1:1:1:1:1|3|1||", context(30000, true));
+    EXPECT_FALSE(huge.outcome.completed);
+    EXPECT_EQ(huge.outcome.error->kind(), ErrorKind::SheetTooLarge);
+    EXPECT_EQ(huge.outcome.error->description(), "方案图过大：高 3758130 缇，上限为 200000 缇");
+    EXPECT_EQ(huge.ops, (Ops{"clear"}));  // no height was set
+
+    // The largest catalogue a prefix allows (99 outputs, slave units, 99 common loops) fits.
+    const Drawing largest =
+        draw("990|10|0|1:1:1:1:1|1:1:1:1:1|99|0||", context(99, true, false, 33, 33, 33));
+    EXPECT_TRUE(largest.outcome.completed) << largest.outcome.error->description();
+    EXPECT_LT(largest.sheetBottom, kMaxSheetHeight / 3);
+}
+
+TEST(LoadContactLine, DecodedBoundedAndOnlyAMissingFileIsSilent)
+{
+    test::TempFolder folder;
+    EXPECT_EQ(LoadContactLine(folder.path()), "");
+    // Written on Chinese Windows: 联系电话：010-1 in GBK.
+    folder.write("CCP/contact",
+                 "\xC1\xAA\xCF\xB5\xB5\xE7\xBB\xB0\xA3\xBA"
+                 "010-1\r\n");
+    EXPECT_EQ(LoadContactLine(folder.path()), "联系电话：010-1");
+    folder.write("CCP/contact", "联系电话：010-1\n");
+    EXPECT_EQ(LoadContactLine(folder.path()), "联系电话：010-1");
+    folder.write("CCP/contact", std::string(10 * 1024 * 1024, 'x'));
+    try {
+        LoadContactLine(folder.path());
+        ADD_FAILURE() << "a 10 MB contact line was read";
+    } catch (const base::Error& error) {
+        EXPECT_EQ(error.description(), "文件首行过长：" + folder.path() + "/CCP/contact");
+    }
 }
 
 }  // namespace
