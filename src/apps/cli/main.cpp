@@ -3,22 +3,12 @@
 #include <iostream>
 
 #include "apps/cli/cli.h"
+#include "apps/common/toolkit_messages.h"
 
-namespace {
-
-// The error stream carries the system's own messages only; the toolkit's diagnostics (a missing
-// runtime folder on a headless machine, say) would read as failures there.
-void keepToolkitDiagnosticsQuiet(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::cerr << text.toStdString() << '\n';
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
-    qInstallMessageHandler(keepToolkitDiagnosticsQuiet);
+    corvana::apps::keepToolkitMessagesQuiet();
     // The sheet's pictures need fonts but never a display: run on the offscreen platform unless
     // the caller chose another.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,10 +1,12 @@
 #include <QApplication>
 
 #include "apps/common/application_identity.h"
+#include "apps/common/toolkit_messages.h"
 #include "ui/wizard/wizard_window.h"
 
 int main(int argc, char* argv[])
 {
+    corvana::apps::keepToolkitMessagesQuiet();
     QApplication app(argc, argv);
     corvana::apps::setApplicationIdentity(QStringLiteral("corvana-1"),
                                           QStringLiteral("Corvana - 1"));

@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "apps/common/application_identity.h"
+#include "apps/common/toolkit_messages.h"
 #include "ui/explorer/explorer_window.h"
 
 int main(int argc, char* argv[])
 {
+    corvana::apps::keepToolkitMessagesQuiet();
     QApplication app(argc, argv);
     corvana::apps::setApplicationIdentity(QStringLiteral("corvana-2"),
                                           QStringLiteral("Corvana - 2"));

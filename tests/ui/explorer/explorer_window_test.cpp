@@ -25,6 +25,7 @@
 #include "data/model_catalogue.h"
 #include "engine/explorer_state.h"
 #include "scripted_dialogs.h"
+#include "base/text_file.h"
 #include "temp_folder.h"
 #include "ui/common/sheet_output.h"
 #include "ui/common/twips.h"
@@ -632,6 +633,51 @@ TEST_F(Explorer, StartUpWithoutUsableModels)
     ASSERT_EQ(dialogs.shown().size(), 1U);
     EXPECT_EQ(dialogs.shown()[0].title, "系统提示");
     EXPECT_FALSE(window->initialising());
+    expectCollapsed();
+    select({{"Combo1", 1}});
+    expectShown(kShortSheet);
+}
+
+// A program folder copied from a Chinese Windows system: GBK file names and contact line.
+TEST_F(Explorer, GbkNamesAndContactLineShowDecodedAndDraw)
+{
+    folder.write("CCP/CCD/01 \xD0\xCD\xBA\xC5-24", "24||0||0||0");  // 型号-24
+    folder.write("CCP/CCD/02 \xB9\xFA-12", "12||0||0||0");            // 国-12
+    folder.write("CCP/contact", "\xC1\xAA\xCF\xB5\xB5\xE7\xBB\xB0\xA3\xBA" "010-1\r\n");
+    openFolder();
+    EXPECT_EQ(entries("Combo1"), (std::vector<std::string>{"型号-24", "国-12"}));
+    EXPECT_TRUE(dialogs.shown().empty());
+    expectShown(kShortSheet);
+    EXPECT_EQ(window->sheetInputs().context.modelName, "型号-24");
+    EXPECT_EQ(window->sheetInputs().contactLine, "联系电话：010-1");
+    select({{"Combo1", 1}});
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(window->sheetInputs().context.totalOutputs, 12);
+}
+
+// What the program folder should hold but does not: the window starts and says what is wrong.
+TEST_F(Explorer, ADamagedLogoOrContactFileIsNamedAndTheSheetsAreDrawnWithoutIt)
+{
+    folder.write("CCP/logo.png", "no picture at all");
+    folder.write("CCP/contact", std::string(base::kShortLineLimit + 1, 'x'));
+    open({kDmk24});
+    const std::string ccp = folder.path() + "/CCP/";
+    ASSERT_EQ(dialogs.shown().size(), 2U);
+    EXPECT_EQ(dialogs.shown()[0].text, "无效的图片文件：" + ccp + "logo.png");
+    EXPECT_EQ(dialogs.shown()[1].text, "文件首行过长：" + ccp + "contact");
+    EXPECT_EQ(dialogs.shown()[1].title, "系统提示");
+    expectShown(kShortSheet);
+    EXPECT_EQ(window->sheetInputs().contactLine, "");
+}
+
+// A model file may claim 30000 outputs; its sheet would be a picture of gigabytes.
+TEST_F(Explorer, AModelTooLargeToDrawShowsTheBoxAndCollapses)
+{
+    open({{"HUGE", "30000||1||0||0"}, kDmk24});
+    expectCollapsed();
+    select({{"Combo11", 4}});  // the loops add up: the drawing is tried
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().text.rfind("方案图过大", 0), 0U);
     expectCollapsed();
     select({{"Combo1", 1}});
     expectShown(kShortSheet);
