@@ -15,19 +15,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(list.empty() == (text == ";"));
     };
     wellFormed();
+    // Membership is defined on the list text; the list answers it from its counts.
+    auto member = [&](const std::string& entry) {
+        const bool inText = list.listText().find(";" + entry + ";") != std::string::npos;
+        fuzz::require(list.contains(entry) == inText);
+        return inText;
+    };
     for (std::size_t i = 1; i < texts.size(); ++i) {
         const std::string& entry = texts[i];
         fuzz::expectOnlySystemErrors([&] {
             if (i % 2 == 1) {
                 list.append(entry);
-                fuzz::require(list.contains(entry));
+                fuzz::require(member(entry));
             } else {
                 list.remove(entry);
                 // Adjacent copies of an entry leave every other one, as the scan goes.
-                (void)list.contains(entry);
+                (void)member(entry);
             }
         });
         wellFormed();
+        for (std::size_t k = 0; k < i; ++k)
+            (void)member(texts[k]);
     }
     // Empty entries only (a line "" or ";") read back as the empty list; every other line
     // without a line end reads back as the same list.
