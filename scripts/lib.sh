@@ -6,7 +6,7 @@ CORVANA_BUILD=${CORVANA_BUILD_DIR:-$CORVANA_ROOT/build}
 
 CORVANA_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk xvfb xauth ghostscript
     desktop-file-utils

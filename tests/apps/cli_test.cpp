@@ -83,6 +83,9 @@ TEST(CliCommandLine, BadCommandLinesExitWith64)
         {"models", "--bogus"},
         {"models", "--data"},
         {"models", "--data", "a", "--data", "b"},
+        {"--data", "a", "models", "--data", "b"},
+        {"--data"},
+        {"--data", "a"},
         {"models", "extra"},
     };
     for (const auto& args : bad) {
@@ -92,6 +95,22 @@ TEST(CliCommandLine, BadCommandLinesExitWith64)
         EXPECT_EQ(result.out, "");
     }
     EXPECT_EQ(run({"--help"}).code, kSuccess);
+}
+
+// Global options stand before the command as well as after it, as in git and cmake.
+TEST(CliCommandLine, DataBeforeTheCommandAndTheVersion)
+{
+    TempFolder folder;
+    folder.write("CCP/CCD/01 Only", "48||1||0||0");
+    const CliRun before = run({"--data", folder.path(), "models"});
+    EXPECT_EQ(before.code, kSuccess) << before.err;
+    EXPECT_EQ(before.out, "0\tOnly\t48\t1\t0\t0\n");
+    EXPECT_EQ(run({"models", "--data", folder.path()}).out, before.out);
+
+    const CliRun version = run({"--version"});
+    EXPECT_EQ(version.code, kSuccess);
+    EXPECT_EQ(version.out.rfind("corvana-cli ", 0), 0U);
+    EXPECT_EQ(version.out.back(), '\n');
 }
 
 TEST(ShippedCatalogue, EveryModelOfTheProgramFolderLoads)

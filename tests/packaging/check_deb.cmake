@@ -20,7 +20,8 @@ foreach(path ./usr/lib/corvana/corvana-1 ./usr/lib/corvana/corvana-2
              ./usr/lib/corvana/CCP/CCDB/fc ./usr/lib/corvana/CCP/logo.png
              ./usr/lib/corvana/CCP/contact ./usr/share/applications/corvana-1.desktop
              ./usr/share/applications/corvana-2.desktop
-             ./usr/share/icons/hicolor/48x48/apps/corvana.png ./usr/bin/corvana-1)
+             ./usr/share/icons/hicolor/48x48/apps/corvana.png ./usr/bin/corvana-1
+             ./usr/lib/corvana/translations/qtbase_zh_CN.qm)
   string(FIND "${contents}" " ${path}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package lacks ${path}")

@@ -8,7 +8,8 @@ if(failed)
 endif()
 foreach(path lib/corvana/corvana-1 lib/corvana/corvana-2 lib/corvana/corvana-cli
              lib/corvana/CCP/CCDB/gc lib/corvana/CCP/CCDB/fc lib/corvana/CCP/logo.png
-             lib/corvana/CCP/contact "lib/corvana/CCP/CCD/01 DMK-12" bin/corvana-1 bin/corvana-2
+             lib/corvana/CCP/contact "lib/corvana/CCP/CCD/01 DMK-12"
+             lib/corvana/translations/qtbase_zh_CN.qm bin/corvana-1 bin/corvana-2
              bin/corvana-cli share/icons/hicolor/48x48/apps/corvana.png
              share/icons/hicolor/256x256/apps/corvana.png share/applications/corvana-1.desktop
              share/applications/corvana-2.desktop)

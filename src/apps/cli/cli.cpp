@@ -37,8 +37,9 @@ const char* const kUsage =
     "                                  --ops 输出绘图操作\n"
     "      --units 主机,副机1,副机2    主副机回路（默认 0,0,0）\n"
     "      --explorer                  按浏览窗口（Corvana - 2）的样式绘制\n"
-    "通用选项:\n"
-    "  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）\n";
+    "通用选项（可写在命令之前或之后）:\n"
+    "  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）\n"
+    "  --version                       显示版本\n";
 
 struct Command {
     std::set<std::string> valueOptions;  // "--data" and friends, each followed by a value
@@ -112,18 +113,37 @@ const std::map<std::string, Command>& commands()
 int RunCli(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
            std::ostream& out, std::ostream& err)
 {
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        (args.empty() ? err : out) << kUsage;
-        return args.empty() ? kBadCommandLine : kSuccess;
+    // Global options may stand before the command, as in git and cmake: they move behind it.
+    std::vector<std::string> commandLine;
+    std::vector<std::string> globals;
+    std::size_t at = 0;
+    for (; at < args.size() && args[at] == "--data"; at += 2) {
+        if (at + 1 >= args.size()) {
+            err << "选项 --data 缺少参数值\n" << kUsage;
+            return kBadCommandLine;
+        }
+        globals.insert(globals.end(), {args[at], args[at + 1]});
     }
-    const auto command = commands().find(args[0]);
+    if (at < args.size() && args[at] == "--version") {
+        out << "corvana-cli " << CORVANA_VERSION << '\n';
+        return kSuccess;
+    }
+    if (at == args.size() || args[at] == "--help" || args[at] == "-h") {
+        (at == args.size() ? err : out) << kUsage;
+        return at == args.size() ? kBadCommandLine : kSuccess;
+    }
+    commandLine.push_back(args[at]);
+    commandLine.insert(commandLine.end(), globals.begin(), globals.end());
+    commandLine.insert(commandLine.end(), args.begin() + static_cast<long>(at) + 1, args.end());
+
+    const auto command = commands().find(commandLine[0]);
     if (command == commands().end()) {
-        err << "未知的命令: " << args[0] << '\n' << kUsage;
+        err << "未知的命令: " << commandLine[0] << '\n' << kUsage;
         return kBadCommandLine;
     }
     Options options;
     try {
-        options = parseOptions(args, command->second);
+        options = parseOptions(commandLine, command->second);
     } catch (const BadCommandLine& bad) {
         err << bad.reason << '\n' << kUsage;
         return kBadCommandLine;

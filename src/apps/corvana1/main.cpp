@@ -2,14 +2,15 @@
 
 #include "apps/common/application_identity.h"
 #include "apps/common/toolkit_messages.h"
+#include "apps/common/toolkit_translations.h"
 #include "ui/wizard/wizard_window.h"
 
 int main(int argc, char* argv[])
 {
     corvana::apps::keepToolkitMessagesQuiet();
     QApplication app(argc, argv);
-    corvana::apps::setApplicationIdentity(QStringLiteral("corvana-1"),
-                                          QStringLiteral("Corvana - 1"));
+    corvana::apps::setApplicationIdentity(QStringLiteral("corvana-1"));
+    corvana::apps::installToolkitTranslations();
     corvana::ui::WizardWindow window(QCoreApplication::applicationDirPath());
     window.show();
     return QApplication::exec();

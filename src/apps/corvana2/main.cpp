@@ -3,14 +3,15 @@
 
 #include "apps/common/application_identity.h"
 #include "apps/common/toolkit_messages.h"
+#include "apps/common/toolkit_translations.h"
 #include "ui/explorer/explorer_window.h"
 
 int main(int argc, char* argv[])
 {
     corvana::apps::keepToolkitMessagesQuiet();
     QApplication app(argc, argv);
-    corvana::apps::setApplicationIdentity(QStringLiteral("corvana-2"),
-                                          QStringLiteral("Corvana - 2"));
+    corvana::apps::setApplicationIdentity(QStringLiteral("corvana-2"));
+    corvana::apps::installToolkitTranslations();
     corvana::ui::ExplorerWindow window(QCoreApplication::applicationDirPath());
     window.centreOnScreen();
     window.show();

@@ -72,6 +72,14 @@ double lineCellAscent(const QFont& font)
     return metrics.height() > 0 ? metrics.ascent() / metrics.height() : 0.8;
 }
 
+// The sheet puts a table text 80 to 92 twips below the rule over its 300-twip row, a position
+// made for SimSun, whose ideographs leave a margin inside their em box. Noto CJK's ideographs
+// fill the em box, so at the same place their ink reaches the rule below (rows 56-69 of a row
+// that ends at 70). Raising the baseline by 0.15 em (30 twips at 10 points) centres the em box
+// of a text 80 twips below its rule and leaves two or three clear pixel rows on each side of
+// one 92 twips below it.
+constexpr double kInkRaise = 0.15;
+
 }  // namespace
 
 RasterCanvas::RasterCanvas(const QString& logoPath, float height) : m_height(height)
@@ -198,7 +206,7 @@ std::size_t RasterCanvas::textStyle(float size, bool bold)
             return i;
     const QFont font = textFont(size, bold);
     const double em = std::max(size, 1.0f) * kDotsPerInch / 72.0;
-    const int baseline = static_cast<int>(std::lround(lineCellAscent(font) * em));
+    const int baseline = static_cast<int>(std::lround((lineCellAscent(font) - kInkRaise) * em));
     m_styles.push_back({size, bold, font, baseline});
     return m_styles.size() - 1;
 }

@@ -13,6 +13,7 @@
 #include "data/model_catalogue.h"
 #include "engine/coding_table.h"
 #include "engine/explorer_state.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
@@ -75,6 +76,8 @@ QGroupBox* frame(const char* name, const QString& caption, QWidget* parent)
 {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QString::fromUtf8(name));
+    // Each frame by its own title: without it an untitled frame is announced by its parent's.
+    box->setAccessibleName(caption);
     return box;
 }
 
@@ -170,6 +173,8 @@ ExplorerWindow::ExplorerWindow(const QString& programFolder, QWidget* parent)
       m_programFolder(programFolder),
       m_canvas(programFolder + QStringLiteral("/CCP/logo.png"))
 {
+    // Before any frame exists: Qt keeps the first accessible interface it makes.
+    InstallAccessibility();
     setObjectName(QStringLiteral("frmCompensatorCalAndPic"));
     setWindowTitle(QStringLiteral("Corvana 2"));
     resize(px(kClientWidth), px(kClientHeight));
@@ -282,6 +287,24 @@ void ExplorerWindow::buildControls()
     m_viewport =
         std::make_unique<SheetViewport>(this, this, QRectF(0, 3360, 11895, 9140), kFirstPictureTop);
     m_viewport->showPicture(m_canvas.image());
+
+    NameInputs(this, {
+                         {"Combo1", "补偿器型号"},
+                         {"Slider1", "共补C1容量"},
+                         {"Slider2", "分补C1容量"},
+                         {"Label1", "共补C1容量"},
+                         {"Label2", "分补C1容量"},
+                         {"Label3", "总容量"},
+                         {"Label5", "共补容量"},
+                         {"Label7", "分补容量"},
+                         {"Combo6", "共补输出编码", "Label22"},
+                         {"Combo7", "分补输出编码", "Label21"},
+                         {"Combo8", "共补输出回路", "Label27"},
+                         {"Combo9", "分补输出回路", "Label28"},
+                         {"Combo11", "主机回路", "Label18"},
+                         {"Combo12", "副机1回路", "Label19"},
+                         {"Combo13", "副机2回路", "Label20"},
+                     });
 }
 
 void ExplorerWindow::connectHandlers()

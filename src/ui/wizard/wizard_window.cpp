@@ -1,13 +1,18 @@
 #include "ui/wizard/wizard_window.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
 
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
@@ -51,6 +56,24 @@ char keyCode(QChar character)
     return character.unicode() < 128 ? static_cast<char>(character.unicode()) : '\x7f';
 }
 
+// The open list as wide as its longest entry, within the screen: a scheme entry is the scheme,
+// and one shortened in the middle hides what it says.
+void fitPopupToEntries(QComboBox* box)
+{
+    QAbstractItemView* view = box->view();
+    view->setTextElideMode(Qt::ElideNone);
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    const int margins = 2 * view->frameWidth() +
+                        view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) +
+                        2 * metrics.averageCharWidth();
+    const QScreen* screen = box->screen();
+    const int limit = screen != nullptr ? screen->availableGeometry().width() : widest + margins;
+    view->setMinimumWidth(std::min(widest + margins, limit));
+}
+
 QStringList qtList(const std::vector<std::string>& items)
 {
     QStringList list;
@@ -69,6 +92,8 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
       m_form(std::make_unique<engine::WizardForm>(programFolder.toStdString(), *m_formDialogs,
                                                   *m_libraries))
 {
+    // Before any option button exists: Qt keeps the first accessible interface it makes.
+    InstallAccessibility();
     setObjectName(QStringLiteral("frmCompensatorCal"));
     setWindowTitle(QStringLiteral("Corvana"));
     setFixedSize(px(kClientWidth), px(kClientHeight));
@@ -80,6 +105,32 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     buildSteps5To7();
     buildSteps8And9();
     buildProgressPanel();
+    NameInputs(this, {
+                         {"Combo1", "补偿器型号"},
+                         {"Combo2", "共补比例"},
+                         {"Combo3", "分补比例"},
+                         {"Text1", "共补总容量", "Label4"},
+                         {"Text2", "三相分补总容量", "Label3"},
+                         {"Text4", "补偿总容量", "Label10"},
+                         {"Text5", "方案允许误差", "Label13"},
+                         {"Text6", "共补C1容量下限", "Label9"},
+                         {"Text7", "共补C1容量上限"},
+                         {"Text8", "分补C1容量下限", "Label25"},
+                         {"Text9", "分补C1容量上限"},
+                         {"ListL", "用户可购买到的电容器容量列表", "Label5"},
+                         {"ListR", "本方案备选电容器容量列表", "Label6"},
+                         {"Text3", "电容器容量", "Label7"},
+                         {"Combo4", "共补C1容量", "Label15"},
+                         {"Combo5", "分补C1容量", "Label16"},
+                         {"Combo6", "共补输出编码", "Label22"},
+                         {"Combo7", "分补输出编码", "Label21"},
+                         {"Combo8", "共补输出回路", "Label27"},
+                         {"Combo9", "分补输出回路", "Label28"},
+                         {"Combo11", "主机回路", "Label18"},
+                         {"Combo12", "副机1回路", "Label19"},
+                         {"Combo13", "副机2回路", "Label20"},
+                         {"Combo10", "预选方案", "Label29"},
+                     });
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -129,6 +180,7 @@ QFrame* WizardWindow::frame(QWidget* parent, const char* name, const QString& ca
     group->setGeometry(twipsRect(left, top, width, height));
     group->setFrameShape(QFrame::StyledPanel);
     group->setFrameShadow(QFrame::Sunken);
+    group->setAccessibleName(caption);
     if (!caption.isEmpty()) {
         auto* title = new QLabel(caption, group);
         title->setObjectName(QString::fromUtf8(name) + QStringLiteral("Caption"));
@@ -151,12 +203,24 @@ QLabel* WizardWindow::label(QWidget* parent, const char* name, const QString& te
     return caption;
 }
 
+QLabel* WizardWindow::caption(QWidget* parent, const char* name, const QString& text, int firstLine,
+                              double left, double top, double width)
+{
+    // Shown in two lines broken after `firstLine` characters; read out whole.
+    QLabel* shown =
+        label(parent, name, text.left(firstLine) + QLatin1Char('\n') + text.mid(firstLine), left,
+              top, width, 480);
+    shown->setAccessibleName(text);
+    return shown;
+}
+
 QRadioButton* WizardWindow::option(QWidget* parent, OptionId id, const char* name,
-                                   const QString& text, double left, double top, double width)
+                                   const QString& text, double left, double top, double width,
+                                   double height)
 {
     auto* button = new QRadioButton(text, parent);
     button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(twipsRect(left, top, width, 285));
+    button->setGeometry(twipsRect(left, top, width, height));
     // The form decides which option of a frame is selected.
     button->setAutoExclusive(false);
     connect(button, &QRadioButton::clicked, this,
@@ -251,29 +315,30 @@ void WizardWindow::buildStep4()
 {
     QFrame* step = frame(this, "Frame15", QStringLiteral("步骤4 电容器容量列表（KVar）"), 120, 3720,
                          5295, 3975);
+    // Three rows above the list editor, which stands at 1080 in the frame (4800 in the window).
     option(step, OptionId::Opt421, "Opt421", QStringLiteral("系统推荐（请输入C1容量区间）"), 120,
-           285, 4500);
-    label(step, "Label9", QStringLiteral("共补C1："), 360, 675, 780);
-    box(step, TextId::Text6, "Text6", 1140, 645, 600);
-    label(step, "Label24", QStringLiteral("-"), 1770, 675, 120);
-    box(step, TextId::Text7, "Text7", 1920, 645, 600);
-    label(step, "Label25", QStringLiteral("分补C1："), 2760, 675, 780);
-    box(step, TextId::Text8, "Text8", 3540, 645, 660);
-    label(step, "Label26", QStringLiteral("-"), 4230, 675, 120);
-    box(step, TextId::Text9, "Text9", 4380, 645, 660);
-    option(step, OptionId::Opt422, "Opt422", QStringLiteral("自定义列表"), 120, 1005, 2400);
+           240, 4500, 255);
+    label(step, "Label9", QStringLiteral("共补C1："), 360, 525, 780, 285);
+    box(step, TextId::Text6, "Text6", 1140, 510, 600);
+    label(step, "Label24", QStringLiteral("-"), 1770, 525, 120, 285);
+    box(step, TextId::Text7, "Text7", 1920, 510, 600);
+    label(step, "Label25", QStringLiteral("分补C1："), 2760, 525, 780, 285);
+    box(step, TextId::Text8, "Text8", 3540, 510, 660);
+    label(step, "Label26", QStringLiteral("-"), 4230, 525, 120, 285);
+    box(step, TextId::Text9, "Text9", 4380, 510, 660);
+    option(step, OptionId::Opt422, "Opt422", QStringLiteral("自定义列表"), 120, 825, 2400, 255);
     buildListEditor(step);
 }
 
 void WizardWindow::buildListEditor(QWidget* step4)
 {
     // Frame3 stands at (240, 4800) of the window, inside step 4.
-    QFrame* editor = frame(step4, "Frame3", QString(), 120, 1290, 5055, 2565);
-    label(editor, "Label5", QStringLiteral("用户可购买到的电容器容量列表："), 60, 60, 2280, 480)
-        ->setWordWrap(true);
+    QFrame* editor = frame(step4, "Frame3", QString(), 120, 1080, 5055, 2775);
+    // The captions are wider than their boxes: they break between words, never inside 列表.
+    caption(editor, "Label5", QStringLiteral("用户可购买到的电容器容量列表："), 7, 60, 60, 2280);
     m_listL = new QListWidget(editor);
     m_listL->setObjectName(QStringLiteral("ListL"));
-    m_listL->setGeometry(twipsRect(60, 540, 2100, 1140));
+    m_listL->setGeometry(twipsRect(60, 540, 2100, 1350));
     connect(m_listL, &QListWidget::currentRowChanged, this,
             [this](int row) { handle([&] { m_form->selectPurchasable(row); }); });
 
@@ -290,16 +355,15 @@ void WizardWindow::buildListEditor(QWidget* step4)
     connect(m_lAll, &QPushButton::clicked, this,
             [this] { handle([&] { m_form->clickRemoveAll(); }); });
 
-    label(editor, "Label6", QStringLiteral("本方案备选电容器容量列表："), 2820, 60, 2160, 480)
-        ->setWordWrap(true);
+    caption(editor, "Label6", QStringLiteral("本方案备选电容器容量列表："), 5, 2820, 60, 2160);
     m_listR = new QListWidget(editor);
     m_listR->setObjectName(QStringLiteral("ListR"));
-    m_listR->setGeometry(twipsRect(2820, 540, 2160, 1140));
+    m_listR->setGeometry(twipsRect(2820, 540, 2160, 1350));
     connect(m_listR, &QListWidget::currentRowChanged, this,
             [this](int row) { handle([&] { m_form->selectCandidate(row); }); });
 
     QFrame* add =
-        frame(editor, "Frame4", QStringLiteral("自定义添加可购买电容器容量"), 60, 1740, 4920, 765);
+        frame(editor, "Frame4", QStringLiteral("自定义添加可购买电容器容量"), 60, 1950, 4920, 765);
     label(add, "Label7", QStringLiteral("电容器容量："), 90, 360, 1140);
     box(add, TextId::Text3, "Text3", 1170, 330, 780);
     label(add, "Label8", QStringLiteral("KVar"), 2010, 360, 480);
@@ -336,9 +400,9 @@ void WizardWindow::buildSteps5To7()
         frame(this, "Frame8", QStringLiteral("步骤7 共补与分补输出回路"), 5520, 4830, 4095, 2025);
     option(step7, OptionId::Opt71, "Opt71", QStringLiteral("系统推荐"), 120, 285, 1500);
     option(step7, OptionId::Opt72, "Opt72", QStringLiteral("用户自定义模式"), 1740, 285, 2200);
-    label(step7, "Label27", QStringLiteral("共补输出回路："), 120, 795, 1320);
+    m_loopLabels[0] = label(step7, "Label27", QStringLiteral("共补输出回路："), 120, 795, 1320);
     combo(step7, ComboId::Combo8, "Combo8", 1440, 765, 2175);
-    label(step7, "Label28", QStringLiteral("分补输出回路："), 120, 1425, 1320);
+    m_loopLabels[1] = label(step7, "Label28", QStringLiteral("分补输出回路："), 120, 1425, 1320);
     combo(step7, ComboId::Combo9, "Combo9", 1440, 1395, 2175);
     m_unitLabels[0] = label(step7, "Label18", QStringLiteral("主机回路："), 2040, 675, 1080);
     m_unitLabels[1] = label(step7, "Label19", QStringLiteral("副机1回路："), 2040, 1095, 1080);
@@ -402,11 +466,17 @@ void WizardWindow::buildProgressPanel()
 
 void WizardWindow::placeStep7()
 {
+    // Beside the unit lists the loop boxes stand a little right of their design place (1320,
+    // 615 wide) and their captions start a little left of theirs (120): at 15 twips per pixel
+    // the seven characters of "共补输出回路：" otherwise run under the box. The explorer does
+    // the same.
     const bool master = m_form->controls.masterArrangement;
-    for (ComboId id : {ComboId::Combo8, ComboId::Combo9}) {
-        QComboBox* box = m_combos[id];
-        const double top = id == ComboId::Combo8 ? 765 : 1395;
-        box->setGeometry(master ? twipsRect(1320, top, 615, 315) : twipsRect(1440, top, 2175, 315));
+    for (int row = 0; row < 2; ++row) {
+        const double top = row == 0 ? 765 : 1395;
+        m_combos[row == 0 ? ComboId::Combo8 : ComboId::Combo9]->setGeometry(
+            master ? twipsRect(1365, top, 600, 315) : twipsRect(1440, top, 2175, 315));
+        m_loopLabels[row]->setGeometry(master ? twipsRect(75, top + 30, 1290, 285)
+                                              : twipsRect(120, top + 30, 1320, 285));
     }
     for (QLabel* unit : m_unitLabels)
         unit->setVisible(master);
@@ -433,11 +503,14 @@ void WizardWindow::showControls()
         if (shown != items) {
             box->clear();
             box->addItems(items);
+            fitPopupToEntries(box);
         }
         box->setCurrentIndex(state.index);
-        if (box->isEditable() && box->currentText() != qt(state.text)) {
-            box->setEditText(qt(state.text));
-            box->lineEdit()->home(false);  // a long scheme entry shows from its beginning
+        if (box->isEditable()) {
+            if (box->currentText() != qt(state.text))
+                box->setEditText(qt(state.text));
+            // A picked scheme entry reads from its beginning ("总容量…"), not from its end.
+            box->lineEdit()->home(false);
         }
         box->setEnabled(state.enabled);
     }

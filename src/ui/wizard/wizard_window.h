@@ -63,7 +63,10 @@ private:
     QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top,
                   double width, double height = 255);
     QRadioButton* option(QWidget* parent, engine::OptionId id, const char* name,
-                         const QString& text, double left, double top, double width);
+                         const QString& text, double left, double top, double width,
+                         double height = 285);
+    QLabel* caption(QWidget* parent, const char* name, const QString& text, int firstLine,
+                    double left, double top, double width);
     QComboBox* combo(QWidget* parent, engine::ComboId id, const char* name, double left, double top,
                      double width, bool editable = true);
     QLineEdit* box(QWidget* parent, engine::TextId id, const char* name, double left, double top,
@@ -105,6 +108,7 @@ private:
     QPushButton* m_lAll = nullptr;
     QPushButton* m_command1 = nullptr;
     QLabel* m_unitLabels[3] = {nullptr, nullptr, nullptr};
+    QLabel* m_loopLabels[2] = {nullptr, nullptr};
     QPushButton* m_command3 = nullptr;
     QPushButton* m_stepNine[4] = {nullptr, nullptr, nullptr, nullptr};
     QFrame* m_progressPanel = nullptr;

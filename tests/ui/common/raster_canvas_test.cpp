@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -278,10 +280,13 @@ TEST_F(RasterCanvasTest, TextFillsItsLineCellBelowRightOfItsPositionInItsColourA
         ASSERT_GT(ink.count, 0);
         const int em = static_cast<int>(std::ceil(c.size * 96 / 72));
         EXPECT_GE(ink.bounds.left(), 199);
-        // Hinting may lift a small glyph's edge a pixel or two above the cell.
-        EXPECT_GE(ink.bounds.top(), 100 - 2) << "the position is the cell's top, not the baseline";
-        EXPECT_LE(ink.bounds.bottom(), 100 + em + 1) << "a taller line cell sets the text onto "
-                                                        "the rule below it";
+        // The ideograph's em box starts 0.15 em above the position, so that the ink of a table
+        // text sits centred in its row; hinting may move an edge by a pixel or two.
+        const int raise = static_cast<int>(std::lround(0.15 * c.size * 96 / 72));
+        EXPECT_GE(ink.bounds.top(), 100 - raise - 2) << "the position is near the cell's top, "
+                                                        "not the baseline";
+        EXPECT_LE(ink.bounds.bottom(), 100 + em - raise + 1) << "lower, the text sits on the rule "
+                                                                "below it";
         EXPECT_GE(ink.bounds.height(), c.minInkHeight);
         EXPECT_LE(ink.bounds.height(), c.maxInkHeight);
         // Smoothed edges blend the colour with the white ground, never with another colour.
@@ -299,12 +304,55 @@ TEST_F(RasterCanvasTest, TableTextStaysBetweenTheRulesOfItsRow)
     canvas.FillBox(200, 1050, 11300, 1062, kBlack);
     canvas.DrawText(280, 842, "共补C1容量", 10, false, kBlue);
     canvas.DrawText(2130, 842, "16.7 KVar", 10, false, kBlue);
-    const test::Ink text = inkOf(canvas.image(), [](QRgb pixel) {
-        return !test::isWhite(pixel) && qBlue(pixel) == 255;  // blue text, not black bars
+    // Ink as the eye takes it: the faintest smoothing at a glyph's edge does not count.
+    auto dark = [](QRgb pixel) {
+        return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 170;
+    };
+    const test::Ink text = inkOf(canvas.image(), [&](QRgb pixel) {
+        return dark(pixel) && qBlue(pixel) == 255;  // blue text, not black bars
     });
     ASSERT_GT(text.count, 0);
-    EXPECT_GT(text.bounds.top(), 51) << "the upper bar ends at row 51";
-    EXPECT_LT(text.bounds.bottom(), 70) << "the lower bar starts at row 70";
+    // Clear rows above and below: a text that touches a rule reads as underlined.
+    EXPECT_GE(text.bounds.top(), 53) << "the upper bar ends at row 51";
+    EXPECT_LE(text.bounds.bottom(), 67) << "the lower bar starts at row 70";
+    EXPECT_LE(std::abs((text.bounds.top() - 51) - (70 - text.bounds.bottom())), 2)
+        << "the ink sits centred in its row";
+
+    // A terminal-table row: the rule at its top, a 10-point text 80 twips and a 9-point drive
+    // capacity (in its own row) 80 twips below the rules.
+    canvas.ClearCanvas();
+    for (float rule : {3000.0f, 3300.0f, 3600.0f})
+        canvas.FillBox(200, rule, 11300, rule, kBlack);
+    canvas.DrawText(280, 3080, "控制端子编号", 10, true, kBlue);
+    canvas.DrawText(2130, 3380, "12.5", 9, false, kBlue);
+    const QImage& picture = canvas.image();
+    for (const auto& [top, bottom] : {std::pair{200, 220}, std::pair{220, 240}}) {
+        const test::Ink row =
+            inkOf(picture.copy(0, top + 1, picture.width(), bottom - top - 1), dark);
+        ASSERT_GT(row.count, 0) << top;
+        EXPECT_GE(row.bounds.top(), 2) << top;
+        EXPECT_LE(row.bounds.bottom(), bottom - top - 4) << top;
+    }
+}
+
+TEST(RasterCanvasLogoFileTest, AFileThatIsNoPictureIsNamedAndLeavesThePictureWhite)
+{
+    const QTemporaryDir folder;
+    const QString junk = folder.filePath(QStringLiteral("logo.png"));
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG not a picture at all");
+    }
+    RasterCanvas canvas(junk);
+    ASSERT_TRUE(canvas.logoFailure().has_value());
+    EXPECT_EQ(canvas.logoFailure()->description(), "无效的图片文件：" + junk.toStdString());
+    EXPECT_EQ(nonWhiteInk(canvas.image()).count, 0);
+
+    EXPECT_FALSE(RasterCanvas(logoPath()).logoFailure().has_value());
+    EXPECT_FALSE(RasterCanvas(QString::fromUtf8(CORVANA_SOURCE_DIR "/resources/CCP/none.png"))
+                     .logoFailure()
+                     .has_value());
 }
 
 TEST_F(RasterCanvasTest, BoldTextIsHeavierThanRegular)

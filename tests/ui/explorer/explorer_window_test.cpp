@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -22,10 +23,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/text_file.h"
 #include "data/model_catalogue.h"
 #include "engine/explorer_state.h"
 #include "scripted_dialogs.h"
-#include "base/text_file.h"
+#include "spoken_caption.h"
 #include "temp_folder.h"
 #include "ui/common/sheet_output.h"
 #include "ui/common/twips.h"
@@ -638,12 +640,38 @@ TEST_F(Explorer, StartUpWithoutUsableModels)
     expectShown(kShortSheet);
 }
 
+TEST_F(Explorer, TheAccessibilityTreeNamesEveryInputAndFrame)
+{
+    open({kDmk24S});
+    auto spoken = [](QWidget* input) { return test::spokenCaption(input).toStdString(); };
+    for (QWidget* input : window->findChildren<QWidget*>()) {
+        const auto* group = qobject_cast<QGroupBox*>(input);
+        if (qobject_cast<QComboBox*>(input) != nullptr ||
+            qobject_cast<QSlider*>(input) != nullptr ||
+            (group != nullptr && !group->title().isEmpty())) {
+            EXPECT_FALSE(spoken(input).empty()) << input->objectName().toStdString();
+        }
+    }
+    const struct {
+        const char* name;
+        const char* spoken;
+    } cases[] = {
+        {"Frame5", "共补C1容量"},   {"Frame7", "分补C1容量"},  {"Frame6", "总容量"},
+        {"Frame4", "单位：KVar"},   {"Slider2", "分补C1容量"}, {"Combo8", "共补输出回路："},
+        {"Combo12", "副机1回路："}, {"Combo1", "补偿器型号"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spoken(find<QWidget>(c.name)), c.spoken) << c.name;
+}
+
 // A program folder copied from a Chinese Windows system: GBK file names and contact line.
 TEST_F(Explorer, GbkNamesAndContactLineShowDecodedAndDraw)
 {
     folder.write("CCP/CCD/01 \xD0\xCD\xBA\xC5-24", "24||0||0||0");  // 型号-24
-    folder.write("CCP/CCD/02 \xB9\xFA-12", "12||0||0||0");            // 国-12
-    folder.write("CCP/contact", "\xC1\xAA\xCF\xB5\xB5\xE7\xBB\xB0\xA3\xBA" "010-1\r\n");
+    folder.write("CCP/CCD/02 \xB9\xFA-12", "12||0||0||0");          // 国-12
+    folder.write("CCP/contact",
+                 "\xC1\xAA\xCF\xB5\xB5\xE7\xBB\xB0\xA3\xBA"
+                 "010-1\r\n");
     openFolder();
     EXPECT_EQ(entries("Combo1"), (std::vector<std::string>{"型号-24", "国-12"}));
     EXPECT_TRUE(dialogs.shown().empty());

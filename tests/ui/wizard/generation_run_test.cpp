@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <sstream>
 
 #include "apps/cli/cli.h"
@@ -130,6 +133,38 @@ TEST_F(Generation, EachEnumerationListsWhatTheCliLists)
     c.insert(c.end(), {"--coding", "0,0"});
     EXPECT_EQ(schemeList(), cli(c));
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The entry text is the scheme: the open list shows every entry whole, and a picked entry reads
+// from its beginning.
+TEST_F(Generation, SchemeEntriesReadWhole)
+{
+    // A larger list font, as on a screen with larger fonts, makes the entries wider than the box.
+    QComboBox* list = combo("Combo10");
+    QFont larger = list->view()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.4);
+    list->view()->setFont(larger);
+    pick("Combo1", 0);
+    type("Text4", QStringLiteral("150"));
+    pick("Combo8", 4);
+    pick("Combo9", 2);
+    click("Command3");
+    ASSERT_GT(list->count(), 1);
+    const QFontMetrics metrics(list->view()->font());
+    int widest = 0;
+    for (const QString& entry : schemeList())
+        widest = std::max(widest, metrics.horizontalAdvance(entry));
+    EXPECT_GT(widest, list->width());  // the entries are longer than the field
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    EXPECT_GE(list->view()->width(), widest);
+    EXPECT_EQ(list->view()->textElideMode(), Qt::ElideNone);
+    list->hidePopup();
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);  // the user steps to the next entry
+    EXPECT_EQ(list->currentText(), schemeList()[list->currentIndex()]);
+    EXPECT_EQ(list->lineEdit()->cursorPosition(), 0);
 }
 
 TEST_F(Generation, CheckFailuresAndTheAllowedErrorQuestion)

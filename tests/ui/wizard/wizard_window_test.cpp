@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 #include <filesystem>
 
 #include "scripted_dialogs.h"
+#include "spoken_caption.h"
 #include "temp_folder.h"
 
 namespace corvana::ui {
@@ -125,7 +127,12 @@ TEST_F(Wizard, PickingModels)
             << unit;
         EXPECT_TRUE(combo(unit)->isVisible());
     }
-    EXPECT_EQ(combo("Combo8")->width(), 41);  // the master-unit arrangement
+    EXPECT_EQ(combo("Combo8")->width(), 40);  // the master-unit arrangement
+    // Its caption ends before the box begins.
+    EXPECT_LE(
+        find<QLabel>("Label27")->x() + find<QLabel>("Label27")->fontMetrics().horizontalAdvance(
+                                           find<QLabel>("Label27")->text()),
+        combo("Combo8")->x());
 
     pickModel(2);  // common only
     EXPECT_TRUE(option("Opt13")->isChecked());
@@ -141,6 +148,46 @@ TEST_F(Wizard, PickingModels)
     ASSERT_EQ(dialogs.shown().size(), 1U);
     EXPECT_EQ(dialogs.shown()[0].text, "下标越界：" + folder.path() + "/CCP/CCD/04 Short");
     EXPECT_EQ(window->form().state.totalOutputs, 24);
+}
+
+// A screen reader finds every input by the caption beside it and hears option buttons as radio
+// buttons, whatever the form does with their exclusivity.
+TEST_F(Wizard, TheAccessibilityTreeNamesEveryInput)
+{
+    using test::spokenCaption;
+    for (QWidget* input : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(input) == nullptr &&
+            qobject_cast<QComboBox*>(input) == nullptr &&
+            qobject_cast<QListWidget*>(input) == nullptr)
+            continue;
+        if (qobject_cast<QComboBox*>(input->parentWidget()) != nullptr)
+            continue;  // a combo box's own line edit
+        EXPECT_FALSE(spokenCaption(input).isEmpty()) << input->objectName().toStdString();
+    }
+    EXPECT_EQ(spokenCaption(box("Text4")), QStringLiteral("补偿总容量："));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box("Text7"))->text(QAccessible::Name),
+              QStringLiteral("共补C1容量上限"));
+    EXPECT_EQ(spokenCaption(combo("Combo4")), QStringLiteral("共补C1容量："));
+    EXPECT_EQ(spokenCaption(combo("Combo1")), QStringLiteral("补偿器型号"));
+    EXPECT_EQ(spokenCaption(list("ListL")), QStringLiteral("用户可购买到的电容器容量列表"));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(find<QFrame>("Frame5"))->text(QAccessible::Name),
+        QStringLiteral("步骤3 补偿总容量"));
+    // The two-line captions of the list editor are read out whole.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(find<QLabel>("Label5"))->text(QAccessible::Name),
+        QStringLiteral("用户可购买到的电容器容量列表："));
+
+    QAccessibleInterface* opt11 = QAccessible::queryAccessibleInterface(option("Opt11"));
+    EXPECT_EQ(opt11->role(), QAccessible::RadioButton);
+    EXPECT_EQ(opt11->text(QAccessible::Name), QStringLiteral("默认比例（共补:分补 = 2:1）"));
+    EXPECT_TRUE(opt11->state().checked);
+    QAccessibleInterface* opt12 = QAccessible::queryAccessibleInterface(option("Opt12"));
+    EXPECT_FALSE(opt12->state().checked);
+    opt12->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(option("Opt12")->isChecked());
+    EXPECT_FALSE(option("Opt11")->isChecked());
+    EXPECT_TRUE(combo("Combo2")->isEnabled());
 }
 
 TEST_F(Wizard, OptionButtons)
