@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "base/dialogs.h"
+#include "render/raster_canvas.h"
+#include "render/sheet_output.h"
 #include "sheet/draw_pic.h"
 #include "sheet/sheet_canvas.h"
-#include "ui/common/raster_canvas.h"
-#include "ui/common/sheet_output.h"
 
 using namespace corvana;
 
@@ -79,7 +79,7 @@ std::vector<Op> tallSheet()
     return ops;
 }
 
-void replay(const std::vector<Op>& ops, ui::RasterCanvas& canvas)
+void replay(const std::vector<Op>& ops, render::RasterCanvas& canvas)
 {
     canvas.ClearCanvas();
     canvas.SetHeight(kSheetHeight);
@@ -106,7 +106,7 @@ void replay(const std::vector<Op>& ops, ui::RasterCanvas& canvas)
 void BM_DrawTallSheet(benchmark::State& state)
 {
     const std::vector<Op> ops = tallSheet();
-    ui::RasterCanvas canvas(logoPath());
+    render::RasterCanvas canvas(logoPath());
     for (auto _ : state) {
         state.PauseTiming();
         canvas.SetHeight(9000.0f);
@@ -121,13 +121,13 @@ void BM_DrawAndSaveTallSheet(benchmark::State& state)
 {
     const std::vector<Op> ops = tallSheet();
     const QString path = QDir::temp().filePath(QStringLiteral("corvana-sheet-bench.bmp"));
-    ui::RasterCanvas canvas(logoPath());
+    render::RasterCanvas canvas(logoPath());
     for (auto _ : state) {
         state.PauseTiming();
         canvas.SetHeight(9000.0f);
         state.ResumeTiming();
         replay(ops, canvas);
-        ui::WriteSheetBitmap(canvas.image(), path);
+        render::WriteSheetBitmap(canvas.image(), path);
     }
     QFile::remove(path);
 }
@@ -155,7 +155,7 @@ void drawSlaveSheet48(benchmark::State& state, bool save)
 {
     const sheet::SheetInputs inputs = slaveSheet48();
     const QString path = QDir::temp().filePath(QStringLiteral("corvana-sheet-bench.bmp"));
-    ui::RasterCanvas canvas(logoPath());
+    render::RasterCanvas canvas(logoPath());
     base::RecordingDialogs dialogs;
     float sheetBottom = 0.0f;
     for (auto _ : state) {
@@ -170,7 +170,7 @@ void drawSlaveSheet48(benchmark::State& state, bool save)
             break;
         }
         if (save)
-            ui::WriteSheetBitmap(canvas.image(), path);
+            render::WriteSheetBitmap(canvas.image(), path);
         else
             benchmark::DoNotOptimize(canvas.image().constBits());
     }

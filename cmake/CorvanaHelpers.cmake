@@ -48,17 +48,21 @@ function(_corvana_collect_links target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-# The engine, data and base layers must build and run without Qt; fail the configure step
-# as soon as one of them reaches Qt through any link.
-function(corvana_assert_std_only)
-  foreach(target IN LISTS ARGN)
-    set(links "")
-    _corvana_collect_links(${target} links)
-    foreach(lib IN LISTS links)
-      if(lib MATCHES "Qt[0-9]*::|Qt[0-9]*Core|Qt[0-9]*Gui|Qt[0-9]*Widgets")
-        message(FATAL_ERROR "${target} is a std-only layer but links ${lib}")
-      endif()
-    endforeach()
+# Each layer may link only the layers below it and the Qt modules it names: the configure step
+# fails as soon as a library reaches, through any link, a corvana_ library or a Qt module that
+# its allow-list does not name (so the core stays std-only and the command line widget-free).
+# Usage: corvana_assert_layer_links(corvana_render ALLOW corvana_sheet ... Qt6::Gui)
+function(corvana_assert_layer_links target)
+  cmake_parse_arguments(ARG "" "" "ALLOW" ${ARGN})
+  set(links "")
+  _corvana_collect_links(${target} links)
+  foreach(lib IN LISTS links)
+    if(NOT lib MATCHES "^(corvana_|Qt[0-9]*::)")
+      continue()
+    endif()
+    if(NOT lib IN_LIST ARG_ALLOW)
+      message(FATAL_ERROR "${target} links ${lib}, which its layer's allow-list does not name")
+    endif()
   endforeach()
 endfunction()
 

@@ -20,12 +20,12 @@
 
 #include "base/error.h"
 #include "engine/explorer_state.h"
+#include "render/sheet_output.h"
 #include "scripted_dialogs.h"
 #include "soak_run.h"
 #include "temp_folder.h"
-#include "ui/common/sheet_output.h"
-#include "ui/details/sheet_actions.h"
 #include "ui/explorer/explorer_window.h"
+#include "ui/sheet/sheet_actions.h"
 
 namespace corvana::ui {
 namespace {
@@ -48,7 +48,7 @@ public:
         setPrintTarget([this](const QImage& picture, float bottom) {
             QPdfWriter writer(pdfPath());
             writer.setResolution(100);
-            PrintSheetPages(picture, bottom, writer);
+            render::PrintSheetPages(picture, bottom, writer);
         });
     }
     ~ExplorerSoak() override

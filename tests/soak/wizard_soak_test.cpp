@@ -26,13 +26,13 @@
 #include "base/error.h"
 #include "data/capacity_list.h"
 #include "engine/scheme_params.h"
+#include "render/sheet_output.h"
 #include "scripted_dialogs.h"
 #include "soak_run.h"
 #include "temp_folder.h"
-#include "ui/common/sheet_output.h"
+#include "ui/common/handover.h"
 #include "ui/controls/cool_progress_bar.h"
-#include "ui/details/handover.h"
-#include "ui/details/sheet_actions.h"
+#include "ui/sheet/sheet_actions.h"
 #include "ui/wizard/wizard_window.h"
 
 namespace corvana::ui {
@@ -68,7 +68,7 @@ public:
         setPrintTarget([this](const QImage& picture, float bottom) {
             QPdfWriter writer(pdfPath());
             writer.setResolution(100);
-            PrintSheetPages(picture, bottom, writer);
+            render::PrintSheetPages(picture, bottom, writer);
         });
     }
     ~WizardSoak() override

@@ -1,19 +1,12 @@
 #include "apps/cli/sheet_files.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QString>
 #include <ostream>
 
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_options.h"
-#include "base/error.h"
-#include "base/text_file.h"
-#include "ui/common/raster_canvas.h"
-#include "ui/common/sheet_output.h"
+#include "render/raster_canvas.h"
+#include "render/sheet_output.h"
 
 namespace corvana::cli {
 
@@ -32,41 +25,6 @@ FileType fileTypeOf(const QString& path)
     throw BadCommandLine{"--out 的文件名须以 .bmp、.png 或 .pdf 结尾"};
 }
 
-// PNG and PDF are made in memory and then written like the bitmap: through the one writer that
-// follows links, refuses special files, names a full disk, and never leaves half a file.
-void writeBytes(const QByteArray& bytes, const QString& path)
-{
-    base::writeFileAtomically(
-        path.toStdString(),
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-void writePng(const QImage& picture, const QString& path)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        throw base::Error(base::ErrorKind::DeviceIoError, path.toStdString());
-    writeBytes(bytes, path);
-}
-
-void writePdf(const QImage& picture, float sheetBottom, const QString& path)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        throw base::Error(base::ErrorKind::DeviceIoError, path.toStdString());
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("Corvana"));
-        ui::PrintSheetPages(picture, sheetBottom, writer);
-    }
-    writeBytes(bytes, path);
-}
-
 }  // namespace
 
 int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
@@ -75,7 +33,7 @@ int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
 {
     const QString target = QString::fromStdString(path);
     const FileType type = fileTypeOf(target);
-    ui::RasterCanvas canvas(QString::fromStdString(programFolder + "/CCP/logo.png"));
+    render::RasterCanvas canvas(QString::fromStdString(programFolder + "/CCP/logo.png"));
     if (canvas.logoFailure())
         err << canvas.logoFailure()->description() << '\n';
     float sheetBottom = 0.0f;
@@ -87,13 +45,13 @@ int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
     }
     switch (type) {
         case FileType::Bitmap:
-            ui::WriteSheetBitmap(canvas.image(), target);
+            render::WriteSheetBitmap(canvas.image(), target);
             break;
         case FileType::Png:
-            writePng(canvas.image(), target);
+            render::WriteSheetPng(canvas.image(), target);
             break;
         case FileType::Pdf:
-            writePdf(canvas.image(), sheetBottom, target);
+            render::WriteSheetPdf(canvas.image(), sheetBottom, target);
             break;
     }
     return kSuccess;

@@ -1,16 +1,17 @@
-// Windows, frames and pictures are laid out in twips; the screen shows 15 twips per pixel.
+// Windows, frames and pictures are laid out in twips; the screen shows them at the sheet's
+// scale.
 #pragma once
 
 #include <QRect>
 #include <cmath>
 
-namespace corvana::ui {
+#include "render/pixels.h"
 
-inline constexpr double kTwipsPerScreenPixel = 15.0;
+namespace corvana::ui {
 
 inline int px(double twips)
 {
-    return static_cast<int>(std::lround(twips / kTwipsPerScreenPixel));
+    return static_cast<int>(std::lround(twips / render::kTwipsPerPixel));
 }
 
 inline QRect twipsRect(double left, double top, double width, double height)

@@ -6,7 +6,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
-#include "ui/details/sheet_actions.h"
+#include "ui/sheet/sheet_actions.h"
 
 namespace corvana::ui {
 
@@ -20,12 +20,6 @@ constexpr double kOpenTop = 10;
 constexpr double kOpenHeight = 10230;
 
 }  // namespace
-
-Handover& handover()
-{
-    static Handover values;
-    return values;
-}
 
 DetailsWindow::DetailsWindow(const QString& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window),

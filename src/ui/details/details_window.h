@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
+#include "render/raster_canvas.h"
 #include "sheet/draw_pic.h"
-#include "ui/common/raster_canvas.h"
-#include "ui/details/handover.h"
+#include "ui/common/handover.h"
 #include "ui/viewport/sheet_viewport.h"
 
 namespace corvana::ui {
@@ -53,7 +53,7 @@ private:
     QString modelText() const;
 
     QString m_programFolder;
-    RasterCanvas m_canvas;
+    render::RasterCanvas m_canvas;
     std::string m_contactLine;
     float m_sheetBottom = 0.0f;
     bool m_opened = false;

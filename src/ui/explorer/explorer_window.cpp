@@ -17,7 +17,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
-#include "ui/details/sheet_actions.h"
+#include "ui/sheet/sheet_actions.h"
 
 namespace corvana::ui {
 

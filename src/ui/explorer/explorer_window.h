@@ -14,8 +14,8 @@
 #include <string>
 
 #include "base/arithmetic.h"
+#include "render/raster_canvas.h"
 #include "sheet/draw_pic.h"
-#include "ui/common/raster_canvas.h"
 #include "ui/viewport/sheet_viewport.h"
 
 namespace corvana::ui {
@@ -79,7 +79,7 @@ private:
     void setWindowHeight(double outerTwips);
 
     QString m_programFolder;
-    RasterCanvas m_canvas;
+    render::RasterCanvas m_canvas;
     std::string m_contactLine;
     std::unique_ptr<SheetViewport> m_viewport;
 

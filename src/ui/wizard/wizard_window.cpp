@@ -15,11 +15,11 @@
 #include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
+#include "ui/common/handover.h"
 #include "ui/common/twips.h"
 #include "ui/controls/cool_progress_bar.h"
 #include "ui/details/details_window.h"
-#include "ui/details/handover.h"
-#include "ui/details/sheet_actions.h"
+#include "ui/sheet/sheet_actions.h"
 
 namespace corvana::ui {
 

@@ -11,10 +11,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "render/sheet_output.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
-#include "ui/common/sheet_output.h"
-#include "ui/details/sheet_actions.h"
+#include "ui/sheet/sheet_actions.h"
 
 namespace corvana::ui {
 namespace {
@@ -202,7 +202,7 @@ TEST_F(Details, PrintingIntoAPdfGivesOneToThreePages)
         setPrintTarget([&](const QImage& picture, float bottom) {
             QPdfWriter writer(path);
             writer.setResolution(300);
-            PrintSheetPages(picture, bottom, writer);
+            render::PrintSheetPages(picture, bottom, writer);
         });
         PrintSheet(window->picture(), c.sheetBottom);
         QFile pdf(path);

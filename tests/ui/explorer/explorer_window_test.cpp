@@ -26,12 +26,12 @@
 #include "base/text_file.h"
 #include "data/model_catalogue.h"
 #include "engine/explorer_state.h"
+#include "render/sheet_output.h"
 #include "scripted_dialogs.h"
 #include "spoken_caption.h"
 #include "temp_folder.h"
-#include "ui/common/sheet_output.h"
 #include "ui/common/twips.h"
-#include "ui/details/sheet_actions.h"
+#include "ui/sheet/sheet_actions.h"
 
 namespace corvana::ui {
 namespace {
@@ -815,7 +815,7 @@ TEST_F(Explorer, SavesAndPrintsTheShownSheet)
         printed.push_back(bottom);
         QPdfWriter writer(pdf);
         writer.setResolution(300);
-        PrintSheetPages(picture, bottom, writer);
+        render::PrintSheetPages(picture, bottom, writer);
     });
     click("Command2");
     EXPECT_EQ(printed, (std::vector<float>{24610.0f}));

@@ -11,8 +11,8 @@
 #include "apps/cli/cli.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
+#include "ui/common/handover.h"
 #include "ui/controls/cool_progress_bar.h"
-#include "ui/details/handover.h"
 #include "ui/wizard/wizard_window.h"
 
 namespace corvana::ui {

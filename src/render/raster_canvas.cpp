@@ -1,4 +1,4 @@
-#include "ui/common/raster_canvas.h"
+#include "render/raster_canvas.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace corvana::ui {
+namespace corvana::render {
 
 namespace {
 
@@ -227,4 +227,4 @@ void RasterCanvas::paintText(float x, float y, const std::string& text, float si
                QString::fromStdString(text));
 }
 
-}  // namespace corvana::ui
+}  // namespace corvana::render

@@ -1,6 +1,6 @@
 // Saving and printing a sheet picture: the 24-bit bitmap file as bytes, its failures, the page
 // count and where each page's slice of the sheet lands.
-#include "ui/common/sheet_output.h"
+#include "render/sheet_output.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdint>
@@ -18,10 +17,10 @@
 
 #include "error_matchers.h"
 #include "picture_probe.h"
+#include "render/raster_canvas.h"
 #include "temp_folder.h"
-#include "ui/common/raster_canvas.h"
 
-namespace corvana::ui {
+namespace corvana::render {
 namespace {
 
 using base::ErrorKind;
@@ -348,13 +347,5 @@ TEST_F(PrintedSheetTest, EachPageShowsItsSliceInThePageRectangle)
     }
 }
 
-TEST(DefaultPrinterTest, NoPrinterInstalledIsTheErrorNoPrinter)
-{
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "a printer is installed here; the tests print on no real printer";
-    EXPECT_TRUE(failsWith([] { PrintSheetOnDefaultPrinter(samplePicture(), 8790.0f); },
-                          ErrorKind::NoPrinter, "未安装打印机"));
-}
-
 }  // namespace
-}  // namespace corvana::ui
+}  // namespace corvana::render

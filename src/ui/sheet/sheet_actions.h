@@ -1,6 +1,6 @@
-// The two actions behind every "保存图片" and "打印方案" button of the three windows: save the
+// The two actions behind every "保存图片" and "打印方案" button of both sheet windows: save the
 // whole sheet picture as a 24-bit bitmap through the save-file dialog, and print it on the
-// default printer in up to three pages.
+// default printer in up to three pages. Neither window owns them.
 #pragma once
 
 #include <QImage>

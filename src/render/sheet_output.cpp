@@ -1,10 +1,12 @@
-#include "ui/common/sheet_output.h"
+#include "render/sheet_output.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -12,9 +14,9 @@
 
 #include "base/error.h"
 #include "base/text_file.h"
-#include "ui/common/raster_canvas.h"
+#include "render/raster_canvas.h"
 
-namespace corvana::ui {
+namespace corvana::render {
 
 namespace {
 
@@ -44,6 +46,15 @@ void putLittleEndian16(char* at, std::uint16_t value)
 void putLittleEndian32(char* at, std::uint32_t value)
 {
     qToLittleEndian(value, at);
+}
+
+// Every file goes through the one writer that follows links, refuses special files, names a
+// full disk and never leaves half a file.
+void writeBytes(const QByteArray& bytes, const QString& path)
+{
+    base::writeFileAtomically(
+        path.toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 int pixelOf(double twips)
@@ -154,16 +165,30 @@ void PrintSheetPages(const QImage& picture, float sheetBottom, QPagedPaintDevice
         throw Error(ErrorKind::DeviceIoError);
 }
 
-void PrintSheetOnDefaultPrinter(const QImage& picture, float sheetBottom)
+void WriteSheetPng(const QImage& picture, const QString& path)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw Error(ErrorKind::NoPrinter);
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setFullPage(false);
-    if (!printer.isValid())
-        throw Error(ErrorKind::DeviceIoError, info.printerName().toStdString());
-    PrintSheetPages(picture, sheetBottom, printer);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        throw Error(ErrorKind::DeviceIoError, path.toStdString());
+    writeBytes(bytes, path);
 }
 
-}  // namespace corvana::ui
+void WriteSheetPdf(const QImage& picture, float sheetBottom, const QString& path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        throw Error(ErrorKind::DeviceIoError, path.toStdString());
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("Corvana"));
+        PrintSheetPages(picture, sheetBottom, writer);
+    }
+    writeBytes(bytes, path);
+}
+
+}  // namespace corvana::render

@@ -1,6 +1,6 @@
 // The sheet picture: its pixel geometry, crisp one-pixel rules and lines, the logo under the
 // drawing, and texts placed below their position in a font that shows Chinese.
-#include "ui/common/raster_canvas.h"
+#include "render/raster_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 #include "picture_probe.h"
 
-namespace corvana::ui {
+namespace corvana::render {
 namespace {
 
 using sheet::kBlack;
@@ -389,4 +389,4 @@ TEST(RasterCanvasChineseTest, ChineseCharactersDrawAsDistinctGlyphs)
 }
 
 }  // namespace
-}  // namespace corvana::ui
+}  // namespace corvana::render

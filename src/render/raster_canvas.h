@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "base/error.h"
+#include "render/pixels.h"
 #include "sheet/sheet_canvas.h"
 
-namespace corvana::ui {
-
-inline constexpr double kTwipsPerPixel = 15.0;
+namespace corvana::render {
 
 class RasterCanvas : public sheet::SheetCanvas {
 public:
@@ -74,4 +73,4 @@ private:
     static constexpr std::size_t kNoStyle = ~std::size_t{0};
 };
 
-}  // namespace corvana::ui
+}  // namespace corvana::render

@@ -1,0 +1,57 @@
+#include "ui/sheet/sheet_actions.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "base/error.h"
+#include "render/sheet_output.h"
+#include "ui/common/dialogs.h"
+
+namespace corvana::ui {
+
+namespace {
+
+PrintTarget& printTarget()
+{
+    static PrintTarget target;
+    return target;
+}
+
+// No printer installed is the error 未安装打印机.
+void printOnDefaultPrinter(const QImage& picture, float sheetBottom)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw base::Error(base::ErrorKind::NoPrinter);
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setFullPage(false);
+    if (!printer.isValid())
+        throw base::Error(base::ErrorKind::DeviceIoError, info.printerName().toStdString());
+    render::PrintSheetPages(picture, sheetBottom, printer);
+}
+
+}  // namespace
+
+void SaveSheetBitmap(const QImage& picture, const QString& modelName)
+{
+    const QString path = dialogs().saveFileName(QString::fromUtf8(kBitmapFileType),
+                                                modelName + QString::fromUtf8(kProposedNameSuffix));
+    if (path.isEmpty())
+        return;
+    render::WriteSheetBitmap(picture, path);
+}
+
+void PrintSheet(const QImage& picture, float sheetBottom)
+{
+    if (printTarget())
+        printTarget()(picture, sheetBottom);
+    else
+        printOnDefaultPrinter(picture, sheetBottom);
+}
+
+void setPrintTarget(PrintTarget target)
+{
+    printTarget() = std::move(target);
+}
+
+}  // namespace corvana::ui
