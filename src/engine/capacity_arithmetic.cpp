@@ -60,11 +60,19 @@ Int16 SplitUnits(int coding, Int16 loops)
     return base::checkedMul(3, CodingUnits(coding, loops));
 }
 
+CapacityTotals ComputeCapacityTotals(Int16 commonUnits, Int16 c1Common, Int16 splitUnits,
+                                     float c1Split)
+{
+    CapacityTotals totals;
+    totals.common = base::checkedMul(commonUnits, c1Common);
+    totals.split = base::singleMul(static_cast<float>(splitUnits), c1Split);
+    totals.total = base::singleAdd(static_cast<float>(totals.common), totals.split);
+    return totals;
+}
+
 Int16 SchemeTotal(Int16 commonUnits, Int16 c1Common, Int16 splitUnits, float c1Split)
 {
-    const Int16 common = base::checkedMul(commonUnits, c1Common);
-    const float split = base::singleMul(static_cast<float>(splitUnits), c1Split);
-    return base::toInt16(base::singleAdd(static_cast<float>(common), split));
+    return base::toInt16(ComputeCapacityTotals(commonUnits, c1Common, splitUnits, c1Split).total);
 }
 
 }  // namespace corvana::engine

@@ -49,8 +49,18 @@ SplitDecimals CheckSplitDecimals(const std::string& text);
 // 3 × CodingUnits: the single-phase capacitors of n split loops, all three phases.
 Int16 SplitUnits(int coding, Int16 loops);
 
-// round(commonUnits × c1Common + splitUnits × c1Split): the common product in 16-bit integers,
-// the split product and the sum in single precision.
+// What the capacitors of a scheme add up to: the common product commonUnits × c1Common in 16-bit
+// integers (beyond them the overflow error), the split product splitUnits × c1Split and the sum
+// in single precision. The explorer shows the three; the scheme's total is the sum rounded.
+struct CapacityTotals {
+    Int16 common = 0;
+    float split = 0.0f;
+    float total = 0.0f;
+};
+CapacityTotals ComputeCapacityTotals(Int16 commonUnits, Int16 c1Common, Int16 splitUnits,
+                                     float c1Split);
+
+// The total of ComputeCapacityTotals rounded to a 16-bit integer, halves to even.
 Int16 SchemeTotal(Int16 commonUnits, Int16 c1Common, Int16 splitUnits, float c1Split);
 
 }  // namespace corvana::engine

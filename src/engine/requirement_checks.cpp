@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "engine/capacity_arithmetic.h"
+#include "engine/loop_checks.h"
 
 namespace corvana::engine {
 
@@ -12,10 +13,13 @@ using base::textToSingle;
 
 namespace {
 
-CheckOutcome fail(const char* message)
+CheckOutcome fail(std::string message)
 {
-    return {CheckStatus::Failed, message};
+    return {CheckStatus::Failed, std::move(message)};
 }
+
+// The loop checks of step 7 speak the explorer's texts, naming the step.
+const std::string kStep7 = "请在 步骤7 中，";
 
 // A split C1 bound may carry two decimals, and only those of a third: .33 or .67.
 const char* splitBoundFailure(const std::string& text, const char* tooManyPoints,
@@ -162,27 +166,21 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
     }
     state.commonLoops = textToInt16(in.combo8);
     state.splitLoops = state.commonOnly ? 0 : textToInt16(in.combo9);
-    const base::Int16 used = checkedAdd(state.commonLoops, checkedMul(3, state.splitLoops));
+    const base::Int16 used = UsedOutputs(state.commonLoops, state.splitLoops);
     if (state.totalOutputs < used)
-        return fail(
-            "请在 步骤7 中，当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，"
-            "请更改回路大小！");
+        return fail(kStep7 + LoopCheckText(LoopCheck::LoopsExceedOutputs));
     if (state.commonTotal > 0 && state.commonLoops == 0)
         return fail("请在 步骤7 中，由于共补总容量大于0，所以共补回路不能为0，请更改回路大小！");
     if (state.splitTotal > 0 && state.splitLoops == 0)
         return fail("请在 步骤7 中，由于分补总容量大于0，所以分补回路不能为0，请更改回路大小！");
     if (state.commonLoops == 0 && state.splitLoops == 0)
-        return fail("请在 步骤7 中，共补回路与分补回路不能同时为0，请更改回路大小！");
+        return fail(kStep7 + LoopCheckText(LoopCheck::NoLoops));
     if (state.hasSlaveUnits) {
         state.masterLoops = textToInt16(in.combo11);
         state.slave1Loops = textToInt16(in.combo12);
         state.slave2Loops = textToInt16(in.combo13);
-        const base::Int16 units =
-            checkedAdd(checkedAdd(state.masterLoops, state.slave1Loops), state.slave2Loops);
-        if (units != used)
-            return fail(
-                "请在 步骤7 中，当前共补与分补回路设置下，与主副机总回路不相等，请更改回路"
-                "大小！");
+        if (UnitLoops(state.masterLoops, state.slave1Loops, state.slave2Loops) != used)
+            return fail(kStep7 + LoopCheckText(LoopCheck::UnitLoopsDiffer));
     }
     return {};
 }

@@ -63,7 +63,8 @@ std::string SchemeFitProblem(const SchemeParams& scheme, const DrawingContext& c
 {
     if (scheme.loopsCommon < 0 || scheme.loopsSplit < 0)
         return "方案记录中的回路数不能为负数";
-    // In 32 bits: a hand-written record may hold loop counts whose outputs overflow 16 bits.
+    // A hand-written record may hold loop counts whose outputs overflow 16 bits: in 32 bits,
+    // as UsedOutputs counts them.
     const int used = scheme.loopsCommon + 3 * scheme.loopsSplit;
     if (used > context.totalOutputs)
         return "方案记录使用 " + std::to_string(used) + " 路输出（共补回路 + 3 × 分补回路），" +

@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/text_util.h"
 #include "engine/coding_table.h"
+#include "engine/loop_checks.h"
 
 namespace corvana::sheet {
 
@@ -61,7 +62,7 @@ std::string GetFunctionCode(Int16 n, Int16 c, Int16 s, bool commonOutputsFirst)
 std::vector<Int16> GetCodingNumbers(Int16 c, Int16 s, const std::string& codingCommon,
                                     const std::string& codingSplit, bool commonOutputsFirst)
 {
-    const Int16 used = checkedAdd(c, checkedMul(3, s));
+    const Int16 used = engine::UsedOutputs(c, s);
     if (used <= 0)
         throw Error(ErrorKind::SubscriptOutOfRange);
     const std::vector<std::string> common = base::splitText(codingCommon, ":");
@@ -117,7 +118,7 @@ TerminalLayout LayoutTerminals(const engine::SchemeParams& scheme,
     const Int16 total = context.totalOutputs;
     layout.blocks = ceilDivide(total, 18);
     layout.columnsPerBlock = ceilDivide(total, layout.blocks);
-    layout.usedOutputs = checkedAdd(scheme.loopsCommon, checkedMul(3, scheme.loopsSplit));
+    layout.usedOutputs = engine::UsedOutputs(scheme.loopsCommon, scheme.loopsSplit);
     layout.unitOutputs = divide(total, 3);
     layout.slaveLayout = context.hasSlaveUnits;
     layout.slaveNumbering =

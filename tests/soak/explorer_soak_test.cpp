@@ -19,6 +19,8 @@
 #include <memory>
 
 #include "base/error.h"
+#include "engine/capacity_arithmetic.h"
+#include "engine/coding_table.h"
 #include "engine/explorer_state.h"
 #include "render/sheet_output.h"
 #include "scripted_dialogs.h"
@@ -250,12 +252,12 @@ public:
             text("Label2") != engine::ShortestDecimalText(static_cast<float>(split)))
             return "the C1 labels do not show the sliders";
 
-        engine::ExplorerTotals totals;
+        engine::CapacityTotals totals;
         try {
-            totals = engine::ComputeExplorerTotals(
-                engine::CommonGroupUnits(position(combo("Combo6")), position(combo("Combo8"))),
+            totals = engine::ComputeCapacityTotals(
+                engine::CodingUnits(position(combo("Combo6")), position(combo("Combo8"))),
                 static_cast<base::Int16>(common),
-                engine::SplitGroupUnits(position(combo("Combo7")), position(combo("Combo9"))),
+                engine::SplitUnits(position(combo("Combo7")), position(combo("Combo9"))),
                 static_cast<float>(split));
         } catch (const base::Error& error) {
             if (shown)

@@ -11,8 +11,10 @@
 
 #include "base/number_text.h"
 #include "data/model_catalogue.h"
+#include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
 #include "engine/explorer_state.h"
+#include "engine/loop_checks.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
@@ -495,12 +497,12 @@ void ExplorerWindow::commandRefresh()
 
 void ExplorerWindow::recomputeCommonUnits()
 {
-    m_commonUnits = engine::CommonGroupUnits(m_commonCodingIndex, m_commonLoops);
+    m_commonUnits = engine::CodingUnits(m_commonCodingIndex, m_commonLoops);
 }
 
 void ExplorerWindow::recomputeSplitUnits()
 {
-    m_splitUnits = engine::SplitGroupUnits(m_splitCodingIndex, m_splitLoops);
+    m_splitUnits = engine::SplitUnits(m_splitCodingIndex, m_splitLoops);
 }
 
 void ExplorerWindow::ShowTotals()
@@ -508,8 +510,8 @@ void ExplorerWindow::ShowTotals()
     // Totals that cannot be computed belong to no sheet: the window collapses before the
     // error reaches the trap, and the labels keep their last values.
     UnlessDismissed collapse([this] { CollapseExplorer(); });
-    const engine::ExplorerTotals totals =
-        engine::ComputeExplorerTotals(m_commonUnits, m_commonC1, m_splitUnits, m_splitC1);
+    const engine::CapacityTotals totals =
+        engine::ComputeCapacityTotals(m_commonUnits, m_commonC1, m_splitUnits, m_splitC1);
     collapse.dismiss();
     m_label5->setText(QString::number(totals.common));
     m_label7->setText(QString::fromStdString(engine::ShortestDecimalText(totals.split)));
@@ -535,8 +537,8 @@ void ExplorerWindow::RefreshSheet()
     if (m_hasSlaveUnits)
         readUnitLoops();
     const engine::LoopCheck check =
-        engine::CheckExplorerLoops({m_totalOutputs, m_commonLoops, m_splitLoops, m_hasSlaveUnits,
-                                    m_masterLoops, m_slave1Loops, m_slave2Loops});
+        engine::CheckLoops({m_totalOutputs, m_commonLoops, m_splitLoops, m_hasSlaveUnits,
+                            m_masterLoops, m_slave1Loops, m_slave2Loops});
     if (check != engine::LoopCheck::Passed) {
         if (silent)
             CollapseExplorer();
