@@ -67,24 +67,16 @@ public:
     }
 
 private:
-    // The allocation's own traps: their box shows, the drawing goes on with an empty result.
-    template <typename Result, typename Compute>
-    Result trapped(Compute&& compute)
+    // A function code that could not be worked out shows its box wherever it is drawn, and the
+    // drawing goes on with an empty code.
+    std::string functionCode(int output)
     {
-        try {
-            return compute();
-        } catch (const Error& error) {
-            m_dialogs.message(error.description(), base::kSystemTitle);
-            return Result{};
+        const Computed<std::string>& code = m_allocation.output(output).functionCode;
+        if (code.error) {
+            m_dialogs.message(code.error->description(), base::kSystemTitle);
+            return {};
         }
-    }
-
-    std::string functionCode(Int16 output)
-    {
-        return trapped<std::string>([&] {
-            return GetFunctionCode(output, m_scheme.loopsCommon, m_scheme.loopsSplit,
-                                   m_context.commonOutputsFirst);
-        });
+        return *code.value;
     }
 
     void text(float x, float y, const std::string& value, float size, bool bold, Colour colour)
@@ -98,14 +90,11 @@ private:
     {
         m_canvas.ClearCanvas();
         m_scheme = engine::ParseSchemeRecord(m_inputs.record);
-        m_commonCoding = CodingIndexOf(m_scheme.codingCommon);
-        m_splitCoding = CodingIndexOf(m_scheme.codingSplit);
-        m_codingNumbers = trapped<std::vector<Int16>>([&] {
-            return GetCodingNumbers(m_scheme.loopsCommon, m_scheme.loopsSplit,
-                                    m_scheme.codingCommon, m_scheme.codingSplit,
-                                    m_context.commonOutputsFirst);
+        // Missing coding numbers show their box at once; the columns that need one stop the
+        // drawing where they are reached.
+        m_allocation = AllocateTerminals(m_scheme, m_context, [&](const Error& error) {
+            m_dialogs.message(error.description(), base::kSystemTitle);
         });
-        m_layout = LayoutTerminals(m_scheme, m_context);
         m_figures = base::checkedAdd(m_scheme.loopsCommon, m_scheme.loopsSplit);
         m_rows = m_figures / kFiguresPerRow + (m_figures % kFiguresPerRow != 0 ? 1 : 0);
     }
@@ -113,7 +102,7 @@ private:
     void setHeight()
     {
         const double perBlock = m_context.hasSlaveUnits ? 7.5 : 4.5;
-        const double rows = m_layout.blocks * perBlock + m_rows * 8.0;
+        const double rows = m_allocation.layout.blocks * perBlock + m_rows * 8.0;
         const double height = m_variant == SheetVariant::Details ? (rows + 9 + 4) * 300 + 1080
                                                                  : (rows + 9) * 300 + 760;
         // A sheet is a few pages by nature; a model file with thousands of outputs would ask
@@ -159,13 +148,13 @@ private:
         cell(0, 1142, "共补C1容量", true);
         cell(1, 1142, std::to_string(m_scheme.c1Common) + " KVar", false);
         cell(2, 1142, "共补输出编码", true);
-        cell(3, 1142, table.text(m_commonCoding), false);
+        cell(3, 1142, table.text(m_allocation.commonCodingIndex), false);
         cell(4, 1142, "共补输出回路", true);
         cell(5, 1142, " " + std::to_string(m_scheme.loopsCommon), false);
         cell(0, 1442, "分补C1容量", true);
         cell(1, 1442, splitC1Text(m_scheme.c1Split) + " KVar", false);
         cell(2, 1442, "分补输出编码", true);
-        cell(3, 1442, table.text(m_splitCoding), false);
+        cell(3, 1442, table.text(m_allocation.splitCodingIndex), false);
         cell(4, 1442, "分补输出回路", true);
         cell(5, 1442, " " + std::to_string(m_scheme.loopsSplit), false);
     }
@@ -176,11 +165,12 @@ private:
         text(280, m_bottom + 92, "控制器的控制端子功能分配结果如下：", 10, true, kBlack);
         m_bottom += 380;
 
-        const int perBlock = m_layout.columnsPerBlock;
-        for (int block = 0; block < m_layout.blocks; ++block) {
+        const TerminalLayout& layout = m_allocation.layout;
+        const int perBlock = layout.columnsPerBlock;
+        for (int block = 0; block < layout.blocks; ++block) {
             const float y = m_bottom;
             float top = y;
-            if (m_layout.slaveLayout) {
+            if (layout.slaveLayout) {
                 for (float r : {y, y + 300, y + 600})
                     rule(r);
                 m_canvas.FillBox(200, y, 212, y + 900, kBlack);
@@ -205,15 +195,15 @@ private:
                 if (j == perBlock)
                     break;
                 const TerminalColumn& column =
-                    m_layout.columns[static_cast<std::size_t>(block * perBlock + j)];
+                    layout.columns[static_cast<std::size_t>(block * perBlock + j)];
                 drawColumn(column, x, top);
-                if (m_layout.slaveLayout) {
+                if (layout.slaveLayout) {
                     m_canvas.FillBox(x, top - 600, x + 12, top - 300, kBlack);
                     text(x + 80, top - 520, std::to_string(column.unitNumber), 10, false, kBlack);
                 }
             }
-            if (m_layout.slaveLayout) {
-                text(280, y + 80, SlaveLayoutCaption(m_layout.unitOutputs), 10, true, kBlue);
+            if (layout.slaveLayout) {
+                text(280, y + 80, m_allocation.caption, 10, true, kBlue);
                 m_bottom = y + 2250;
             } else {
                 m_bottom = y + 1350;
@@ -230,22 +220,20 @@ private:
             text(x + 80, top + 380, "空", 10, false, kBlack);
             return;
         }
-        const std::string code = functionCode(column.output);
-        text(x + 80, top + 380, code, 10, false, kBlack);
+        const OutputAssignment& output = m_allocation.output(column.output);
+        text(x + 80, top + 380, functionCode(column.output), 10, false, kBlack);
         // An output beyond the coding numbers (unit loops adding up to more than the scheme's
         // outputs) has none: the drawing stops here.
-        if (column.output < 1 || column.output > static_cast<int>(m_codingNumbers.size()))
+        if (!output.codingNumber)
             throw Error(ErrorKind::SubscriptOutOfRange);
-        const Int16 number = m_codingNumbers[static_cast<std::size_t>(column.output - 1)];
-        text(x + 80, top + 680, std::to_string(number), 10, false, kBlack);
-        if (code.rfind('G', 0) == 0) {
-            text(x + 80, top + 980, std::to_string(base::checkedMul(number, m_scheme.c1Common)), 9,
-                 false, kBlack);
+        text(x + 80, top + 680, std::to_string(*output.codingNumber), 10, false, kBlack);
+        // A common capacity is a text of its own, a split one is printed at the position.
+        if (output.common) {
+            text(x + 80, top + 980, output.capacityText.get(), 9, false, kBlack);
         } else {
             m_canvas.SetTextPosition(x + 80, top + 980);
             m_canvas.SetFontSize(9);
-            m_canvas.PrintText(
-                CapacityText(base::singleMul(static_cast<float>(number), m_scheme.c1Split)));
+            m_canvas.PrintText(output.capacityText.get());
         }
     }
 
@@ -288,9 +276,9 @@ private:
         const float spare = width - kFigureWidth;
         for (int j = 0; j < figures; ++j) {
             ++output;
-            if (output > m_layout.usedOutputs)
+            if (output > m_allocation.layout.usedOutputs)
                 return;
-            const std::string code = functionCode(static_cast<Int16>(output));
+            const std::string code = functionCode(output);
             if (code.rfind('G', 0) != 0) {
                 drawThreeOutputFigure(width * static_cast<float>(j) + 500, spare, y, output);
                 output += 2;
@@ -305,7 +293,7 @@ private:
         for (int m = 0; m < 3; ++m) {
             const float x =
                 x0 + 150 + 450.0f * static_cast<float>(m) + static_cast<float>(m + 1) * spare / 4;
-            const std::string code = functionCode(static_cast<Int16>(firstOutput + m));
+            const std::string code = functionCode(firstOutput + m);
             const float bus = code.find('A') != std::string::npos   ? y
                               : code.find('B') != std::string::npos ? y + 200
                                                                     : y + 400;
@@ -365,10 +353,7 @@ private:
     base::Dialogs& m_dialogs;
 
     engine::SchemeParams m_scheme;
-    int m_commonCoding = 0;
-    int m_splitCoding = 0;
-    std::vector<Int16> m_codingNumbers;
-    TerminalLayout m_layout;
+    TerminalAllocation m_allocation;
     int m_figures = 0;
     int m_rows = 0;
 };

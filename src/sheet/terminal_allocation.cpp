@@ -170,27 +170,68 @@ std::string DriveCapacityText(bool common, Int16 codingNumber, const engine::Sch
     return CapacityText(base::singleMul(static_cast<float>(codingNumber), scheme.c1Split));
 }
 
+namespace {
+
+template <typename T, typename Compute>
+Computed<T> compute(Compute&& function)
+{
+    Computed<T> result;
+    try {
+        result.value = function();
+    } catch (const Error& error) {
+        result.error = error;
+    }
+    return result;
+}
+
+}  // namespace
+
+const OutputAssignment& TerminalAllocation::output(int n) const
+{
+    if (n < 1 || n > static_cast<int>(outputs.size()))
+        throw Error(ErrorKind::SubscriptOutOfRange);
+    return outputs[static_cast<std::size_t>(n - 1)];
+}
+
 TerminalAllocation AllocateTerminals(const engine::SchemeParams& scheme,
-                                     const engine::DrawingContext& context)
+                                     const engine::DrawingContext& context,
+                                     const std::function<void(const Error&)>& reportCodingNumbers)
 {
     TerminalAllocation allocation;
     allocation.commonCodingIndex = CodingIndexOf(scheme.codingCommon);
     allocation.splitCodingIndex = CodingIndexOf(scheme.codingSplit);
+    std::vector<Int16> numbers;
+    try {
+        numbers = GetCodingNumbers(scheme.loopsCommon, scheme.loopsSplit, scheme.codingCommon,
+                                   scheme.codingSplit, context.commonOutputsFirst);
+    } catch (const Error& error) {
+        allocation.codingNumbersError = error;
+        if (reportCodingNumbers)
+            reportCodingNumbers(error);
+    }
     allocation.layout = LayoutTerminals(scheme, context);
     if (allocation.layout.slaveLayout)
         allocation.caption = SlaveLayoutCaption(allocation.layout.unitOutputs);
-    const std::vector<Int16> numbers =
-        GetCodingNumbers(scheme.loopsCommon, scheme.loopsSplit, scheme.codingCommon,
-                         scheme.codingSplit, context.commonOutputsFirst);
-    for (int number = 1; number <= allocation.layout.usedOutputs; ++number) {
+
+    int last = allocation.layout.usedOutputs + 2;
+    for (const TerminalColumn& column : allocation.layout.columns)
+        last = std::max<int>(last, column.output);
+    allocation.outputs.reserve(static_cast<std::size_t>(std::max(last, 0)));
+    for (int number = 1; number <= last; ++number) {
         const auto k = static_cast<Int16>(number);
         OutputAssignment output;
         output.output = k;
-        output.functionCode =
-            GetFunctionCode(k, scheme.loopsCommon, scheme.loopsSplit, context.commonOutputsFirst);
-        output.common = output.functionCode.rfind('G', 0) == 0;
-        output.codingNumber = numbers[static_cast<std::size_t>(k - 1)];
-        output.capacityText = DriveCapacityText(output.common, output.codingNumber, scheme);
+        output.functionCode = compute<std::string>([&] {
+            return GetFunctionCode(k, scheme.loopsCommon, scheme.loopsSplit,
+                                   context.commonOutputsFirst);
+        });
+        output.common = output.functionCode.value && output.functionCode.value->rfind('G', 0) == 0;
+        if (number <= static_cast<int>(numbers.size())) {
+            const Int16 codingNumber = numbers[static_cast<std::size_t>(number - 1)];
+            output.codingNumber = codingNumber;
+            output.capacityText = compute<std::string>(
+                [&] { return DriveCapacityText(output.common, codingNumber, scheme); });
+        }
         allocation.outputs.push_back(std::move(output));
     }
     return allocation;

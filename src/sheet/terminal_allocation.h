@@ -3,10 +3,13 @@
 // or running over the master and slave units.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/arithmetic.h"
+#include "base/error.h"
 #include "engine/scheme_params.h"
 
 namespace corvana::sheet {
@@ -59,26 +62,53 @@ struct TerminalLayout {
 TerminalLayout LayoutTerminals(const engine::SchemeParams& scheme,
                                const engine::DrawingContext& context);
 
+// A value of the allocation, or the error that computing it gave. The sheet meets the error
+// where it draws the value: the box of a function code shows at each place the code is drawn,
+// a drive capacity that cannot be computed stops the drawing at its column.
+template <typename T>
+struct Computed {
+    std::optional<T> value;
+    std::optional<base::Error> error;
+
+    // The value, or the error thrown.
+    const T& get() const
+    {
+        if (error)
+            throw *error;
+        return *value;
+    }
+};
+
 struct OutputAssignment {
     Int16 output = 0;
-    bool common = false;
-    std::string functionCode;
-    Int16 codingNumber = 0;
-    std::string capacityText;  // common: the decimal integer; split: CapacityText
+    Computed<std::string> functionCode;
+    bool common = false;                 // the function code is a G code
+    std::optional<Int16> codingNumber;   // none beyond the coding numbers (or without them)
+    Computed<std::string> capacityText;  // with a coding number: common the decimal integer,
+                                         // split CapacityText
 };
 
 struct TerminalAllocation {
     TerminalLayout layout;
-    std::vector<OutputAssignment> outputs;  // outputs 1 … U
+    // Every output the sheet draws: 1 … U, the outputs of the unit columns and the two
+    // neighbours a split figure takes, whichever reaches furthest.
+    std::vector<OutputAssignment> outputs;
+    std::optional<base::Error> codingNumbersError;  // no coding numbers at all
     int commonCodingIndex = 0;
     int splitCodingIndex = 0;
     std::string caption;  // slave layout only
+
+    // Output n; an n outside the list is the subscript error.
+    const OutputAssignment& output(int n) const;
 };
 
-// The whole allocation at once; the sheet draws it piece by piece so that an error stops the
-// drawing where it occurs.
-TerminalAllocation AllocateTerminals(const engine::SchemeParams& scheme,
-                                     const engine::DrawingContext& context);
+// The whole allocation at once, from which the sheet draws. The layout's own failures (no
+// outputs, 16-bit overflows) throw; the coding numbers' failure is kept and, when given, reported
+// at once through reportCodingNumbers (the sheet shows its box there); every other failure stays
+// with the value it belongs to.
+TerminalAllocation AllocateTerminals(
+    const engine::SchemeParams& scheme, const engine::DrawingContext& context,
+    const std::function<void(const base::Error&)>& reportCodingNumbers = {});
 
 // The drive capacity text of an output with its coding number, by its group.
 std::string DriveCapacityText(bool common, Int16 codingNumber, const engine::SchemeParams& scheme);

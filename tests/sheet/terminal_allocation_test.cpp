@@ -50,12 +50,15 @@ TEST(TerminalAllocation, OutputsCodesNumbersAndCapacities)
     Numbers numbers;
     Codes capacities;
     for (const OutputAssignment& o : a.outputs) {
-        codes.push_back(o.functionCode);
-        numbers.push_back(o.codingNumber);
-        capacities.push_back(o.capacityText);
-        EXPECT_EQ(o.common, o.functionCode[0] == 'G');
+        codes.push_back(o.functionCode.get());
+        if (o.codingNumber) {
+            numbers.push_back(*o.codingNumber);
+            capacities.push_back(o.capacityText.get());
+        }
+        EXPECT_EQ(o.common, o.functionCode.get()[0] == 'G');
     }
-    EXPECT_EQ(codes, (Codes{"A1", "A2", "B1", "B2", "C1", "C2", "G1", "G2", "G3"}));
+    // The outputs the sheet draws: the nine used, and the two a last split figure would take.
+    EXPECT_EQ(codes, (Codes{"A1", "A2", "B1", "B2", "C1", "C2", "G1", "G2", "G3", "G4", "G5"}));
     EXPECT_EQ(numbers, (Numbers{1, 2, 1, 2, 1, 2, 1, 1, 2}));
     EXPECT_EQ(capacities,
               (Codes{"16.7", "33.3", "16.7", "33.3", "16.7", "33.3", "10", "10", "20"}));
@@ -185,6 +188,33 @@ TEST(TerminalAllocation, CodingIndicesAndErrors)
     EXPECT_TRUE(
         failsWith([] { GetCodingNumbers(2, 0, "1:x:4:8:8", "", false); }, ErrorKind::TypeMismatch));
     EXPECT_TRUE(failsWith([] { GetFunctionCode(30000, 0, 20000, false); }, ErrorKind::Overflow));
+}
+
+// What cannot be worked out stays with its value, for the sheet to meet where it draws it.
+TEST(TerminalAllocation, FailuresStayWithTheirValues)
+{
+    // No loops: no coding numbers, reported once, and no output has one.
+    int reported = 0;
+    const TerminalAllocation none =
+        AllocateTerminals(scheme(0, 0), context(12), [&](const base::Error& error) {
+            ++reported;
+            EXPECT_EQ(error.kind(), ErrorKind::SubscriptOutOfRange);
+        });
+    EXPECT_EQ(reported, 1);
+    ASSERT_TRUE(none.codingNumbersError.has_value());
+    EXPECT_FALSE(none.output(1).codingNumber.has_value());
+
+    // A common drive capacity beyond 16 bits: the error waits at its output.
+    const TerminalAllocation huge =
+        AllocateTerminals(scheme(2, 0, "1:2:4:8:8", "1:1:1:1:1", 20000, 5.0f), context(12));
+    EXPECT_EQ(huge.output(1).capacityText.get(), "20000");
+    EXPECT_TRUE(failsWith([&] { huge.output(2).capacityText.get(); }, ErrorKind::Overflow));
+
+    // Unit loops beyond the scheme's outputs: output 5 has a code but no coding number.
+    const TerminalAllocation units = AllocateTerminals(scheme(4, 0), context(36, true, false, 5));
+    EXPECT_EQ(units.output(5).functionCode.get(), "G5");
+    EXPECT_FALSE(units.output(5).codingNumber.has_value());
+    EXPECT_TRUE(failsWith([&] { units.output(0); }, ErrorKind::SubscriptOutOfRange));
 }
 
 }  // namespace
