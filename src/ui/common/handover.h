@@ -5,20 +5,17 @@
 
 #include <string>
 
-#include "base/arithmetic.h"
+#include "engine/scheme_params.h"
 
 namespace corvana::ui {
 
 struct Handover {
     std::string currentSchemeRecord;
-    std::string currentModelName;
-    base::Int16 currentTotalOutputs = 0;
-    bool hasSlaveUnits = false;
-    bool commonOutputsFirst = false;
+    // The sheet's drawing context: currentModelName (modelName), currentTotalOutputs
+    // (totalOutputs), the model's hasSlaveUnits and commonOutputsFirst, and the loops on the
+    // master and slave units.
+    engine::DrawingContext context;
     bool commonOnly = false;
-    base::Int16 masterLoops = 0;
-    base::Int16 slave1Loops = 0;
-    base::Int16 slave2Loops = 0;
     bool detailsOpen = false;
 };
 

@@ -23,8 +23,7 @@ constexpr double kOpenHeight = 10230;
 
 DetailsWindow::DetailsWindow(const QString& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      m_programFolder(programFolder),
-      m_canvas(programFolder + QStringLiteral("/CCP/logo.png")),
+      m_pane(programFolder, this, this, QRectF(0, -120, 11895, 9140), SheetViewport::kPictureTop),
       m_save(new QPushButton(QStringLiteral("保存图片"), this)),
       m_print(new QPushButton(QStringLiteral("打印方案"), this)),
       m_timer(new QTimer(this))
@@ -34,9 +33,6 @@ DetailsWindow::DetailsWindow(const QString& programFolder, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(kClientWidth), px(kClientHeight));
 
-    m_viewport = std::make_unique<SheetViewport>(this, this, QRectF(0, -120, 11895, 9140),
-                                                 SheetViewport::kPictureTop);
-    m_viewport->showPicture(m_canvas.image());
     m_save->setObjectName(QStringLiteral("Command1"));
     m_save->setGeometry(twipsRect(7320, 9120, 1335, 420));
     m_print->setObjectName(QStringLiteral("Command2"));
@@ -51,14 +47,10 @@ DetailsWindow::DetailsWindow(const QString& programFolder, QWidget* parent)
     connect(m_save, &QPushButton::clicked, this,
             [this] { runTrapped([&] { SaveSheetBitmap(picture(), modelText()); }); });
     connect(m_print, &QPushButton::clicked, this,
-            [this] { runTrapped([&] { PrintSheet(picture(), m_sheetBottom); }); });
+            [this] { runTrapped([&] { PrintSheet(picture(), sheetBottom()); }); });
 }
 
-DetailsWindow::~DetailsWindow()
-{
-    // Whatever way the window goes, its wheel controls give the widgets back first.
-    m_viewport->unhookWheels();
-}
+DetailsWindow::~DetailsWindow() = default;
 
 void DetailsWindow::showEvent(QShowEvent* event)
 {
@@ -67,15 +59,8 @@ void DetailsWindow::showEvent(QShowEvent* event)
         m_opened = true;
         runTrapped([&] { open(); });
         // A damaged contact file or logo shows its box; the sheet is drawn without them.
-        runTrapped([&] { loadSheetExtras(); });
+        runTrapped([&] { m_pane.loadExtras(); });
     }
-}
-
-void DetailsWindow::loadSheetExtras()
-{
-    if (m_canvas.logoFailure())
-        dialogs().message(m_canvas.logoFailure()->description(), base::kSystemTitle);
-    m_contactLine = sheet::LoadContactLine(m_programFolder.toStdString());
 }
 
 void DetailsWindow::open()
@@ -83,8 +68,8 @@ void DetailsWindow::open()
     move(px(kOpenLeft), px(kOpenTop));
     resize(px(SheetViewport::kNoSheetWidthTwips - kFrameWidthTwips),
            px(kOpenHeight - kFrameHeightTwips));
-    m_viewport->collapse();
-    m_viewport->hookWheels();
+    m_pane.viewport().collapse();
+    m_pane.viewport().hookWheels();
     m_timer->start();
 }
 
@@ -94,35 +79,19 @@ void DetailsWindow::closeEvent(QCloseEvent* event)
     m_timer->stop();
     handover().detailsOpen = false;
     Q_EMIT closed();
-    m_viewport->unhookWheels();
+    m_pane.viewport().unhookWheels();
     QWidget::closeEvent(event);
 }
 
 void DetailsWindow::DrawPic()
 {
     const Handover& values = handover();
-    sheet::SheetInputs inputs;
-    inputs.record = values.currentSchemeRecord;
-    inputs.context.modelName = values.currentModelName;
-    inputs.context.totalOutputs = values.currentTotalOutputs;
-    inputs.context.hasSlaveUnits = values.hasSlaveUnits;
-    inputs.context.commonOutputsFirst = values.commonOutputsFirst;
-    inputs.context.masterLoops = values.masterLoops;
-    inputs.context.slave1Loops = values.slave1Loops;
-    inputs.context.slave2Loops = values.slave2Loops;
-    inputs.contactLine = m_contactLine;
-
-    const sheet::DrawOutcome outcome =
-        sheet::DrawPic(inputs, sheet::SheetVariant::Details, m_canvas, m_sheetBottom, dialogs());
-    m_viewport->showPicture(m_canvas.image());
-    if (!outcome.completed)
-        throw *outcome.error;
-    m_viewport->FitViewport(m_sheetBottom);
+    m_pane.draw(values.currentSchemeRecord, values.context, sheet::SheetVariant::Details);
 }
 
 QString DetailsWindow::modelText() const
 {
-    return m_modelText ? m_modelText() : QString::fromStdString(handover().currentModelName);
+    return m_modelText ? m_modelText() : QString::fromStdString(handover().context.modelName);
 }
 
 }  // namespace corvana::ui

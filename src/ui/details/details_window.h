@@ -9,10 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "render/raster_canvas.h"
-#include "sheet/draw_pic.h"
 #include "ui/common/handover.h"
-#include "ui/viewport/sheet_viewport.h"
+#include "ui/sheet/sheet_pane.h"
 
 namespace corvana::ui {
 
@@ -34,9 +32,9 @@ public:
     // until the wizard sets it, the handed-over model name.
     void setModelTextSource(std::function<QString()> source) { m_modelText = std::move(source); }
 
-    const QImage& picture() const { return m_canvas.image(); }
-    float sheetBottom() const { return m_sheetBottom; }
-    SheetViewport& viewport() { return *m_viewport; }
+    const QImage& picture() const { return m_pane.picture(); }
+    float sheetBottom() const { return m_pane.sheetBottom(); }
+    SheetViewport& viewport() { return m_pane.viewport(); }
     QTimer* timer() const { return m_timer; }
 
 Q_SIGNALS:
@@ -49,18 +47,13 @@ protected:
 
 private:
     void open();
-    void loadSheetExtras();
     QString modelText() const;
 
-    QString m_programFolder;
-    render::RasterCanvas m_canvas;
-    std::string m_contactLine;
-    float m_sheetBottom = 0.0f;
+    SheetPane m_pane;
     bool m_opened = false;
     QPushButton* m_save;
     QPushButton* m_print;
     QTimer* m_timer;
-    std::unique_ptr<SheetViewport> m_viewport;
     std::function<QString()> m_modelText;
 };
 

@@ -171,9 +171,7 @@ std::string text(const QComboBox* box)
 }  // namespace
 
 ExplorerWindow::ExplorerWindow(const QString& programFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      m_programFolder(programFolder),
-      m_canvas(programFolder + QStringLiteral("/CCP/logo.png"))
+    : QWidget(parent, Qt::Window), m_programFolder(programFolder)
 {
     // Before any frame exists: Qt keeps the first accessible interface it makes.
     InstallAccessibility();
@@ -185,11 +183,7 @@ ExplorerWindow::ExplorerWindow(const QString& programFolder, QWidget* parent)
     runTrapped([&] { startUp(); });
 }
 
-ExplorerWindow::~ExplorerWindow()
-{
-    // However the window goes, the wheel controls give the picture and the scroll bar back.
-    m_viewport->unhookWheels();
-}
+ExplorerWindow::~ExplorerWindow() = default;
 
 void ExplorerWindow::buildControls()
 {
@@ -286,9 +280,8 @@ void ExplorerWindow::buildControls()
     m_command1->setEnabled(false);
     m_command2->setEnabled(false);
 
-    m_viewport =
-        std::make_unique<SheetViewport>(this, this, QRectF(0, 3360, 11895, 9140), kFirstPictureTop);
-    m_viewport->showPicture(m_canvas.image());
+    m_pane = std::make_unique<SheetPane>(m_programFolder, this, this, QRectF(0, 3360, 11895, 9140),
+                                         kFirstPictureTop);
 
     NameInputs(this, {
                          {"Combo1", "补偿器型号"},
@@ -335,16 +328,15 @@ void ExplorerWindow::connectHandlers()
             [this](int value) { runTrapped([&] { splitC1Changed(value); }); });
     connect(m_command4, &QPushButton::clicked, this,
             [this] { runTrapped([&] { commandRefresh(); }); });
-    connect(m_command1, &QPushButton::clicked, this, [this] {
-        runTrapped([&] { SaveSheetBitmap(m_canvas.image(), m_combo1->currentText()); });
-    });
+    connect(m_command1, &QPushButton::clicked, this,
+            [this] { runTrapped([&] { SaveSheetBitmap(picture(), m_combo1->currentText()); }); });
     connect(m_command2, &QPushButton::clicked, this,
-            [this] { runTrapped([&] { PrintSheet(m_canvas.image(), m_sheetBottom); }); });
+            [this] { runTrapped([&] { PrintSheet(picture(), sheetBottom()); }); });
 }
 
 void ExplorerWindow::startUp()
 {
-    m_viewport->hookWheels();
+    m_pane->viewport().hookWheels();
     m_silentCheck = false;
     m_initialising = true;
     // Whatever ends the start-up, later changes must not be ignored.
@@ -353,7 +345,7 @@ void ExplorerWindow::startUp()
     m_splitC1 = 0.0f;
 
     // A damaged contact file or logo shows its box; the sheets are drawn without them.
-    runTrapped([&] { loadSheetExtras(); });
+    runTrapped([&] { m_pane->loadExtras(); });
     // A model folder that cannot be listed shows its box; the window goes on without models.
     runTrapped([&] { fillModels(); });
     selectNearest(m_combo1, 0);
@@ -380,13 +372,6 @@ void ExplorerWindow::startUp()
     m_initialising = false;
     m_silentCheck = true;
     RefreshSheet();
-}
-
-void ExplorerWindow::loadSheetExtras()
-{
-    if (m_canvas.logoFailure())
-        dialogs().message(m_canvas.logoFailure()->description(), base::kSystemTitle);
-    m_contactLine = sheet::LoadContactLine(m_programFolder.toStdString());
 }
 
 void ExplorerWindow::fillModels()
@@ -556,28 +541,16 @@ void ExplorerWindow::drawSheet()
 
     // The labels are what the record is built from; they must show the current settings.
     ShowTotals();
-    sheet::SheetInputs inputs;
-    inputs.record = engine::ExplorerSchemeRecord({text(m_label3), text(m_label1), text(m_label2),
-                                                  text(m_combo6), text(m_combo7), text(m_combo8),
-                                                  text(m_combo9)});
-    inputs.context.modelName = text(m_combo1);
-    inputs.context.totalOutputs = m_totalOutputs;
-    inputs.context.hasSlaveUnits = m_hasSlaveUnits;
-    inputs.context.commonOutputsFirst = m_commonOutputsFirst;
-    inputs.context.masterLoops = m_masterLoops;
-    inputs.context.slave1Loops = m_slave1Loops;
-    inputs.context.slave2Loops = m_slave2Loops;
-    inputs.contactLine = m_contactLine;
-    m_inputs = std::move(inputs);
+    const std::string record = engine::ExplorerSchemeRecord(
+        {text(m_label3), text(m_label1), text(m_label2), text(m_combo6), text(m_combo7),
+         text(m_combo8), text(m_combo9)});
+    const engine::DrawingContext context{text(m_combo1),       m_totalOutputs, m_hasSlaveUnits,
+                                         m_commonOutputsFirst, m_masterLoops,  m_slave1Loops,
+                                         m_slave2Loops};
 
     setWindowHeight(kSheetShownHeight);
-    m_viewport->frame()->show();
-    const sheet::DrawOutcome outcome =
-        sheet::DrawPic(m_inputs, sheet::SheetVariant::Explorer, m_canvas, m_sheetBottom, dialogs());
-    m_viewport->showPicture(m_canvas.image());
-    if (!outcome.completed)
-        throw *outcome.error;
-    m_viewport->FitViewport(m_sheetBottom);
+    m_pane->viewport().frame()->show();
+    m_pane->draw(record, context, sheet::SheetVariant::Explorer);
     collapse.dismiss();
     m_command1->setEnabled(true);
     m_command2->setEnabled(true);
@@ -585,10 +558,10 @@ void ExplorerWindow::drawSheet()
 
 void ExplorerWindow::CollapseExplorer()
 {
-    m_viewport->collapse();
+    m_pane->viewport().collapse();
     // The collapsed height leaves a sliver of the viewport below the settings; hidden, it shows
     // no torn edge of a sheet that no longer belongs to them.
-    m_viewport->frame()->hide();
+    m_pane->viewport().frame()->hide();
     setWindowHeight(kCollapsedHeight);
     m_command1->setEnabled(false);
     m_command2->setEnabled(false);
@@ -629,7 +602,7 @@ void ExplorerWindow::centreOnScreen()
 
 void ExplorerWindow::closeEvent(QCloseEvent* event)
 {
-    m_viewport->unhookWheels();
+    m_pane->viewport().unhookWheels();
     QWidget::closeEvent(event);
 }
 

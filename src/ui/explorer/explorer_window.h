@@ -14,9 +14,8 @@
 #include <string>
 
 #include "base/arithmetic.h"
-#include "render/raster_canvas.h"
 #include "sheet/draw_pic.h"
-#include "ui/viewport/sheet_viewport.h"
+#include "ui/sheet/sheet_pane.h"
 
 namespace corvana::ui {
 
@@ -43,14 +42,14 @@ public:
     // the screen when the window is larger.
     void centreOnScreen();
 
-    const QImage& picture() const { return m_canvas.image(); }
-    float sheetBottom() const { return m_sheetBottom; }
-    SheetViewport& viewport() { return *m_viewport; }
+    const QImage& picture() const { return m_pane->picture(); }
+    float sheetBottom() const { return m_pane->sheetBottom(); }
+    SheetViewport& viewport() { return m_pane->viewport(); }
     // What the last drawing was given: the record, the model and the unit loops.
-    const sheet::SheetInputs& sheetInputs() const { return m_inputs; }
+    const sheet::SheetInputs& sheetInputs() const { return m_pane->inputs(); }
     bool silentCheck() const { return m_silentCheck; }
     bool initialising() const { return m_initialising; }
-    bool collapsed() const { return !m_viewport->sheetShown(); }
+    bool collapsed() const { return !m_pane->viewport().sheetShown(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,7 +58,6 @@ private:
     void buildControls();
     void connectHandlers();
     void startUp();
-    void loadSheetExtras();
     void fillModels();
 
     // The handlers of the settings.
@@ -79,9 +77,7 @@ private:
     void setWindowHeight(double outerTwips);
 
     QString m_programFolder;
-    render::RasterCanvas m_canvas;
-    std::string m_contactLine;
-    std::unique_ptr<SheetViewport> m_viewport;
+    std::unique_ptr<SheetPane> m_pane;  // made after the settings, so that it lies below them
 
     QComboBox* m_combo1 = nullptr;   // models
     QSlider* m_slider1 = nullptr;    // common C1
@@ -124,8 +120,6 @@ private:
     // A model change selects several lists in turn; only the redraw at its end counts, so the
     // redraws its selections ask for on the way are left out.
     bool m_changingModel = false;
-    sheet::SheetInputs m_inputs;
-    float m_sheetBottom = 0.0f;
 };
 
 }  // namespace corvana::ui

@@ -680,14 +680,14 @@ void WizardWindow::ShowSchemeDetails()
         return;
     Handover& values = handover();
     values.currentSchemeRecord = state.schemeEntries[static_cast<std::size_t>(index)];
-    values.currentModelName = m_combos[ComboId::Combo1]->currentText().toStdString();
-    values.currentTotalOutputs = state.totalOutputs;
-    values.hasSlaveUnits = state.hasSlaveUnits;
-    values.commonOutputsFirst = state.commonOutputsFirst;
+    values.context = engine::DrawingContext{m_combos[ComboId::Combo1]->currentText().toStdString(),
+                                            state.totalOutputs,
+                                            state.hasSlaveUnits,
+                                            state.commonOutputsFirst,
+                                            state.masterLoops,
+                                            state.slave1Loops,
+                                            state.slave2Loops};
     values.commonOnly = state.commonOnly;
-    values.masterLoops = state.masterLoops;
-    values.slave1Loops = state.slave1Loops;
-    values.slave2Loops = state.slave2Loops;
     if (values.detailsOpen && m_details) {
         m_details->DrawPic();
     } else {

@@ -44,12 +44,7 @@ protected:
     {
         Handover& h = handover();
         h.currentSchemeRecord = record;
-        h.currentModelName = model;
-        h.currentTotalOutputs = outputs;
-        h.hasSlaveUnits = slaves;
-        h.masterLoops = master;
-        h.slave1Loops = slave1;
-        h.slave2Loops = slave2;
+        h.context = engine::DrawingContext{model, outputs, slaves, false, master, slave1, slave2};
         h.detailsOpen = true;
     }
 
@@ -156,7 +151,7 @@ TEST_F(Details, SavesTheWholePictureAsA24BitBitmap)
 
 TEST_F(Details, SaveBeforeTheFirstDrawingAndCancelledSaves)
 {
-    handover().currentModelName.clear();
+    handover().context.modelName.clear();
     window->show();
     const QString path = QString::fromStdString(folder.path() + "/empty.bmp");
     dialogs.savePaths.push_back(path);

@@ -270,8 +270,8 @@ TEST_F(Generation, TheSchemeActionsFollowTheStateTable)
     click("Command4");
     ASSERT_NE(window->detailsWindow(), nullptr);
     EXPECT_TRUE(handover().detailsOpen);
-    EXPECT_EQ(handover().currentModelName, "Single-24");
-    EXPECT_EQ(handover().currentTotalOutputs, 24);
+    EXPECT_EQ(handover().context.modelName, "Single-24");
+    EXPECT_EQ(handover().context.totalOutputs, 24);
     EXPECT_TRUE(button("Command5")->isEnabled());
     EXPECT_TRUE(button("Command6")->isEnabled());
     EXPECT_FALSE(button("Command7")->isEnabled());
