@@ -91,19 +91,4 @@ void SaveCapacityList(const std::string& path, const CapacityList& list)
     base::writeLineAtomically(path, list.libraryLine());
 }
 
-std::string LibraryFolder(const std::string& programFolder)
-{
-    return programFolder + "/CCP/CCDB";
-}
-
-std::string CommonLibraryPath(const std::string& programFolder)
-{
-    return LibraryFolder(programFolder) + "/gc";
-}
-
-std::string SplitLibraryPath(const std::string& programFolder)
-{
-    return LibraryFolder(programFolder) + "/fc";
-}
-
 }  // namespace corvana::data

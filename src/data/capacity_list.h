@@ -49,9 +49,4 @@ CapacityList LoadCapacityList(const std::string& path);
 // Never leaves the file truncated: a failed save keeps the old content and names the file.
 void SaveCapacityList(const std::string& path, const CapacityList& list);
 
-// The library folder CCP/CCDB and its two files under the program folder.
-std::string LibraryFolder(const std::string& programFolder);
-std::string CommonLibraryPath(const std::string& programFolder);  // CCP/CCDB/gc
-std::string SplitLibraryPath(const std::string& programFolder);   // CCP/CCDB/fc
-
 }  // namespace corvana::data

@@ -8,6 +8,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "base/text_util.h"
+#include "data/program_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +21,7 @@ namespace {
 
 std::string modelFolder(const std::string& programFolder)
 {
-    return programFolder + "/CCP/CCD";
+    return ProgramFolder(programFolder).modelFolder();
 }
 
 // The name from its fourth character on, counting UTF-8 characters, not bytes.

@@ -7,6 +7,7 @@
 #include "base/text_file.h"
 #include "base/text_util.h"
 #include "data/model_catalogue.h"
+#include "data/program_folder.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
 
@@ -78,14 +79,14 @@ bool anyMissing(const CapacityList& purchasable, const CapacityList& candidates)
 
 std::string FolderLibraryStore::pathOf(Library library) const
 {
-    return library == Library::Common ? data::CommonLibraryPath(m_programFolder)
-                                      : data::SplitLibraryPath(m_programFolder);
+    const data::ProgramFolder folder(m_programFolder);
+    return library == Library::Common ? folder.commonLibrary() : folder.splitLibrary();
 }
 
 LibraryLoad FolderLibraryStore::load(Library library)
 {
     const std::string path = pathOf(library);
-    base::removeStaleTemporaries(data::LibraryFolder(m_programFolder),
+    base::removeStaleTemporaries(data::ProgramFolder(m_programFolder).libraryFolder(),
                                  library == Library::Common ? "gc" : "fc");
     LibraryLoad load;
     try {

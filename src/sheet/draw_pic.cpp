@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "base/text_util.h"
+#include "data/program_folder.h"
 #include "engine/coding_table.h"
 #include "sheet/terminal_allocation.h"
 
@@ -375,7 +376,7 @@ DrawOutcome DrawPic(const SheetInputs& inputs, SheetVariant variant, SheetCanvas
 
 std::string LoadContactLine(const std::string& programFolder)
 {
-    const std::string path = programFolder + "/CCP/contact";
+    const std::string path = data::ProgramFolder(programFolder).contactFile();
     if (!base::pathExists(path))
         return {};  // the footer then carries no contact line
     return base::decodeDataText(base::readFirstLine(path, base::kShortLineLimit));

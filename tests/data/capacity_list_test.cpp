@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/error.h"
+#include "data/program_folder.h"
 #include "error_matchers.h"
 #include "temp_folder.h"
 
@@ -97,8 +98,8 @@ TEST(CapacityList, EntriesThatWouldBreakTheListAreRefused)
 
 class LibraryFolder : public ::testing::Test {
 protected:
-    std::string gc() const { return CommonLibraryPath(folder.path()); }
-    std::string fc() const { return SplitLibraryPath(folder.path()); }
+    std::string gc() const { return ProgramFolder(folder.path()).commonLibrary(); }
+    std::string fc() const { return ProgramFolder(folder.path()).splitLibrary(); }
     TempFolder folder;
 };
 

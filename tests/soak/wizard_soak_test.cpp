@@ -25,6 +25,7 @@
 
 #include "base/error.h"
 #include "data/capacity_list.h"
+#include "data/program_folder.h"
 #include "engine/scheme_params.h"
 #include "render/sheet_output.h"
 #include "scripted_dialogs.h"
@@ -493,8 +494,10 @@ public:
 
         const engine::WizardState& state = window->form().state;
         for (const auto& [path, held] :
-             {std::pair{data::CommonLibraryPath(folder.path()), &state.purchasableCommon},
-              std::pair{data::SplitLibraryPath(folder.path()), &state.purchasableSplit}})
+             {std::pair{data::ProgramFolder(folder.path()).commonLibrary(),
+                        &state.purchasableCommon},
+              std::pair{data::ProgramFolder(folder.path()).splitLibrary(),
+                        &state.purchasableSplit}})
             if (std::string broken = libraryFault(path, *held); !broken.empty())
                 return broken;
 

@@ -5,6 +5,7 @@
 
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_options.h"
+#include "data/program_folder.h"
 #include "render/raster_canvas.h"
 #include "render/sheet_output.h"
 
@@ -33,7 +34,7 @@ int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
 {
     const QString target = QString::fromStdString(path);
     const FileType type = fileTypeOf(target);
-    render::RasterCanvas canvas(QString::fromStdString(programFolder + "/CCP/logo.png"));
+    render::RasterCanvas canvas(QString::fromStdString(data::ProgramFolder(programFolder).logo()));
     if (canvas.logoFailure())
         err << canvas.logoFailure()->description() << '\n';
     float sheetBottom = 0.0f;

@@ -1,5 +1,6 @@
 #include "ui/sheet/sheet_pane.h"
 
+#include "data/program_folder.h"
 #include "ui/common/dialogs.h"
 
 namespace corvana::ui {
@@ -7,7 +8,7 @@ namespace corvana::ui {
 SheetPane::SheetPane(const QString& programFolder, QWidget* window, QWidget* parent,
                      const QRectF& frameTwips, float pictureTopTwips)
     : m_programFolder(programFolder),
-      m_canvas(programFolder + QStringLiteral("/CCP/logo.png")),
+      m_canvas(QString::fromStdString(data::ProgramFolder(programFolder.toStdString()).logo())),
       m_viewport(std::make_unique<SheetViewport>(window, parent, frameTwips, pictureTopTwips))
 {
     m_viewport->showPicture(m_canvas.image());
