@@ -6,8 +6,6 @@
 
 namespace corvana::engine {
 
-using base::checkedAdd;
-using base::checkedMul;
 using base::textToInt16;
 using base::textToSingle;
 

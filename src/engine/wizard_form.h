@@ -196,16 +196,16 @@ public:
 
     // Selecting an option that is not yet selected runs its handler, from code as from the user;
     // selecting a selected one runs nothing. userSelect refuses a disabled option.
-    void select(OptionId option);
-    bool userSelect(OptionId option);
-    bool isSelected(OptionId option) const;
-    bool isEnabled(OptionId option) const;
+    void select(OptionId id);
+    bool userSelect(OptionId id);
+    bool isSelected(OptionId id) const;
+    bool isEnabled(OptionId id) const;
 
     // Giving a combo box an entry runs its click handler; userPick refuses a disabled box or a
     // position that is no entry. Typing into a box's field leaves no entry picked.
-    void pick(ComboId combo, int index);
-    bool userPick(ComboId combo, int index);
-    void typeComboText(ComboId combo, const std::string& text);
+    void pick(ComboId id, int index);
+    bool userPick(ComboId id, int index);
+    void typeComboText(ComboId id, const std::string& text);
     const ComboControl& combo(ComboId id) const;
 
     // The key filter of the numeric boxes: whether the box takes the character in its present
@@ -214,7 +214,7 @@ public:
     bool keyPressed(TextId box, char key);
     // The key-release update of Text1, Text2, Text4 and Text5 (nothing for the others).
     void keyReleased(TextId box);
-    void setText(TextId box, const std::string& text);
+    void setText(TextId box, const std::string& value);
     const TextControl& text(TextId id) const;
 
     // The list editor's buttons.
@@ -235,9 +235,9 @@ private:
     const OptionControl& option(OptionId id) const;
     ComboControl& comboRef(ComboId id);
     TextControl& textRef(TextId id);
-    void runOptionHandler(OptionId option);
-    void runComboHandler(ComboId combo);
-    void fillCombo(ComboId combo, const std::vector<std::string>& items);
+    void runOptionHandler(OptionId id);
+    void runComboHandler(ComboId id);
+    void fillCombo(ComboId id, const std::vector<std::string>& items);
     void applyTotal4Rule();
     void switchEditor(bool on);
     void copyEntry(const std::string& entry);

@@ -196,7 +196,9 @@ private:
                 if (j == perBlock)
                     break;
                 const TerminalColumn& column =
-                    layout.columns[static_cast<std::size_t>(block * perBlock + j)];
+                    layout.columns[static_cast<std::size_t>(block) *
+                                       static_cast<std::size_t>(perBlock) +
+                                   static_cast<std::size_t>(j)];
                 drawColumn(column, x, top);
                 if (layout.slaveLayout) {
                     m_canvas.FillBox(x, top - 600, x + 12, top - 300, kBlack);

@@ -23,7 +23,8 @@ Int16 divide(Int16 a, Int16 b)
 {
     if (b == 0)
         throw Error(ErrorKind::DivisionByZero);
-    return base::toInt16(static_cast<double>(a / b));
+    // The run-time's integer division: the quotient truncated.
+    return base::toInt16(static_cast<double>(a / b));  // NOLINT(bugprone-integer-division)
 }
 
 Int16 ceilDivide(Int16 a, Int16 b)

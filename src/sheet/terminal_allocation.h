@@ -18,14 +18,14 @@ using base::Int16;
 
 // The code of output n: split outputs phase by phase (A, B, C), common outputs G, the common ones
 // first or last. 16-bit arithmetic; an overflow throws.
-std::string GetFunctionCode(Int16 n, Int16 loopsCommon, Int16 loopsSplit, bool commonOutputsFirst);
+// c common loops, s split loops per phase.
+std::string GetFunctionCode(Int16 n, Int16 c, Int16 s, bool commonOutputsFirst);
 
 // The coding number of every used output, element i for output i + 1: the three phases of a split
 // loop share their factor, outputs beyond the fifth of a group repeat its fifth factor. No used
 // outputs, a coding text with fewer than five factors or a factor that is no number throw.
-std::vector<Int16> GetCodingNumbers(Int16 loopsCommon, Int16 loopsSplit,
-                                    const std::string& codingCommon, const std::string& codingSplit,
-                                    bool commonOutputsFirst);
+std::vector<Int16> GetCodingNumbers(Int16 c, Int16 s, const std::string& codingCommon,
+                                    const std::string& codingSplit, bool commonOutputsFirst);
 
 // The drive capacity text of a split output: an integer when the value or its one-decimal
 // rounding has no fraction, else one decimal in the "#.0" pattern (16.67 → 16.7, 0.5 → .5,

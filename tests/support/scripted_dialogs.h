@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 
 #include "base/dialogs.h"
 #include "ui/common/dialogs.h"
@@ -20,6 +21,8 @@ public:
     void message(const std::string& text, const std::string& title) override
     {
         m_recorded.message(text, title);
+        if (onMessage)
+            onMessage();
     }
     bool question(const std::string& text, const std::string& title) override
     {
@@ -44,6 +47,8 @@ public:
     };
     std::vector<SaveRequest> saveRequests;
     std::deque<QString> savePaths;  // answers of the save dialog; empty: cancelled
+    // Runs while a box shows, to look at the window as the user sees it then.
+    std::function<void()> onMessage;
 
 private:
     base::RecordingDialogs m_recorded;

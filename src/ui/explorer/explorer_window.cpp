@@ -13,6 +13,7 @@
 #include "data/model_catalogue.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
+#include "engine/explorer_form.h"
 #include "engine/explorer_state.h"
 #include "engine/loop_checks.h"
 #include "ui/common/accessibility.h"
@@ -33,8 +34,8 @@ constexpr double kCollapsedHeight = 3915;    // outer: only the settings area
 constexpr double kSheetShownHeight = 12990;  // outer: settings and viewport
 constexpr float kFirstPictureTop = 105.0f;   // until the first drawing fits the viewport
 constexpr int kSliderMaximum = 200;          // kvar
-constexpr int kDefaultLoops = 1;
-constexpr int kDefaultMasterLoops = 4;
+constexpr int kDefaultLoops = engine::ExplorerForm::kDefaultLoops;
+constexpr int kDefaultMasterLoops = engine::ExplorerForm::kDefaultMasterLoops;
 
 // Loop combo boxes beside the unit lists, and alone in their frame. Beside the unit lists they
 // stand a little right of their design place (1320, 615 wide) and their labels start a little
@@ -48,26 +49,6 @@ constexpr double kLoopsLeftAlone = 1440;
 constexpr double kLoopsWidthAlone = 2175;
 constexpr double kComboHeight = 300;
 constexpr double kLabelHeight = 255;
-
-// Runs its action when the scope ends, unless dismissed first: what an operation leaves behind
-// when an error ends it on the way to the error trap.
-template <typename Action>
-class UnlessDismissed {
-public:
-    explicit UnlessDismissed(Action action) : m_action(std::move(action)) {}
-    UnlessDismissed(const UnlessDismissed&) = delete;
-    UnlessDismissed& operator=(const UnlessDismissed&) = delete;
-    ~UnlessDismissed()
-    {
-        if (m_armed)
-            m_action();
-    }
-    void dismiss() { m_armed = false; }
-
-private:
-    Action m_action;
-    bool m_armed = true;
-};
 
 void place(QWidget* widget, double left, double top, double width, double height)
 {
@@ -306,18 +287,15 @@ void ExplorerWindow::connectHandlers()
 {
     connect(m_combo1, &QComboBox::currentIndexChanged, this,
             [this](int index) { runTrapped([&] { modelChanged(index); }); });
-    connect(m_combo6, &QComboBox::currentIndexChanged, this, [this](int index) {
-        runTrapped([&] { groupSettingChanged(m_commonCodingIndex, true, index); });
-    });
-    connect(m_combo7, &QComboBox::currentIndexChanged, this, [this](int index) {
-        runTrapped([&] { groupSettingChanged(m_splitCodingIndex, false, index); });
-    });
-    connect(m_combo8, &QComboBox::currentIndexChanged, this, [this](int index) {
-        runTrapped([&] { groupSettingChanged(m_commonLoops, true, index); });
-    });
-    connect(m_combo9, &QComboBox::currentIndexChanged, this, [this](int index) {
-        runTrapped([&] { groupSettingChanged(m_splitLoops, false, index); });
-    });
+    using Setting = engine::ExplorerForm::Setting;
+    const std::pair<QComboBox*, Setting> settings[] = {{m_combo6, Setting::CommonCoding},
+                                                       {m_combo7, Setting::SplitCoding},
+                                                       {m_combo8, Setting::CommonLoops},
+                                                       {m_combo9, Setting::SplitLoops}};
+    for (const auto& [box, setting] : settings)
+        connect(box, &QComboBox::currentIndexChanged, this, [this, setting = setting](int index) {
+            runTrapped([&] { groupSettingChanged(setting, index); });
+        });
     // Combo13 starts nothing: the next redraw reads it.
     for (QComboBox* unit : {m_combo11, m_combo12})
         connect(unit, &QComboBox::currentIndexChanged, this,
@@ -337,41 +315,39 @@ void ExplorerWindow::connectHandlers()
 void ExplorerWindow::startUp()
 {
     m_pane->viewport().hookWheels();
-    m_silentCheck = false;
-    m_initialising = true;
+    m_form.beginStartUp();
     // Whatever ends the start-up, later changes must not be ignored.
-    const UnlessDismissed started([this] { m_initialising = false; });
-    m_commonC1 = 0;
-    m_splitC1 = 0.0f;
+    cleanUpOnError([&] { fillStartUpLists(); }, [this] { m_form.initialising = false; });
+    m_form.initialising = false;
+    m_form.silentCheck = true;
+    RefreshSheet();
+}
 
+void ExplorerWindow::fillStartUpLists()
+{
     // A damaged contact file or logo shows its box; the sheets are drawn without them.
     runTrapped([&] { m_pane->loadExtras(); });
     // A model folder that cannot be listed shows its box; the window goes on without models.
     runTrapped([&] { fillModels(); });
     selectNearest(m_combo1, 0);
 
-    m_commonLoops = kDefaultLoops;
-    m_splitLoops = kDefaultLoops;
+    m_form.commonLoops = kDefaultLoops;
+    m_form.splitLoops = kDefaultLoops;
     selectNearest(m_combo8, kDefaultLoops);
     selectNearest(m_combo9, kDefaultLoops);
     selectNearest(m_combo11, 0);
     selectNearest(m_combo12, 0);
     selectNearest(m_combo13, 0);
     // A list shorter than the default keeps its nearest entry, and the state what it shows.
-    m_commonLoops = position(m_combo8);
-    m_splitLoops = position(m_combo9);
-    m_commonCodingIndex = 0;
-    m_splitCodingIndex = 0;
+    m_form.commonLoops = position(m_combo8);
+    m_form.splitLoops = position(m_combo9);
+    m_form.commonCodingIndex = 0;
+    m_form.splitCodingIndex = 0;
     selectNearest(m_combo6, 0);
     selectNearest(m_combo7, 0);
 
-    recomputeCommonUnits();
-    recomputeSplitUnits();
+    m_form.recomputeUnits();
     ShowTotals();
-
-    m_initialising = false;
-    m_silentCheck = true;
-    RefreshSheet();
 }
 
 void ExplorerWindow::fillModels()
@@ -383,28 +359,34 @@ void ExplorerWindow::modelChanged(int selected)
 {
     if (selected < 0)
         return;
-    m_changingModel = true;
-    const UnlessDismissed changed([this] { m_changingModel = false; });
+    m_form.changingModel = true;
+    cleanUpOnError([&] { applyModel(selected); }, [this] { m_form.changingModel = false; });
+    m_form.changingModel = false;
+    m_form.silentCheck = true;
+    RefreshSheet();
+}
 
-    // All fields first: a model that cannot be read changes no list, and its name never stands
-    // over another model's sheet. Without outputs no settings pass the checks until another
-    // model is chosen.
-    UnlessDismissed noModel([this] {
-        m_totalOutputs = 0;
+void ExplorerWindow::applyModel(int selected)
+{
+    // A model that cannot be read changes no list, and its name never stands over another
+    // model's sheet. Without outputs no settings pass the checks until another model is chosen.
+    engine::ExplorerForm::ModelFacts model;
+    cleanUpOnError(
+        [&] {
+            model = engine::ExplorerForm::ReadModelFacts(data::ModelLine::read(
+                m_programFolder.toStdString(), static_cast<Int16>(selected), text(m_combo1)));
+        },
+        [this] {
+            m_form.totalOutputs = 0;
+            CollapseExplorer();
+        });
+    const Int16 outputs = model.totalOutputs;
+    if (outputs != m_form.totalOutputs)
         CollapseExplorer();
-    });
-    const data::ModelLine model = data::ModelLine::read(
-        m_programFolder.toStdString(), static_cast<Int16>(selected), text(m_combo1));
-    const Int16 outputs = model.totalOutputs();
-    const bool slaves = model.hasSlaveUnits();
-    const bool commonFirst = model.commonOutputsFirst();
-    noModel.dismiss();
+    m_form.totalOutputs = outputs;
 
-    if (outputs != m_totalOutputs)
-        CollapseExplorer();
-    m_totalOutputs = outputs;
-
-    m_hasSlaveUnits = slaves;
+    const bool slaves = model.hasSlaveUnits;
+    m_form.hasSlaveUnits = slaves;
     placeGroupLoopCombos(slaves);
     showUnitControls(slaves);
     if (slaves) {
@@ -420,84 +402,64 @@ void ExplorerWindow::modelChanged(int selected)
     fillList(m_combo9, data::LoopChoices(data::LoopKind::Split, outputs));
     selectNearest(m_combo9, kDefaultLoops);
 
-    m_commonLoops = position(m_combo8);
-    m_splitLoops = position(m_combo9);
-    recomputeCommonUnits();
-    recomputeSplitUnits();
+    m_form.commonLoops = position(m_combo8);
+    m_form.splitLoops = position(m_combo9);
+    m_form.recomputeUnits();
     ShowTotals();
 
-    m_commonOutputsFirst = commonFirst;
-    m_changingModel = false;
-    m_silentCheck = true;
-    RefreshSheet();
+    m_form.commonOutputsFirst = model.commonOutputsFirst;
 }
 
-void ExplorerWindow::groupSettingChanged(Int16& setting, bool commonGroup, int selected)
+void ExplorerWindow::groupSettingChanged(engine::ExplorerForm::Setting setting, int selected)
 {
     if (selected < 0)
         return;
-    if (selected != setting) {
+    if (m_form.changeSetting(setting, selected)) {
         CollapseExplorer();
-        setting = static_cast<Int16>(selected);
-        if (commonGroup)
-            recomputeCommonUnits();
-        else
-            recomputeSplitUnits();
+        m_form.recomputeUnits(setting);
         ShowTotals();
     }
-    m_silentCheck = true;
+    m_form.silentCheck = true;
     RefreshSheet();
 }
 
 void ExplorerWindow::unitLoopsChanged()
 {
-    m_silentCheck = true;
+    m_form.silentCheck = true;
     RefreshSheet();
 }
 
 void ExplorerWindow::commonC1Changed(int value)
 {
-    m_commonC1 = base::toInt16(value);
-    m_label1->setText(QString::number(m_commonC1));
+    m_form.setCommonC1(value);
+    m_label1->setText(QString::number(m_form.commonC1));
     ShowTotals();
-    m_silentCheck = true;
+    m_form.silentCheck = true;
     RefreshSheet();
 }
 
 void ExplorerWindow::splitC1Changed(int value)
 {
-    m_splitC1 = static_cast<float>(value);
-    m_label2->setText(QString::fromStdString(engine::ShortestDecimalText(m_splitC1)));
+    m_form.setSplitC1(value);
+    m_label2->setText(QString::fromStdString(engine::ShortestDecimalText(m_form.splitC1)));
     ShowTotals();
-    m_silentCheck = true;
+    m_form.silentCheck = true;
     RefreshSheet();
 }
 
 void ExplorerWindow::commandRefresh()
 {
     // A click is never a changed setting, whatever an earlier failed redraw left behind.
-    m_silentCheck = false;
+    m_form.silentCheck = false;
     RefreshSheet();
-}
-
-void ExplorerWindow::recomputeCommonUnits()
-{
-    m_commonUnits = engine::CodingUnits(m_commonCodingIndex, m_commonLoops);
-}
-
-void ExplorerWindow::recomputeSplitUnits()
-{
-    m_splitUnits = engine::SplitUnits(m_splitCodingIndex, m_splitLoops);
 }
 
 void ExplorerWindow::ShowTotals()
 {
     // Totals that cannot be computed belong to no sheet: the window collapses before the
     // error reaches the trap, and the labels keep their last values.
-    UnlessDismissed collapse([this] { CollapseExplorer(); });
-    const engine::CapacityTotals totals =
-        engine::ComputeCapacityTotals(m_commonUnits, m_commonC1, m_splitUnits, m_splitC1);
-    collapse.dismiss();
+    engine::CapacityTotals totals;
+    cleanUpOnError([&] { totals = m_form.totals(); }, [this] { CollapseExplorer(); });
     m_label5->setText(QString::number(totals.common));
     m_label7->setText(QString::fromStdString(engine::ShortestDecimalText(totals.split)));
     m_label3->setText(QString::fromStdString(engine::ShortestDecimalText(totals.total)));
@@ -506,8 +468,9 @@ void ExplorerWindow::ShowTotals()
 void ExplorerWindow::readUnitLoops()
 {
     // A list without a selection leaves its value as it was.
-    const std::pair<QComboBox*, Int16*> units[] = {
-        {m_combo11, &m_masterLoops}, {m_combo12, &m_slave1Loops}, {m_combo13, &m_slave2Loops}};
+    const std::pair<QComboBox*, Int16*> units[] = {{m_combo11, &m_form.masterLoops},
+                                                   {m_combo12, &m_form.slave1Loops},
+                                                   {m_combo13, &m_form.slave2Loops}};
     for (const auto& [box, loops] : units)
         if (box->currentIndex() >= 0)
             *loops = base::textToInt16(text(box));
@@ -515,45 +478,35 @@ void ExplorerWindow::readUnitLoops()
 
 void ExplorerWindow::RefreshSheet()
 {
-    if (m_initialising || m_changingModel)
+    const std::optional<bool> silent = m_form.takeRefresh();
+    if (!silent)
         return;
-    const bool silent = std::exchange(m_silentCheck, false);
-
-    if (m_hasSlaveUnits)
+    if (m_form.hasSlaveUnits)
         readUnitLoops();
-    const engine::LoopCheck check =
-        engine::CheckLoops({m_totalOutputs, m_commonLoops, m_splitLoops, m_hasSlaveUnits,
-                            m_masterLoops, m_slave1Loops, m_slave2Loops});
+    const engine::LoopCheck check = m_form.checkLoops();
     if (check != engine::LoopCheck::Passed) {
-        if (silent)
+        if (*silent)
             CollapseExplorer();
         else
             dialogs().message(engine::LoopCheckText(check), base::kErrorTitle);
         return;
     }
-    drawSheet();
+    // A sheet that cannot be drawn in full is not shown, saved or printed.
+    cleanUpOnError([&] { drawSheet(); }, [this] { CollapseExplorer(); });
+    m_command1->setEnabled(true);
+    m_command2->setEnabled(true);
 }
 
 void ExplorerWindow::drawSheet()
 {
-    // A sheet that cannot be drawn in full is not shown, saved or printed.
-    UnlessDismissed collapse([this] { CollapseExplorer(); });
-
     // The labels are what the record is built from; they must show the current settings.
     ShowTotals();
     const std::string record = engine::ExplorerSchemeRecord(
         {text(m_label3), text(m_label1), text(m_label2), text(m_combo6), text(m_combo7),
          text(m_combo8), text(m_combo9)});
-    const engine::DrawingContext context{text(m_combo1),       m_totalOutputs, m_hasSlaveUnits,
-                                         m_commonOutputsFirst, m_masterLoops,  m_slave1Loops,
-                                         m_slave2Loops};
-
     setWindowHeight(kSheetShownHeight);
     m_pane->viewport().frame()->show();
-    m_pane->draw(record, context, sheet::SheetVariant::Explorer);
-    collapse.dismiss();
-    m_command1->setEnabled(true);
-    m_command2->setEnabled(true);
+    m_pane->draw(record, m_form.drawingContext(text(m_combo1)), sheet::SheetVariant::Explorer);
 }
 
 void ExplorerWindow::CollapseExplorer()

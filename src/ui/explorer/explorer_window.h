@@ -14,6 +14,7 @@
 #include <string>
 
 #include "base/arithmetic.h"
+#include "engine/explorer_form.h"
 #include "sheet/draw_pic.h"
 #include "ui/sheet/sheet_pane.h"
 
@@ -47,8 +48,9 @@ public:
     SheetViewport& viewport() { return m_pane->viewport(); }
     // What the last drawing was given: the record, the model and the unit loops.
     const sheet::SheetInputs& sheetInputs() const { return m_pane->inputs(); }
-    bool silentCheck() const { return m_silentCheck; }
-    bool initialising() const { return m_initialising; }
+    bool silentCheck() const { return m_form.silentCheck; }
+    bool initialising() const { return m_form.initialising; }
+    const engine::ExplorerForm& form() const { return m_form; }
     bool collapsed() const { return !m_pane->viewport().sheetShown(); }
 
 protected:
@@ -58,18 +60,18 @@ private:
     void buildControls();
     void connectHandlers();
     void startUp();
+    void fillStartUpLists();
     void fillModels();
 
     // The handlers of the settings.
-    void modelChanged(int position);
-    void groupSettingChanged(base::Int16& setting, bool commonGroup, int position);
+    void modelChanged(int selected);
+    void applyModel(int selected);
+    void groupSettingChanged(engine::ExplorerForm::Setting setting, int selected);
     void unitLoopsChanged();
     void commonC1Changed(int value);
     void splitC1Changed(int value);
     void commandRefresh();
 
-    void recomputeCommonUnits();
-    void recomputeSplitUnits();
     void readUnitLoops();
     void placeGroupLoopCombos(bool besideUnits);
     void showUnitControls(bool visible);
@@ -101,25 +103,7 @@ private:
     QPushButton* m_command1 = nullptr;  // 保存图片
     QPushButton* m_command2 = nullptr;  // 打印方案
 
-    base::Int16 m_totalOutputs = 0;
-    bool m_hasSlaveUnits = false;
-    bool m_commonOutputsFirst = false;
-    base::Int16 m_commonLoops = 0;
-    base::Int16 m_splitLoops = 0;
-    base::Int16 m_commonCodingIndex = 0;
-    base::Int16 m_splitCodingIndex = 0;
-    base::Int16 m_commonC1 = 0;
-    float m_splitC1 = 0.0f;
-    base::Int16 m_commonUnits = 0;
-    base::Int16 m_splitUnits = 0;
-    base::Int16 m_masterLoops = 0;
-    base::Int16 m_slave1Loops = 0;
-    base::Int16 m_slave2Loops = 0;
-    bool m_silentCheck = false;
-    bool m_initialising = false;
-    // A model change selects several lists in turn; only the redraw at its end counts, so the
-    // redraws its selections ask for on the way are left out.
-    bool m_changingModel = false;
+    engine::ExplorerForm m_form;
 };
 
 }  // namespace corvana::ui

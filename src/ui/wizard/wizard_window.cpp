@@ -612,46 +612,52 @@ void WizardWindow::generateSchemes()
     m_running = true;
     m_abandonRun = false;
     m_command3->setEnabled(false);
-    runTrapped([&] {
-        ForwardingDialogs formDialogs;
-        const engine::CheckOutcome outcome =
-            engine::CheckRequirements(m_form->requirementInputs(), m_form->state, formDialogs);
-        if (outcome.status == engine::CheckStatus::Failed) {
-            dialogs().message(outcome.message, base::kErrorTitle);
-            return;
-        }
-        if (outcome.status == engine::CheckStatus::AnsweredNo)
-            return;
+    runTrapped(
+        [&] {
+            ForwardingDialogs formDialogs;
+            const engine::CheckOutcome outcome =
+                engine::CheckRequirements(m_form->requirementInputs(), m_form->state, formDialogs);
+            if (outcome.status == engine::CheckStatus::Failed) {
+                dialogs().message(outcome.message, base::kErrorTitle);
+                return;
+            }
+            if (outcome.status == engine::CheckStatus::AnsweredNo)
+                return;
 
-        // The search works on its own copy: handlers that run during its waits (a model pick,
-        // a loop combo box) can never change what it reads half-way.
-        engine::WizardState run = m_form->state;
-        RunPacing pacing(*this);
-        const engine::SearchResult result = engine::GenerateSchemes(run, pacing);
-        m_progressPanel->hide();
-        if (m_abandonRun)
-            return;
-        m_form->state.commonTotal = run.commonTotal;
-        m_form->state.splitTotal = run.splitTotal;
-        m_form->state.commonLoops = run.commonLoops;
-        m_form->state.splitLoops = run.splitLoops;
-        m_form->state.schemeEntries = run.schemeEntries;
-        if (result.status == engine::SearchStatus::Failed)
-            throw *result.error;
-        if (result.status == engine::SearchStatus::Cancelled)
-            return;
-        if (result.records.empty()) {
-            dialogs().message(engine::kNoSchemeMessage, base::kSystemTitle);
-            return;
-        }
-        engine::ComboControl& list = m_form->controls.combo10;
-        list.items.clear();
-        for (const std::string& record : result.records)
-            list.items.push_back(engine::SchemeEntryText(record));
-        list.index = -1;
-        list.text = engine::kSchemeListPrompt;
-        list.enabled = true;
-    });
+            // The search works on its own copy: handlers that run during its waits (a model pick,
+            // a loop combo box) can never change what it reads half-way.
+            engine::WizardState run = m_form->state;
+            RunPacing pacing(*this);
+            const engine::SearchResult result = engine::GenerateSchemes(run, pacing);
+            m_progressPanel->hide();
+            if (m_abandonRun)
+                return;
+            m_form->state.commonTotal = run.commonTotal;
+            m_form->state.splitTotal = run.splitTotal;
+            m_form->state.commonLoops = run.commonLoops;
+            m_form->state.splitLoops = run.splitLoops;
+            m_form->state.schemeEntries = run.schemeEntries;
+            if (result.status == engine::SearchStatus::Failed)
+                throw *result.error;
+            if (result.status == engine::SearchStatus::Cancelled)
+                return;
+            if (result.records.empty()) {
+                dialogs().message(engine::kNoSchemeMessage, base::kSystemTitle);
+                return;
+            }
+            engine::ComboControl& list = m_form->controls.combo10;
+            list.items.clear();
+            for (const std::string& record : result.records)
+                list.items.push_back(engine::SchemeEntryText(record));
+            list.index = -1;
+            list.text = engine::kSchemeListPrompt;
+            list.enabled = true;
+        },
+        [this] {
+            // A failed run undoes what it showed before its box does.
+            m_progressPanel->hide();
+            m_command3->setEnabled(true);
+        });
     m_progressPanel->hide();
     m_command3->setEnabled(true);
     m_running = false;

@@ -213,7 +213,14 @@ TEST_F(Generation, NoSchemeAndRunErrors)
     pick("Combo8", 4);
     pick("Combo9", 2);
     type("Text4", QStringLiteral("32767"));
+    // The run undoes what it showed before its box appears.
+    bool undoneFirst = false;
+    dialogs.onMessage = [&] {
+        undoneFirst = button("Command3")->isEnabled() && !find<QFrame>("Frame14")->isVisible();
+    };
     click("Command3");
+    dialogs.onMessage = nullptr;
+    EXPECT_TRUE(undoneFirst);
     ASSERT_EQ(dialogs.shown().size(), 2U);
     EXPECT_EQ(dialogs.shown()[1].text, "溢出");
     EXPECT_EQ(dialogs.shown()[1].title, "系统提示");
