@@ -10,6 +10,8 @@
 #include "data/program_folder.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
+#include "engine/scheme_params.h"
+#include "engine/scheme_search.h"
 
 namespace corvana::engine {
 
@@ -73,6 +75,29 @@ bool anyMissing(const CapacityList& purchasable, const CapacityList& candidates)
     const std::vector<std::string> entries = purchasable.entries();
     return std::any_of(entries.begin(), entries.end(),
                        [&](const std::string& entry) { return !candidates.contains(entry); });
+}
+
+// The controls by id, in the order of their id enums: one table each instead of a switch.
+using W = WizardControls;
+constexpr OptionControl W::*kOptions[] = {
+    &W::opt11, &W::opt12, &W::opt13, &W::opt421, &W::opt422, &W::opt41, &W::opt42,
+    &W::opt51, &W::opt52, &W::opt61, &W::opt62,  &W::opt71,  &W::opt72,
+};
+constexpr ComboControl W::*kCombos[] = {
+    &W::combo1, &W::combo2, &W::combo3,  &W::combo4,  &W::combo5,  &W::combo6,  &W::combo7,
+    &W::combo8, &W::combo9, &W::combo10, &W::combo11, &W::combo12, &W::combo13,
+};
+constexpr TextControl W::*kTexts[] = {
+    &W::text1, &W::text2, &W::text3, &W::text4, &W::text5,
+    &W::text6, &W::text7, &W::text8, &W::text9,
+};
+
+template <typename Member, std::size_t N>
+Member member(Member const (&table)[N], std::size_t index)
+{
+    if (index >= N)
+        throw Error(ErrorKind::InvalidArgument);
+    return table[index];
 }
 
 }  // namespace
@@ -241,11 +266,7 @@ void WizardForm::ApplyModel(int position)
 
     state.commonOutputsFirst = model.commonOutputsFirst();
 
-    c.combo10.items.clear();
-    c.combo10.index = -1;
-    c.combo10.text.clear();
-    c.combo10.enabled = false;
-    c.command4.enabled = c.command5.enabled = c.command6.enabled = c.command7.enabled = false;
+    clearSchemeList();
 
     if (state.commonOnly) {
         c.opt11.enabled = c.opt12.enabled = false;
@@ -290,36 +311,7 @@ OptionControl& WizardForm::option(OptionId id)
 
 const OptionControl& WizardForm::option(OptionId id) const
 {
-    const WizardControls& c = controls;
-    switch (id) {
-        case OptionId::Opt11:
-            return c.opt11;
-        case OptionId::Opt12:
-            return c.opt12;
-        case OptionId::Opt13:
-            return c.opt13;
-        case OptionId::Opt421:
-            return c.opt421;
-        case OptionId::Opt422:
-            return c.opt422;
-        case OptionId::Opt41:
-            return c.opt41;
-        case OptionId::Opt42:
-            return c.opt42;
-        case OptionId::Opt51:
-            return c.opt51;
-        case OptionId::Opt52:
-            return c.opt52;
-        case OptionId::Opt61:
-            return c.opt61;
-        case OptionId::Opt62:
-            return c.opt62;
-        case OptionId::Opt71:
-            return c.opt71;
-        case OptionId::Opt72:
-            return c.opt72;
-    }
-    throw Error(ErrorKind::InvalidArgument);
+    return controls.*member(kOptions, static_cast<std::size_t>(id));
 }
 
 bool WizardForm::isSelected(OptionId id) const
@@ -523,36 +515,7 @@ ComboControl& WizardForm::comboRef(ComboId id)
 
 const ComboControl& WizardForm::combo(ComboId id) const
 {
-    const WizardControls& c = controls;
-    switch (id) {
-        case ComboId::Combo1:
-            return c.combo1;
-        case ComboId::Combo2:
-            return c.combo2;
-        case ComboId::Combo3:
-            return c.combo3;
-        case ComboId::Combo4:
-            return c.combo4;
-        case ComboId::Combo5:
-            return c.combo5;
-        case ComboId::Combo6:
-            return c.combo6;
-        case ComboId::Combo7:
-            return c.combo7;
-        case ComboId::Combo8:
-            return c.combo8;
-        case ComboId::Combo9:
-            return c.combo9;
-        case ComboId::Combo10:
-            return c.combo10;
-        case ComboId::Combo11:
-            return c.combo11;
-        case ComboId::Combo12:
-            return c.combo12;
-        case ComboId::Combo13:
-            return c.combo13;
-    }
-    throw Error(ErrorKind::InvalidArgument);
+    return controls.*member(kCombos, static_cast<std::size_t>(id));
 }
 
 void WizardForm::fillCombo(ComboId id, const std::vector<std::string>& items)
@@ -636,28 +599,7 @@ TextControl& WizardForm::textRef(TextId id)
 
 const TextControl& WizardForm::text(TextId id) const
 {
-    const WizardControls& c = controls;
-    switch (id) {
-        case TextId::Text1:
-            return c.text1;
-        case TextId::Text2:
-            return c.text2;
-        case TextId::Text3:
-            return c.text3;
-        case TextId::Text4:
-            return c.text4;
-        case TextId::Text5:
-            return c.text5;
-        case TextId::Text6:
-            return c.text6;
-        case TextId::Text7:
-            return c.text7;
-        case TextId::Text8:
-            return c.text8;
-        case TextId::Text9:
-            return c.text9;
-    }
-    throw Error(ErrorKind::InvalidArgument);
+    return controls.*member(kTexts, static_cast<std::size_t>(id));
 }
 
 bool WizardForm::acceptsKey(TextId box, char key) const
@@ -878,6 +820,79 @@ void WizardForm::saveCapacityLists()
             state.splitC1 = textToSingle(controls.combo5.text);
     }
     state.listsSaved = true;
+}
+
+// ---- steps 8 and 9 --------------------------------------------------------------------------
+
+void WizardForm::clearSchemeList()
+{
+    WizardControls& c = controls;
+    c.combo10.items.clear();
+    c.combo10.index = -1;
+    c.combo10.text.clear();
+    c.combo10.enabled = false;
+    c.command4.enabled = c.command5.enabled = c.command6.enabled = c.command7.enabled = false;
+}
+
+void WizardForm::beginRun()
+{
+    clearSchemeList();
+}
+
+void WizardForm::takeRunState(const WizardState& run)
+{
+    state.commonTotal = run.commonTotal;
+    state.splitTotal = run.splitTotal;
+    state.commonLoops = run.commonLoops;
+    state.splitLoops = run.splitLoops;
+    state.schemeEntries = run.schemeEntries;
+}
+
+void WizardForm::listSchemes(const std::vector<std::string>& records)
+{
+    ComboControl& list = controls.combo10;
+    list.items.clear();
+    for (const std::string& record : records)
+        list.items.push_back(SchemeEntryText(record));
+    list.index = -1;
+    list.text = kSchemeListPrompt;
+    list.enabled = true;
+}
+
+void WizardForm::pickScheme(int index)
+{
+    ComboControl& list = controls.combo10;
+    list.index = index;
+    list.text = index >= 0 && index < static_cast<int>(list.items.size())
+                    ? list.items[static_cast<std::size_t>(index)]
+                    : std::string();
+    controls.command4.enabled = true;
+    controls.command7.enabled = false;
+}
+
+std::optional<std::string> WizardForm::pickedRecord() const
+{
+    const int index = controls.combo10.index;
+    if (index < 0 || index >= static_cast<int>(state.schemeEntries.size()))
+        return std::nullopt;
+    return state.schemeEntries[static_cast<std::size_t>(index)];
+}
+
+DrawingContext WizardForm::drawingContext(const std::string& modelName) const
+{
+    return {modelName,         state.totalOutputs, state.hasSlaveUnits, state.commonOutputsFirst,
+            state.masterLoops, state.slave1Loops,  state.slave2Loops};
+}
+
+void WizardForm::detailsShown()
+{
+    controls.command5.enabled = controls.command6.enabled = true;
+    controls.command7.enabled = false;
+}
+
+void WizardForm::detailsClosed()
+{
+    controls.command5.enabled = controls.command6.enabled = false;
 }
 
 // ---- generate button ------------------------------------------------------------------------

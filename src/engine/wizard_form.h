@@ -14,6 +14,7 @@
 #include "base/error.h"
 #include "data/capacity_list.h"
 #include "engine/requirement_checks.h"
+#include "engine/scheme_params.h"
 #include "engine/wizard_state.h"
 
 namespace corvana::engine {
@@ -226,6 +227,22 @@ public:
     void clickRemoveAll();       // "<<"
     void clickAddCustom();       // "添加"
 
+    // Steps 8 and 9. A run begins: the previous run's schemes can no longer be opened. The
+    // search works on a copy of the state; when it ends, the form takes back what it set (the
+    // totals it derived, the loops it chose, the records) and lists one entry per scheme.
+    void beginRun();
+    void takeRunState(const WizardState& run);
+    void listSchemes(const std::vector<std::string>& records);
+    // A scheme entry picked in Combo10 ("查看详情" on, "下载方案" off).
+    void pickScheme(int index);
+    // The record of the picked entry; none when the list's field holds typed text.
+    std::optional<std::string> pickedRecord() const;
+    // What the sheet of a scheme of this run is drawn with besides its record.
+    DrawingContext drawingContext(const std::string& modelName) const;
+    // The details window opened ("保存图片", "打印方案" on) or closed (off).
+    void detailsShown();
+    void detailsClosed();
+
     // What the generate button reads from the controls.
     RequirementInputs requirementInputs() const;
     bool modelChosen() const { return controls.combo1.index >= 0; }
@@ -243,6 +260,7 @@ private:
     void copyEntry(const std::string& entry);
     void refreshTransferButtons();
     void saveCapacityLists();
+    void clearSchemeList();
 
     std::string m_programFolder;
     base::Dialogs& m_dialogs;

@@ -84,6 +84,47 @@ TEST_F(Wizard, StartsWithTheModelsTheLibrariesAndTheDefaultSteps)
     EXPECT_FALSE(c.combo10.enabled || c.command4.enabled || c.command7.enabled);
 }
 
+// Steps 8 and 9 belong to the form: a run's list, the pick, and the details' buttons.
+TEST_F(Wizard, TheFormOwnsTheRunsListAndItsButtons)
+{
+    form.pick(ComboId::Combo1, 0);
+    WizardState run = form.state;
+    run.commonTotal = 100;
+    run.splitTotal = 50;
+    run.commonLoops = 4;
+    run.splitLoops = 2;
+    run.schemeEntries = {"150|25|8.33|1:1:1:1:1|1:1:1:1:1|4|2||",
+                         "149|9|8.33|1:2:4:4:4|1:1:1:1:1|4|2||"};
+    form.beginRun();
+    EXPECT_FALSE(c.combo10.enabled || c.command4.enabled);
+    form.takeRunState(run);
+    form.listSchemes(run.schemeEntries);
+    EXPECT_EQ(form.state.commonTotal, 100);
+    EXPECT_EQ(form.state.splitLoops, 2);
+    ASSERT_EQ(c.combo10.items.size(), 2U);
+    EXPECT_EQ(c.combo10.items[1].rfind("总容量:149KVar", 0), 0U);
+    EXPECT_TRUE(c.combo10.enabled);
+    EXPECT_FALSE(form.pickedRecord().has_value());  // the prompt is no scheme
+
+    form.pickScheme(1);
+    EXPECT_EQ(form.pickedRecord(), std::optional<std::string>(run.schemeEntries[1]));
+    EXPECT_TRUE(c.command4.enabled);
+    EXPECT_FALSE(c.command7.enabled);
+    form.typeComboText(ComboId::Combo10, "typed");
+    EXPECT_FALSE(form.pickedRecord().has_value());
+
+    form.detailsShown();
+    EXPECT_TRUE(c.command5.enabled && c.command6.enabled);
+    form.detailsClosed();
+    EXPECT_FALSE(c.command5.enabled || c.command6.enabled);
+    const DrawingContext context = form.drawingContext("Single-16");
+    EXPECT_EQ(context.totalOutputs, 16);
+
+    form.pick(ComboId::Combo1, 1);  // a new model: the run's schemes can no longer be opened
+    EXPECT_TRUE(c.combo10.items.empty());
+    EXPECT_FALSE(c.command4.enabled);
+}
+
 TEST_F(Wizard, AModelFolderThatCannotBeListedEndsStartUp)
 {
     fs::remove_all(fs::u8path(folder.path() + "/CCP/CCD"));

@@ -140,7 +140,7 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
 
     connect(m_command3, &QPushButton::clicked, this, [this] { generateSchemes(); });
     connect(m_combos[ComboId::Combo10], qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { handle([&] { pickScheme(index); }); });
+            [this](int index) { handle([&] { m_form->pickScheme(index); }); });
     connect(m_stepNine[0], &QPushButton::clicked, this,
             [this] { handle([&] { ShowSchemeDetails(); }); });
     connect(m_stepNine[1], &QPushButton::clicked, this, [this] {
@@ -558,12 +558,7 @@ public:
 
     void beginRun() override
     {
-        engine::WizardControls& c = m_window.m_form->controls;
-        c.combo10.items.clear();
-        c.combo10.index = -1;
-        c.combo10.text.clear();
-        c.combo10.enabled = false;
-        c.command4.enabled = c.command5.enabled = c.command6.enabled = c.command7.enabled = false;
+        m_window.m_form->beginRun();
         m_window.showControls();
         m_window.m_progressPanel->show();
         m_window.m_progressPanel->raise();
@@ -632,11 +627,7 @@ void WizardWindow::generateSchemes()
             m_progressPanel->hide();
             if (m_abandonRun)
                 return;
-            m_form->state.commonTotal = run.commonTotal;
-            m_form->state.splitTotal = run.splitTotal;
-            m_form->state.commonLoops = run.commonLoops;
-            m_form->state.splitLoops = run.splitLoops;
-            m_form->state.schemeEntries = run.schemeEntries;
+            m_form->takeRunState(run);
             if (result.status == engine::SearchStatus::Failed)
                 throw *result.error;
             if (result.status == engine::SearchStatus::Cancelled)
@@ -645,13 +636,7 @@ void WizardWindow::generateSchemes()
                 dialogs().message(engine::kNoSchemeMessage, base::kSystemTitle);
                 return;
             }
-            engine::ComboControl& list = m_form->controls.combo10;
-            list.items.clear();
-            for (const std::string& record : result.records)
-                list.items.push_back(engine::SchemeEntryText(record));
-            list.index = -1;
-            list.text = engine::kSchemeListPrompt;
-            list.enabled = true;
+            m_form->listSchemes(result.records);
         },
         [this] {
             // A failed run undoes what it showed before its box does.
@@ -666,34 +651,16 @@ void WizardWindow::generateSchemes()
         close();
 }
 
-void WizardWindow::pickScheme(int index)
-{
-    engine::ComboControl& list = m_form->controls.combo10;
-    list.index = index;
-    list.text = index >= 0 && index < static_cast<int>(list.items.size())
-                    ? list.items[static_cast<std::size_t>(index)]
-                    : std::string();
-    m_form->controls.command4.enabled = true;
-    m_form->controls.command7.enabled = false;
-}
-
 void WizardWindow::ShowSchemeDetails()
 {
-    const engine::WizardState& state = m_form->state;
-    const int index = m_form->controls.combo10.index;
     // Text typed into the list's field picks no scheme: there is nothing to show.
-    if (index < 0 || index >= static_cast<int>(state.schemeEntries.size()))
+    const std::optional<std::string> record = m_form->pickedRecord();
+    if (!record)
         return;
     Handover& values = handover();
-    values.currentSchemeRecord = state.schemeEntries[static_cast<std::size_t>(index)];
-    values.context = engine::DrawingContext{m_combos[ComboId::Combo1]->currentText().toStdString(),
-                                            state.totalOutputs,
-                                            state.hasSlaveUnits,
-                                            state.commonOutputsFirst,
-                                            state.masterLoops,
-                                            state.slave1Loops,
-                                            state.slave2Loops};
-    values.commonOnly = state.commonOnly;
+    values.currentSchemeRecord = *record;
+    values.context = m_form->drawingContext(m_combos[ComboId::Combo1]->currentText().toStdString());
+    values.commonOnly = m_form->state.commonOnly;
     if (values.detailsOpen && m_details) {
         m_details->DrawPic();
     } else {
@@ -701,15 +668,12 @@ void WizardWindow::ShowSchemeDetails()
         m_details = new DetailsWindow(m_programFolder);
         m_details->setModelTextSource([this] { return m_combos[ComboId::Combo1]->currentText(); });
         connect(m_details, &DetailsWindow::closed, this, [this] {
-            m_form->controls.command5.enabled = false;
-            m_form->controls.command6.enabled = false;
+            m_form->detailsClosed();
             showControls();
         });
         m_details->show();
     }
-    m_form->controls.command5.enabled = true;
-    m_form->controls.command6.enabled = true;
-    m_form->controls.command7.enabled = false;
+    m_form->detailsShown();
 }
 
 void WizardWindow::closeDetails()

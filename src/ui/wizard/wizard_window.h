@@ -86,7 +86,6 @@ private:
     // Processes window events until the timer has ticked once (or the run is abandoned).
     void wait(int intervalMs);
     void closeDetails();
-    void pickScheme(int index);
 
     QString m_programFolder;
     std::unique_ptr<base::Dialogs> m_formDialogs;
