@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "engine/wizard_form.h"
+#include "ui/common/error_trap.h"
 #include "ui/details/details_window.h"
 
 namespace corvana::ui {
@@ -76,8 +77,14 @@ private:
 
     // Runs a handler of the form under the error trap, then shows the controls again (also when
     // the handler failed: what it changed before the error stays changed).
+    // A handler under the error trap, after which the widgets show the form again.
     template <typename Handler>
-    void handle(Handler&& handler);
+    void handle(Handler&& handler)
+    {
+        runTrapped(std::forward<Handler>(handler));
+        showControls();
+    }
+    void connectListEditorAndPanel();
     void showControls();
     void placeStep7();
     void lineEdited(engine::TextId id, QLineEdit* edit, const QString& text);

@@ -1,0 +1,29 @@
+// What the wizard's numeric boxes take: the key filter decides for each typed character; an edit
+// that inserts several characters at once (a paste, a drop, a replaced selection) keeps only
+// those the filter would have taken had they been typed one by one at their place.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace corvana::engine {
+
+// A character of a box as the key filter sees it: ASCII as it is, anything else a code no box
+// takes ('\x7f'); backspace is '\b'.
+char KeyCode(char32_t character);
+
+struct FilteredEdit {
+    std::u32string text;  // what the box holds afterwards
+    std::size_t cursor;   // just after the last character kept
+};
+
+// The box held `before` and an edit left `after`. The inserted run is what lies between the
+// common beginning and end of both; each of its characters is offered to `accepts` with the
+// text the box would hold at that moment (the filter may depend on it: the allowed-error box
+// takes three characters at most). Backspaces are never inserted.
+FilteredEdit FilterEdit(
+    const std::u32string& before, const std::u32string& after,
+    const std::function<bool(const std::u32string& current, char key)>& accepts);
+
+}  // namespace corvana::engine
