@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "base/text_file.h"
+#include "control_lookup.h"
 #include "data/model_catalogue.h"
 #include "engine/explorer_state.h"
 #include "render/sheet_output.h"
@@ -95,10 +96,7 @@ protected:
     template <typename Widget>
     Widget* find(const char* name) const
     {
-        Widget* widget = window->findChild<Widget*>(QString::fromUtf8(name));
-        if (widget == nullptr)
-            ADD_FAILURE() << "no control " << name;
-        return widget;
+        return test::control<Widget>(window.get(), name);
     }
     QComboBox* combo(const char* name) const { return find<QComboBox>(name); }
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }

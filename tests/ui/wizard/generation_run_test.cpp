@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "apps/cli/cli.h"
+#include "control_lookup.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
 #include "ui/common/handover.h"
@@ -41,7 +42,7 @@ protected:
     template <typename T>
     T* find(const char* name)
     {
-        return window->findChild<T*>(QString::fromUtf8(name));
+        return test::control<T>(window.get(), name);
     }
     QComboBox* combo(const char* name) { return find<QComboBox>(name); }
     QPushButton* button(const char* name) { return find<QPushButton>(name); }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "control_lookup.h"
 #include "scripted_dialogs.h"
 #include "spoken_caption.h"
 #include "temp_folder.h"
@@ -33,9 +34,7 @@ protected:
     template <typename T>
     T* find(const char* name)
     {
-        T* widget = window->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return test::control<T>(window.get(), name);
     }
     QComboBox* combo(const char* name) { return find<QComboBox>(name); }
     QRadioButton* option(const char* name) { return find<QRadioButton>(name); }
