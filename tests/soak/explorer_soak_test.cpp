@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "base/error.h"
+#include "control_lookup.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
 #include "engine/explorer_state.h"
@@ -74,11 +75,8 @@ public:
     QString bmpPath() const { return QString::fromStdString(folder.path() + "/soak.bmp"); }
     QString pdfPath() const { return QString::fromStdString(folder.path() + "/soak.pdf"); }
 
-    static void pick(QComboBox* box, int index)
-    {
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
+    // As a user picks: the list opens and the entry is clicked.
+    static void pick(QComboBox* box, int index) { test::chooseEntry(box, index); }
     static void click(QPushButton* target) { QTest::mouseClick(target, Qt::LeftButton); }
     static bool usable(const QWidget* widget) { return widget->isVisible() && widget->isEnabled(); }
 

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "base/error.h"
+#include "control_lookup.h"
 #include "data/capacity_list.h"
 #include "data/program_folder.h"
 #include "engine/scheme_params.h"
@@ -93,11 +94,8 @@ public:
     QString bmpPath() const { return QString::fromStdString(folder.path() + "/soak.bmp"); }
     QString pdfPath() const { return QString::fromStdString(folder.path() + "/soak.pdf"); }
 
-    static void pick(QComboBox* box, int index)
-    {
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
+    // As a user picks: the list opens and the entry is clicked.
+    static void pick(QComboBox* box, int index) { test::chooseEntry(box, index); }
     static void click(QAbstractButton* target)
     {
         // An option button takes clicks on its circle and caption only; its circle is at the left.

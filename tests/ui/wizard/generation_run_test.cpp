@@ -52,12 +52,7 @@ protected:
         ASSERT_NE(target, nullptr) << name;
         QTest::mouseClick(target, Qt::LeftButton);
     }
-    void pick(const char* name, int index)
-    {
-        QComboBox* box = combo(name);
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
+    void pick(const char* name, int index) { test::chooseEntry(combo(name), index); }
     void type(const char* name, const QString& text)
     {
         QLineEdit* edit = find<QLineEdit>(name);
@@ -306,8 +301,8 @@ TEST_F(Generation, TheSchemeActionsFollowTheStateTable)
     EXPECT_FALSE(handover().detailsOpen);
 
     // Text typed into the list picks nothing: the button does nothing.
-    combo("Combo10")->lineEdit()->setText(QStringLiteral("typed"));
-    Q_EMIT combo("Combo10")->lineEdit()->textEdited(QStringLiteral("typed"));
+    combo("Combo10")->lineEdit()->selectAll();
+    QTest::keyClicks(combo("Combo10")->lineEdit(), QStringLiteral("typed"));
     click("Command4");
     EXPECT_FALSE(handover().detailsOpen);
 

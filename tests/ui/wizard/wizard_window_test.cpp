@@ -57,12 +57,7 @@ protected:
         return all;
     }
 
-    void pickModel(int index)
-    {
-        QComboBox* models = combo("Combo1");
-        models->setCurrentIndex(index);
-        Q_EMIT models->activated(index);
-    }
+    void pickModel(int index) { test::chooseEntry(combo("Combo1"), index); }
     void click(QAbstractButton* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     // As a user empties a box: select everything and press Backspace.
     static void clearBox(QLineEdit* edit)
