@@ -9,6 +9,24 @@ constexpr char kRefusedKey = '\x7f';
 
 }  // namespace
 
+bool KeyAccepted(KeyRule rule, const std::string& text, char key)
+{
+    const bool digitOrBack = (key >= '0' && key <= '9') || key == kBackspaceKey;
+    switch (rule) {
+        case KeyRule::Digits:
+            return digitOrBack;
+        case KeyRule::DigitsAndPoint:
+            return digitOrBack || key == '.';
+        case KeyRule::AtMostThreeDigits:
+            if (text.size() < 3)
+                return digitOrBack;
+            return text.size() == 3 && key == kBackspaceKey;
+        case KeyRule::NoKeys:
+            return false;
+    }
+    return false;
+}
+
 char KeyCode(char32_t character)
 {
     return character < 128 ? static_cast<char>(character) : kRefusedKey;

@@ -9,6 +9,17 @@
 
 namespace corvana::engine {
 
+// The key rules of the numeric boxes: which characters a box takes in its present state.
+enum class KeyRule {
+    Digits,             // totals, the common C1 range, a common capacity
+    DigitsAndPoint,     // the split C1 range, a split capacity
+    AtMostThreeDigits,  // the allowed error: three characters at most, then only Backspace
+    NoKeys,             // the capacity box while neither common nor split is chosen
+};
+
+// Whether a box with the rule and the text takes the key (Backspace is '\b').
+bool KeyAccepted(KeyRule rule, const std::string& text, char key);
+
 // A character of a box as the key filter sees it: ASCII as it is, anything else a code no box
 // takes ('\x7f'); backspace is '\b'.
 char KeyCode(char32_t character);

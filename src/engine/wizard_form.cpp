@@ -10,6 +10,7 @@
 #include "data/program_folder.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
+#include "engine/numeric_input.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
 
@@ -45,11 +46,6 @@ std::vector<std::string> codingItems()
 Int16 valueOrZero(const std::string& text)
 {
     return text.empty() ? 0 : textToInt16(text);
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 enum class EntryKind { None, Common, Split };
@@ -604,31 +600,29 @@ const TextControl& WizardForm::text(TextId id) const
 
 bool WizardForm::acceptsKey(TextId box, char key) const
 {
-    const bool digitOrBack = isDigit(key) || key == kBackspace;
+    KeyRule rule = KeyRule::Digits;
     switch (box) {
         case TextId::Text1:
         case TextId::Text2:
         case TextId::Text4:
         case TextId::Text6:
         case TextId::Text7:
-            return digitOrBack;
+            rule = KeyRule::Digits;
+            break;
         case TextId::Text8:
         case TextId::Text9:
-            return digitOrBack || key == '.';
+            rule = KeyRule::DigitsAndPoint;
+            break;
         case TextId::Text3:
-            if (controls.opt41.selected)
-                return digitOrBack;
-            if (controls.opt42.selected)
-                return digitOrBack || key == '.';
-            return false;
-        case TextId::Text5: {
-            const std::size_t length = controls.text5.text.size();
-            if (length < 3)
-                return digitOrBack;
-            return length == 3 && key == kBackspace;
-        }
+            rule = controls.opt41.selected   ? KeyRule::Digits
+                   : controls.opt42.selected ? KeyRule::DigitsAndPoint
+                                             : KeyRule::NoKeys;
+            break;
+        case TextId::Text5:
+            rule = KeyRule::AtMostThreeDigits;
+            break;
     }
-    return false;
+    return KeyAccepted(rule, text(box).text, key);
 }
 
 bool WizardForm::keyPressed(TextId box, char key)

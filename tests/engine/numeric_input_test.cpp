@@ -43,5 +43,29 @@ TEST(FilterEdit, AnInsertedRunKeepsWhatTypingWouldHaveTaken)
     EXPECT_EQ(KeyCode(U'五'), '\x7f');
 }
 
+TEST(KeyAccepted, TheRulesOfTheNumericBoxes)
+{
+    const struct {
+        KeyRule rule;
+        const char* text;
+        char key;
+        bool accepted;
+    } cases[] = {
+        {KeyRule::Digits, "", '7', true},
+        {KeyRule::Digits, "1", '.', false},
+        {KeyRule::Digits, "1", '\b', true},
+        {KeyRule::Digits, "", '-', false},
+        {KeyRule::DigitsAndPoint, "16", '.', true},
+        {KeyRule::DigitsAndPoint, "", 'e', false},
+        {KeyRule::AtMostThreeDigits, "10", '0', true},
+        {KeyRule::AtMostThreeDigits, "100", '0', false},
+        {KeyRule::AtMostThreeDigits, "100", '\b', true},
+        {KeyRule::AtMostThreeDigits, "1000", '\b', false},  // only a typed text of three
+        {KeyRule::NoKeys, "", '1', false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeyAccepted(c.rule, c.text, c.key), c.accepted) << c.text << " + " << c.key;
+}
+
 }  // namespace
 }  // namespace corvana::engine

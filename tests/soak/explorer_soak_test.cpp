@@ -294,48 +294,37 @@ public:
     std::string m_actionFault;
 };
 
-struct ExplorerAction {
-    const char* name;
-    int weight;
-    std::string (ExplorerSoak::*run)();
-};
-
 TEST_F(ExplorerSoak, RandomUseKeepsTheWindowItsTotalsAndItsSheetSound)
 {
-    const ExplorerAction actions[] = {
-        {"pick", 20, &ExplorerSoak::pickEntry},
-        {"combo keys", 6, &ExplorerSoak::stepEntry},
-        {"passing loops", 10, &ExplorerSoak::passingLoops},
-        {"drag", 12, &ExplorerSoak::dragSlider},
-        {"slider keys", 12, &ExplorerSoak::stepSlider},
-        {"redraw", 5, &ExplorerSoak::redraw},
-        {"save", 1, &ExplorerSoak::save},
-        {"print", 1, &ExplorerSoak::print},
-        {"wheel", 6, &ExplorerSoak::wheel},
-        {"scroll", 4, &ExplorerSoak::scroll},
+    auto act = [this](std::string (ExplorerSoak::*run)()) {
+        return [this, run] { return (this->*run)(); };
     };
-    int totalWeight = 0;
-    for (const ExplorerAction& action : actions)
-        totalWeight += action.weight;
-
+    const std::vector<test::WeightedAction> actions = {
+        {"pick", 20, act(&ExplorerSoak::pickEntry)},
+        {"combo keys", 6, act(&ExplorerSoak::stepEntry)},
+        {"passing loops", 10, act(&ExplorerSoak::passingLoops)},
+        {"drag", 12, act(&ExplorerSoak::dragSlider)},
+        {"slider keys", 12, act(&ExplorerSoak::stepSlider)},
+        {"redraw", 5, act(&ExplorerSoak::redraw)},
+        {"save", 1, act(&ExplorerSoak::save)},
+        {"print", 1, act(&ExplorerSoak::print)},
+        {"wheel", 6, act(&ExplorerSoak::wheel)},
+        {"scroll", 4, act(&ExplorerSoak::scroll)},
+    };
     const test::SoakSettings settings = test::soakSettings();
-    test::ActionLog log(settings.trace);
     int shownAfter = 0;
-    for (int number = 1; number <= settings.actions; ++number) {
-        int roll = dice.below(totalWeight);
-        const ExplorerAction* action = actions;
-        while (roll >= action->weight)
-            roll -= (action++)->weight;
-        const std::size_t boxes = dialogs.shown().size();
-        std::string done = (this->*action->run)();
-        for (std::size_t i = boxes; i < dialogs.shown().size(); ++i)
-            done += " [box: " + dialogs.shown()[i].text + "]";
-        log.add(number, done);
-        if (const std::string broken = fault(dialogs.shown().size() != boxes); !broken.empty())
-            FAIL() << "seed " << settings.seed << ", action " << number << ": " << broken << "\n"
-                   << log.text();
-        shownAfter += window->collapsed() ? 0 : 1;
-    }
+    std::size_t boxes = 0;
+    const std::string failure =
+        test::RunWeightedActions(actions, dice, settings, [&](std::string& done) {
+            for (std::size_t i = boxes; i < dialogs.shown().size(); ++i)
+                done += " [box: " + dialogs.shown()[i].text + "]";
+            const std::string broken = fault(dialogs.shown().size() != boxes);
+            boxes = dialogs.shown().size();
+            shownAfter += window->collapsed() ? 0 : 1;
+            return broken;
+        });
+    if (!failure.empty())
+        FAIL() << failure;
     std::cout << "explorer soak: " << settings.actions << " actions, a sheet shown after "
               << shownAfter << " of them, " << dialogs.shown().size() << " boxes" << std::endl;
 }

@@ -122,4 +122,27 @@ void deleteClosedWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+std::string RunWeightedActions(const std::vector<WeightedAction>& actions, Dice& dice,
+                               const SoakSettings& settings,
+                               const std::function<std::string(std::string& done)>& check)
+{
+    int totalWeight = 0;
+    for (const WeightedAction& action : actions)
+        totalWeight += action.weight;
+    ActionLog log(settings.trace);
+    for (int number = 1; number <= settings.actions; ++number) {
+        int roll = dice.below(totalWeight);
+        auto action = actions.begin();
+        while (roll >= action->weight)
+            roll -= (action++)->weight;
+        std::string done = action->run();
+        const std::string broken = check(done);
+        log.add(number, done);
+        if (!broken.empty())
+            return "seed " + std::to_string(settings.seed) + ", action " + std::to_string(number) +
+                   ": " + broken + "\n" + log.text();
+    }
+    return {};
+}
+
 }  // namespace corvana::test

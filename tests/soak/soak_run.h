@@ -7,8 +7,10 @@
 #include <QString>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -55,6 +57,22 @@ private:
     bool m_trace;
     std::deque<std::string> m_last;
 };
+
+// One kind of user action of a soak: drawn with a chance in proportion to its weight; it says
+// what it did (the log shows it).
+struct WeightedAction {
+    const char* name;
+    int weight;
+    std::function<std::string()> run;
+};
+
+// Runs settings.actions actions drawn by weight. After each, `check` may add to the text of
+// what was done and says what is broken (empty when nothing is); the first fault ends the run
+// and comes back with the seed, the action's number and the log of the last actions. Empty when
+// the whole run held.
+std::string RunWeightedActions(const std::vector<WeightedAction>& actions, Dice& dice,
+                               const SoakSettings& settings,
+                               const std::function<std::string(std::string& done)>& check);
 
 // Gives the folder a program folder's data: a copy of the shipped resources/CCP.
 void copyShippedProgramData(const TempFolder& folder);

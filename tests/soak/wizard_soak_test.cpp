@@ -538,56 +538,44 @@ public:
     int runs = 0;
 };
 
-struct WizardAction {
-    const char* name;
-    int weight;
-    std::string (WizardSoak::*run)();
-};
-
 TEST_F(WizardSoak, RandomUseKeepsTheWindowTheLibrariesAndTheSchemeListSound)
 {
-    const WizardAction actions[] = {
-        {"model", 4, &WizardSoak::pickModel},
-        {"type", 18, &WizardSoak::typeIntoBox},
-        {"paste", 5, &WizardSoak::pasteIntoBox},
-        {"value", 8, &WizardSoak::fillAnyBox},
-        {"prepare", 4, &WizardSoak::prepareRun},
-        {"option", 14, &WizardSoak::clickOption},
-        {"pick", 12, &WizardSoak::pickValue},
-        {"type combo", 4, &WizardSoak::typeIntoCombo},
-        {"list row", 5, &WizardSoak::selectListRow},
-        {"list button", 5, &WizardSoak::clickListButton},
-        {"add", 3, &WizardSoak::addCapacity},
-        {"generate", 5, &WizardSoak::generate},
-        {"scheme", 5, &WizardSoak::pickScheme},
-        {"details", 3, &WizardSoak::showDetails},
-        {"draw", 2, &WizardSoak::drawDetails},
-        {"close", 1, &WizardSoak::closeDetails},
-        {"wheel", 3, &WizardSoak::wheelDetails},
-        {"save", 1, &WizardSoak::save},
-        {"print", 1, &WizardSoak::print},
+    auto act = [this](std::string (WizardSoak::*run)()) {
+        return [this, run] { return (this->*run)(); };
     };
-    int totalWeight = 0;
-    for (const WizardAction& action : actions)
-        totalWeight += action.weight;
-
+    const std::vector<test::WeightedAction> actions = {
+        {"model", 4, act(&WizardSoak::pickModel)},
+        {"type", 18, act(&WizardSoak::typeIntoBox)},
+        {"paste", 5, act(&WizardSoak::pasteIntoBox)},
+        {"value", 8, act(&WizardSoak::fillAnyBox)},
+        {"prepare", 4, act(&WizardSoak::prepareRun)},
+        {"option", 14, act(&WizardSoak::clickOption)},
+        {"pick", 12, act(&WizardSoak::pickValue)},
+        {"type combo", 4, act(&WizardSoak::typeIntoCombo)},
+        {"list row", 5, act(&WizardSoak::selectListRow)},
+        {"list button", 5, act(&WizardSoak::clickListButton)},
+        {"add", 3, act(&WizardSoak::addCapacity)},
+        {"generate", 5, act(&WizardSoak::generate)},
+        {"scheme", 5, act(&WizardSoak::pickScheme)},
+        {"details", 3, act(&WizardSoak::showDetails)},
+        {"draw", 2, act(&WizardSoak::drawDetails)},
+        {"close", 1, act(&WizardSoak::closeDetails)},
+        {"wheel", 3, act(&WizardSoak::wheelDetails)},
+        {"save", 1, act(&WizardSoak::save)},
+        {"print", 1, act(&WizardSoak::print)},
+    };
     const test::SoakSettings settings = test::soakSettings();
-    test::ActionLog log(settings.trace);
-    for (int number = 1; number <= settings.actions; ++number) {
-        int roll = dice.below(totalWeight);
-        const WizardAction* action = actions;
-        while (roll >= action->weight)
-            roll -= (action++)->weight;
-        const std::size_t boxes = dialogs.shown().size();
-        std::string done = (this->*action->run)();
-        test::deleteClosedWindows();
-        for (std::size_t i = boxes; i < dialogs.shown().size(); ++i)
-            done += " [box: " + dialogs.shown()[i].text + "]";
-        log.add(number, done);
-        if (const std::string broken = fault(); !broken.empty())
-            FAIL() << "seed " << settings.seed << ", action " << number << ": " << broken << "\n"
-                   << log.text();
-    }
+    std::size_t boxes = 0;
+    const std::string failure =
+        test::RunWeightedActions(actions, dice, settings, [&](std::string& done) {
+            test::deleteClosedWindows();
+            for (std::size_t i = boxes; i < dialogs.shown().size(); ++i)
+                done += " [box: " + dialogs.shown()[i].text + "]";
+            boxes = dialogs.shown().size();
+            return fault();
+        });
+    if (!failure.empty())
+        FAIL() << failure;
     std::cout << "wizard soak: " << settings.actions << " actions, " << runs << " generate clicks, "
               << dialogs.shown().size() << " boxes" << std::endl;
 }
