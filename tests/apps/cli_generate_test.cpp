@@ -17,13 +17,13 @@ class Generate : public ::testing::Test {
 protected:
     Generate()
     {
-        folder.write("CCP/CCD/01 Single-24", "24||0||0||0\r\n");
-        folder.write("CCP/CCD/02 Master-36", "36||1||0||0\r\n");
-        folder.write("CCP/CCD/03 Common-12", "12||0||0||1\r\n");
-        folder.write("CCP/CCD/04 Empty", "");
-        folder.write("CCP/CCD/05 Bad", "24x||0||0||0\r\n");
-        folder.write("CCP/CCDB/gc", "10;15;20;25;30;40;50\r\n");
-        folder.write("CCP/CCDB/fc", "5;10;16.67;20;33.33\r\n");
+        folder.models({{"Single-24", "24||0||0||0"},
+                       {"Master-36", "36||1||0||0"},
+                       {"Common-12", "12||0||0||1"},
+                       {"Empty", ""},
+                       {"Bad", "24x||0||0||0"}});
+        folder.write("CCP/CCD/04 Empty", "");  // no line at all
+        folder.libraries("10;15;20;25;30;40;50", "5;10;16.67;20;33.33");
     }
 
     struct Result {
@@ -46,7 +46,7 @@ protected:
         return {code, out.str(), err.str()};
     }
 
-    TempFolder folder;
+    test::ProgramFolderFixture folder;
 };
 
 TEST_F(Generate, ListsTheSchemesOfTheWizardsDefaultsWithUserLoops)

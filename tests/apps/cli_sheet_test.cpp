@@ -16,10 +16,9 @@ class Sheet : public ::testing::Test {
 protected:
     Sheet()
     {
-        folder.write("CCP/CCD/01 Single-12", "12||0||0||0\r\n");
-        folder.write("CCP/CCD/02 Master-36", "36||1||0||0\r\n");
-        folder.write("CCP/CCD/03 Broken", "x||0||0||0\r\n");
-        folder.write("CCP/contact", "联系电话：010-1  010-2   传真：010-3\r\n");
+        folder.models(
+            {{"Single-12", "12||0||0||0"}, {"Master-36", "36||1||0||0"}, {"Broken", "x||0||0||0"}});
+        folder.contact("联系电话：010-1  010-2   传真：010-3");
     }
 
     struct Result {
@@ -45,7 +44,7 @@ protected:
         return {code, out.str(), err.str()};
     }
 
-    TempFolder folder;
+    test::ProgramFolderFixture folder;
 };
 
 TEST_F(Sheet, OpsEndWithTheBottomAndTheFittedWidth)

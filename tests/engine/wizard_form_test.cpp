@@ -26,13 +26,12 @@ class Wizard : public ::testing::Test {
 protected:
     Wizard()
     {
-        folder.write("CCP/CCD/01 Single-16", "16||0||0||0\r\n");
-        folder.write("CCP/CCD/02 Master-12", "12||1||0||0\r\n");
-        folder.write("CCP/CCD/03 Common-12", "12||0||0||1\r\n");
-        folder.write("CCP/CCD/04 Short", "24||1\r\n");
-        folder.write("CCP/CCD/05 First-16", "16||0||1||0\r\n");
-        folder.write("CCP/CCDB/gc", "10;15;20\r\n");
-        folder.write("CCP/CCDB/fc", "5;16.67\r\n");
+        folder.models({{"Single-16", "16||0||0||0"},
+                       {"Master-12", "12||1||0||0"},
+                       {"Common-12", "12||0||0||1"},
+                       {"Short", "24||1"},
+                       {"First-16", "16||0||1||0"}});
+        folder.libraries("10;15;20", "5;16.67");
         form.InitWizard();
     }
 
@@ -53,7 +52,7 @@ protected:
         }
     }
 
-    TempFolder folder;
+    test::ProgramFolderFixture folder;
     RecordingDialogs dialogs;
     FolderLibraryStore store{folder.path()};
     WizardForm form{folder.path(), dialogs, store};

@@ -65,4 +65,25 @@ std::string TempFolder::listing(const std::string& relative) const
     return joined;
 }
 
+void ProgramFolderFixture::models(std::initializer_list<Model> models) const
+{
+    int position = 1;
+    for (const Model& model : models) {
+        const std::string prefix = (position < 10 ? "0" : "") + std::to_string(position);
+        write("CCP/CCD/" + prefix + " " + model.name, model.line + "\r\n");
+        ++position;
+    }
+}
+
+void ProgramFolderFixture::libraries(const std::string& gc, const std::string& fc) const
+{
+    write("CCP/CCDB/gc", gc + "\r\n");
+    write("CCP/CCDB/fc", fc + "\r\n");
+}
+
+void ProgramFolderFixture::contact(const std::string& line) const
+{
+    write("CCP/contact", line + "\r\n");
+}
+
 }  // namespace corvana::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 namespace corvana::test {
@@ -24,6 +25,22 @@ public:
 
 private:
     std::filesystem::path m_path;
+};
+
+// A program folder of a test's own: the model files in catalogue order, the two capacity
+// libraries and the sheet's contact line, each written as the test gives it (CRLF line ends, as
+// files from Windows have them). Anything unusual (a misnumbered file, a GBK name) is written
+// with write().
+class ProgramFolderFixture : public TempFolder {
+public:
+    struct Model {
+        std::string name;
+        std::string line;
+    };
+    // "01 <name>", "02 <name>", … holding the first lines given.
+    void models(std::initializer_list<Model> models) const;
+    void libraries(const std::string& gc, const std::string& fc) const;
+    void contact(const std::string& line) const;
 };
 
 }  // namespace corvana::test

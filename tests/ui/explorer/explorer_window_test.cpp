@@ -63,7 +63,7 @@ class Explorer : public ::testing::Test {
 protected:
     Explorer()
     {
-        folder.write("CCP/contact", "联系电话：010-1\r\n");
+        folder.contact("联系电话：010-1");
         QFile::copy(QStringLiteral(CORVANA_SOURCE_DIR "/resources/CCP/logo.png"),
                     QString::fromStdString(folder.path() + "/CCP/logo.png"));
     }
@@ -161,7 +161,7 @@ protected:
         select({{"Combo9", 0}, {"Combo8", 48}, {"Combo13", 16}, {"Combo11", 16}, {"Combo12", 16}});
     }
 
-    test::TempFolder folder;
+    test::ProgramFolderFixture folder;
     test::ScriptedDialogs dialogs;
     std::unique_ptr<ExplorerWindow> window;
 };

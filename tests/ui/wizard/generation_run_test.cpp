@@ -23,11 +23,9 @@ class Generation : public ::testing::Test {
 protected:
     Generation()
     {
-        folder.write("CCP/CCD/01 Single-24", "24||0||0||0\r\n");
-        folder.write("CCP/CCD/02 Master-36", "36||1||0||0\r\n");
-        folder.write("CCP/CCDB/gc", "10;15;20;25;30\r\n");
-        folder.write("CCP/CCDB/fc", "5;10;16.67\r\n");
-        folder.write("CCP/contact", "联系电话：010-1\r\n");
+        folder.models({{"Single-24", "24||0||0||0"}, {"Master-36", "36||1||0||0"}});
+        folder.libraries("10;15;20;25;30", "5;10;16.67");
+        folder.contact("联系电话：010-1");
         window = std::make_unique<WizardWindow>(QString::fromStdString(folder.path()));
         window->setPacingIntervals(0, 0);
         window->show();
@@ -81,7 +79,7 @@ protected:
         return lines;
     }
 
-    test::TempFolder folder;
+    test::ProgramFolderFixture folder;
     test::ScriptedDialogs dialogs;
     std::unique_ptr<WizardWindow> window;
 };

@@ -21,12 +21,11 @@ class Wizard : public ::testing::Test {
 protected:
     Wizard()
     {
-        folder.write("CCP/CCD/01 Single-16", "16||0||0||0\r\n");
-        folder.write("CCP/CCD/02 Master-12", "12||1||0||0\r\n");
-        folder.write("CCP/CCD/03 Common-12", "12||0||0||1\r\n");
-        folder.write("CCP/CCD/04 Short", "24||1\r\n");
-        folder.write("CCP/CCDB/gc", "10;15;20\r\n");
-        folder.write("CCP/CCDB/fc", "5;16.67\r\n");
+        folder.models({{"Single-16", "16||0||0||0"},
+                       {"Master-12", "12||1||0||0"},
+                       {"Common-12", "12||0||0||1"},
+                       {"Short", "24||1"}});
+        folder.libraries("10;15;20", "5;16.67");
         window = std::make_unique<WizardWindow>(QString::fromStdString(folder.path()));
         window->show();
     }
@@ -67,7 +66,7 @@ protected:
     }
     std::string library(const char* name) { return folder.read(std::string("CCP/CCDB/") + name); }
 
-    test::TempFolder folder;
+    test::ProgramFolderFixture folder;
     test::ScriptedDialogs dialogs;
     std::unique_ptr<WizardWindow> window;
 };
