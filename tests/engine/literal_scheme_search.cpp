@@ -292,12 +292,17 @@ private:
 RunOutcome runLiteral(WizardState state, int cancelAtStep)
 {
     RunOutcome outcome = LiteralSearch(state, cancelAtStep).run();
+    TakeRunState(outcome, state);
+    return outcome;
+}
+
+void TakeRunState(RunOutcome& outcome, const WizardState& state)
+{
     outcome.commonTotal = state.commonTotal;
     outcome.splitTotal = state.splitTotal;
     outcome.commonLoops = state.commonLoops;
     outcome.splitLoops = state.splitLoops;
     outcome.schemeEntries = state.schemeEntries;
-    return outcome;
 }
 
 }  // namespace corvana::engine::literal

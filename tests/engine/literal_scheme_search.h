@@ -30,6 +30,10 @@ struct RunOutcome {
     Records schemeEntries;
 };
 
+// What a run left in the state it was given: the totals it derived, the loops it chose, the
+// records of its list.
+void TakeRunState(RunOutcome& outcome, const WizardState& state);
+
 // The records ordered by their distance from the total, as the plain search orders them.
 Records literalOrder(const Records& records, Int16 totalCapacity, Int16 allowedError);
 

@@ -65,11 +65,7 @@ RunOutcome runSearch(WizardState state, int cancelAtStep)
         outcome.error = result.error->kind();
     outcome.steps = pacing.values;
     outcome.runsBegun = pacing.runsBegun;
-    outcome.commonTotal = state.commonTotal;
-    outcome.splitTotal = state.splitTotal;
-    outcome.commonLoops = state.commonLoops;
-    outcome.splitLoops = state.splitLoops;
-    outcome.schemeEntries = state.schemeEntries;
+    literal::TakeRunState(outcome, state);
     return outcome;
 }
 

@@ -127,4 +127,17 @@ void NameInputs(QWidget* window, std::initializer_list<InputCaption> inputs)
     }
 }
 
+void NameGroupSettingInputs(QWidget* window)
+{
+    NameInputs(window, {
+                           {"Combo6", "共补输出编码", "Label22"},
+                           {"Combo7", "分补输出编码", "Label21"},
+                           {"Combo8", "共补输出回路", "Label27"},
+                           {"Combo9", "分补输出回路", "Label28"},
+                           {"Combo11", "主机回路", "Label18"},
+                           {"Combo12", "副机1回路", "Label19"},
+                           {"Combo13", "副机2回路", "Label20"},
+                       });
+}
+
 }  // namespace corvana::ui

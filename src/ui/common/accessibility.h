@@ -30,4 +30,9 @@ struct InputCaption {
 // name that no child carries is a programming error and throws std::logic_error.
 void NameInputs(QWidget* window, std::initializer_list<InputCaption> inputs);
 
+// The codings, group loops and unit loops, which both main windows show under the same names
+// and captions (Combo6 … Combo9, Combo11 … Combo13 beside Label22, Label21, Label27, Label28,
+// Label18 … Label20).
+void NameGroupSettingInputs(QWidget* window);
+
 }  // namespace corvana::ui

@@ -273,14 +273,8 @@ void ExplorerWindow::buildControls()
                          {"Label3", "总容量"},
                          {"Label5", "共补容量"},
                          {"Label7", "分补容量"},
-                         {"Combo6", "共补输出编码", "Label22"},
-                         {"Combo7", "分补输出编码", "Label21"},
-                         {"Combo8", "共补输出回路", "Label27"},
-                         {"Combo9", "分补输出回路", "Label28"},
-                         {"Combo11", "主机回路", "Label18"},
-                         {"Combo12", "副机1回路", "Label19"},
-                         {"Combo13", "副机2回路", "Label20"},
                      });
+    NameGroupSettingInputs(this);
 }
 
 void ExplorerWindow::connectHandlers()

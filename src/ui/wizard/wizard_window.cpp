@@ -117,15 +117,9 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
                          {"Text3", "电容器容量", "Label7"},
                          {"Combo4", "共补C1容量", "Label15"},
                          {"Combo5", "分补C1容量", "Label16"},
-                         {"Combo6", "共补输出编码", "Label22"},
-                         {"Combo7", "分补输出编码", "Label21"},
-                         {"Combo8", "共补输出回路", "Label27"},
-                         {"Combo9", "分补输出回路", "Label28"},
-                         {"Combo11", "主机回路", "Label18"},
-                         {"Combo12", "副机1回路", "Label19"},
-                         {"Combo13", "副机2回路", "Label20"},
                          {"Combo10", "预选方案", "Label29"},
                      });
+    NameGroupSettingInputs(this);
 
     connectListEditorAndPanel();
     m_timer = new QTimer(this);
