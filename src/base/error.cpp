@@ -1,5 +1,7 @@
 #include "base/error.h"
 
+#include <cstring>
+
 namespace corvana::base {
 
 const char* ErrorKindText(ErrorKind kind)
@@ -42,10 +44,15 @@ const char* ErrorKindText(ErrorKind kind)
 }
 
 Error::Error(ErrorKind kind, const std::string& detail)
-    : m_kind(kind), m_description(ErrorKindText(kind)), m_kindTextSize(m_description.size())
+    : m_kind(kind), m_description(ErrorKindText(kind))
 {
     if (!detail.empty())
         m_description += "：" + detail;
+}
+
+bool Error::hasDetail() const noexcept
+{
+    return m_description.size() != std::strlen(ErrorKindText(m_kind));
 }
 
 Error Error::inFile(const std::string& path) const

@@ -37,7 +37,7 @@ public:
 
     ErrorKind kind() const noexcept { return m_kind; }
     const std::string& description() const noexcept { return m_description; }
-    bool hasDetail() const noexcept { return m_description.size() != m_kindTextSize; }
+    bool hasDetail() const noexcept;
 
     // The same error naming the data file it came from; an error that already names something
     // (a file error names its own file) stays as it is. A 类型不匹配 of a model file's first line
@@ -48,7 +48,6 @@ public:
 private:
     ErrorKind m_kind;
     std::string m_description;
-    std::size_t m_kindTextSize;
 };
 
 }  // namespace corvana::base

@@ -54,7 +54,6 @@ public:
     bool hasSlaveUnits() const;       // field 1: exactly "1"
     bool commonOutputsFirst() const;  // field 2: exactly "1"
     bool commonOnly() const;          // field 3: exactly "1"
-    std::size_t fieldCount() const { return m_fields.size(); }
 
 private:
     // Field i; a line with fewer fields is the subscript error.

@@ -50,7 +50,6 @@ public:
     const sheet::SheetInputs& sheetInputs() const { return m_pane->inputs(); }
     bool silentCheck() const { return m_form.silentCheck; }
     bool initialising() const { return m_form.initialising; }
-    const engine::ExplorerForm& form() const { return m_form; }
     bool collapsed() const { return !m_pane->viewport().sheetShown(); }
 
 protected:

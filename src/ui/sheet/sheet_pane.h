@@ -42,7 +42,6 @@ public:
     const QImage& picture() const { return m_canvas.image(); }
     float sheetBottom() const { return m_sheetBottom; }
     SheetViewport& viewport() { return *m_viewport; }
-    const SheetViewport& viewport() const { return *m_viewport; }
     // What the last drawing was given.
     const sheet::SheetInputs& inputs() const { return m_inputs; }
 
