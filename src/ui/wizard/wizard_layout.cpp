@@ -299,8 +299,8 @@ void WizardWindow::placeStep7()
         const double top = row == 0 ? 765 : 1395;
         m_combos[row == 0 ? ComboId::Combo8 : ComboId::Combo9]->setGeometry(
             master ? twipsRect(1365, top, 600, 315) : twipsRect(1440, top, 2175, 315));
-        m_loopLabels[row]->setGeometry(master ? twipsRect(75, top + 30, 1290, 285)
-                                              : twipsRect(120, top + 30, 1320, 285));
+        m_loopLabels[row]->setGeometry(master ? twipsRect(75, top + 30, 1290, 255)
+                                              : twipsRect(120, top + 30, 1320, 255));
     }
     for (QLabel* unit : m_unitLabels)
         unit->setVisible(master);
