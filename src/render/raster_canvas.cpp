@@ -1,12 +1,6 @@
 #include "render/raster_canvas.h"
 
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QImageReader>
 #include <QPen>
-#include <QRawFont>
-#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 
@@ -14,13 +8,10 @@ namespace corvana::render {
 
 namespace {
 
-// The screen resolution at which the sheet's point sizes were laid out; a QImage keeps it as
-// dots per metre.
-constexpr double kDotsPerInch = 96.0;
+// The screen resolution at which the sheet's point sizes were laid out (96 dpi), as a QImage keeps
+// it.
 constexpr int kDotsPerMeter = 3780;
 const int kPictureWidth = static_cast<int>(std::lround(sheet::kCanvasWidth / kTwipsPerPixel));
-
-constexpr int kMaxLogoSide = 2000;
 
 int toPixel(float twips)
 {
@@ -41,68 +32,18 @@ QColor toQColor(sheet::Colour colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QString chineseFamily()
-{
-    static const QString family = [] {
-        const QString preferred = QStringLiteral("Noto Sans CJK SC");
-        const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-        if (families.contains(preferred) || families.isEmpty())
-            return preferred;
-        return families.front();
-    }();
-    return family;
-}
-
-// How far below the top of its line cell a font puts the baseline, in ems. The sheet's rows
-// (a 10-point text in a row of 300 twips) were laid out for a line cell about one em tall. Noto
-// CJK's default line cell is 1.45 em, which would set every table text onto the rule below; its
-// typographic cell (OS/2 sTypoAscender and sTypoDescender) is its one-em ideographic box, so use
-// that whenever the font has one.
-double lineCellAscent(const QFont& font)
-{
-    const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
-    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
-    constexpr int kTypoAscender = 68;  // byte offset of sTypoAscender in the OS/2 table
-    if (os2.size() >= kTypoAscender + 2 && raw.unitsPerEm() > 0) {
-        const int ascender = qFromBigEndian<qint16>(os2.constData() + kTypoAscender);
-        if (ascender > 0)
-            return ascender / raw.unitsPerEm();
-    }
-    const QFontMetricsF metrics(font);
-    return metrics.height() > 0 ? metrics.ascent() / metrics.height() : 0.8;
-}
-
-// The sheet puts a table text 80 to 92 twips below the rule over its 300-twip row, a position
-// made for SimSun, whose ideographs leave a margin inside their em box. Noto CJK's ideographs
-// fill the em box, so at the same place their ink reaches the rule below (rows 56-69 of a row
-// that ends at 70). Raising the baseline by 0.15 em (30 twips at 10 points) centres the em box
-// of a text 80 twips below its rule and leaves two or three clear pixel rows on each side of
-// one 92 twips below it.
-constexpr double kInkRaise = 0.15;
-
 }  // namespace
 
-RasterCanvas::RasterCanvas(const QString& logoPath, float height) : m_height(height)
+RasterCanvas::RasterCanvas(const QString& logoPath, float height)
+    : RasterCanvas(LoadSheetLogo(logoPath), height)
 {
-    if (!logoPath.isEmpty() && QFileInfo::exists(logoPath)) {
-        QImageReader reader(logoPath);
-        // The logo is a small picture by nature: a huge one is as foreign as a broken one.
-        const QSize size = reader.size();
-        if (size.isValid() && size.width() <= kMaxLogoSide && size.height() <= kMaxLogoSide &&
-            reader.read(&m_logo))
-            m_logo = m_logo.convertToFormat(QImage::Format_RGB32);
-        else
-            m_logoFailure = base::Error(base::ErrorKind::BadPicture, logoPath.toStdString());
-    }
-    m_image = blankPicture(pixelHeight(height));
 }
 
-QFont RasterCanvas::textFont(float size, bool bold)
+RasterCanvas::RasterCanvas(SheetLogo logo, float height) : m_height(height)
 {
-    QFont font(chineseFamily());
-    font.setPointSizeF(size > 0.0f ? size : 1.0);
-    font.setBold(bold);
-    return font;
+    m_logo = std::move(logo.image);
+    m_logoFailure = std::move(logo.failure);
+    m_image = blankPicture(pixelHeight(height));
 }
 
 QImage RasterCanvas::blankPicture(int pixelHeight) const
@@ -204,9 +145,9 @@ std::size_t RasterCanvas::textStyle(float size, bool bold)
     for (std::size_t i = 0; i < m_styles.size(); ++i)
         if (m_styles[i].size == size && m_styles[i].bold == bold)
             return i;
-    const QFont font = textFont(size, bold);
-    const double em = std::max(size, 1.0f) * kDotsPerInch / 72.0;
-    const int baseline = static_cast<int>(std::lround((lineCellAscent(font) - kInkRaise) * em));
+    const QFont font = SheetTextFont(size, bold);
+    const double em = SheetEmTwips(size) / kTwipsPerPixel;
+    const int baseline = static_cast<int>(std::lround(SheetBaselineEms(font) * em));
     m_styles.push_back({size, bold, font, baseline});
     return m_styles.size() - 1;
 }

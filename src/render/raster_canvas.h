@@ -14,6 +14,7 @@
 
 #include "base/error.h"
 #include "render/pixels.h"
+#include "render/sheet_style.h"
 #include "sheet/sheet_canvas.h"
 
 namespace corvana::render {
@@ -23,6 +24,8 @@ public:
     // logoPath: the logo picture (CCP/logo.png); a missing file leaves the background plain, and
     // so does a file that is no picture, which logoFailure() then names.
     explicit RasterCanvas(const QString& logoPath, float height = 9000.0f);
+    // A logo already loaded (a failure it carries is kept as logoFailure()).
+    explicit RasterCanvas(SheetLogo logo, float height = 9000.0f);
     RasterCanvas(const RasterCanvas&) = delete;
     RasterCanvas& operator=(const RasterCanvas&) = delete;
 
@@ -32,15 +35,13 @@ public:
     void FillBox(float x1, float y1, float x2, float y2, sheet::Colour colour) override;
     void DrawLine(float x1, float y1, float x2, float y2, sheet::Colour colour) override;
 
-    // The whole picture, as the window shows it, saves it and prints it.
+    // The whole picture, as the window shows it and saves it.
     const QImage& image() const;
 
     // Why the logo file is not under the drawing although it exists (无效的图片文件 naming it).
     const std::optional<base::Error>& logoFailure() const { return m_logoFailure; }
-
-    // The font the canvas draws its texts in at a size in points; its family shows Simplified
-    // Chinese whenever one installed does.
-    static QFont textFont(float size, bool bold);
+    // The logo under the drawing (null without one).
+    const QImage& logo() const { return m_logo; }
 
 protected:
     void paintCircle(float x, float y, float radius, sheet::Colour colour) override;

@@ -66,6 +66,9 @@ public:
     void PrintText(const std::string& text) { paintText(m_x, m_y, text, m_size, m_bold, m_colour); }
 
 protected:
+    // A recording performs its texts and circles again with the state they were drawn in.
+    friend class SheetRecording;
+
     virtual void paintCircle(float x, float y, float radius, Colour colour) = 0;
     virtual void paintText(float x, float y, const std::string& text, float size, bool bold,
                            Colour colour) = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "picture_probe.h"
+#include "render/sheet_style.h"
 
 namespace corvana::render {
 namespace {
@@ -369,7 +370,7 @@ TEST(RasterCanvasChineseTest, TextFontHasSimplifiedChineseGlyphs)
 {
     const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     ASSERT_FALSE(chinese.isEmpty()) << "no font with Simplified Chinese installed";
-    const QFontInfo used(RasterCanvas::textFont(10.0f, false));
+    const QFontInfo used(SheetTextFont(10.0f, false));
     EXPECT_TRUE(chinese.contains(used.family())) << used.family().toStdString();
 }
 

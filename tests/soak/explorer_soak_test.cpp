@@ -23,7 +23,7 @@
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
 #include "engine/explorer_state.h"
-#include "render/sheet_output.h"
+#include "render/sheet_document.h"
 #include "scripted_dialogs.h"
 #include "soak_run.h"
 #include "temp_folder.h"
@@ -48,10 +48,10 @@ public:
         test::copyShippedProgramData(folder);
         window = std::make_unique<ExplorerWindow>(QString::fromStdString(folder.path()));
         window->show();
-        setPrintTarget([this](const QImage& picture, float bottom) {
+        setPrintTarget([this](const render::SheetDocument& document) {
             QPdfWriter writer(pdfPath());
             writer.setResolution(100);
-            render::PrintSheetPages(picture, bottom, writer);
+            render::PrintSheetPages(document, writer);
         });
     }
     ~ExplorerSoak() override

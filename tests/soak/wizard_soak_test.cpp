@@ -28,7 +28,7 @@
 #include "data/capacity_list.h"
 #include "data/program_folder.h"
 #include "engine/scheme_params.h"
-#include "render/sheet_output.h"
+#include "render/sheet_document.h"
 #include "scripted_dialogs.h"
 #include "soak_run.h"
 #include "temp_folder.h"
@@ -67,10 +67,10 @@ public:
         window = std::make_unique<WizardWindow>(QString::fromStdString(folder.path()));
         window->setPacingIntervals(0, 0);
         window->show();
-        setPrintTarget([this](const QImage& picture, float bottom) {
+        setPrintTarget([this](const render::SheetDocument& document) {
             QPdfWriter writer(pdfPath());
             writer.setResolution(100);
-            render::PrintSheetPages(picture, bottom, writer);
+            render::PrintSheetPages(document, writer);
         });
     }
     ~WizardSoak() override

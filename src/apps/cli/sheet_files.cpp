@@ -7,23 +7,27 @@
 #include "apps/cli/cli_options.h"
 #include "data/program_folder.h"
 #include "render/raster_canvas.h"
+#include "render/sheet_document.h"
 #include "render/sheet_output.h"
+#include "render/sheet_style.h"
+#include "sheet/sheet_recording.h"
 
 namespace corvana::cli {
 
 namespace {
 
-enum class FileType { Bitmap, Png, Pdf };
+enum class FileType { Bitmap, Png, Pdf, Svg };
 
 FileType fileTypeOf(const QString& path)
 {
-    if (path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
-        return FileType::Bitmap;
-    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return FileType::Png;
-    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return FileType::Pdf;
-    throw BadCommandLine{"--out 的文件名须以 .bmp、.png 或 .pdf 结尾"};
+    const std::pair<const char*, FileType> endings[] = {{".bmp", FileType::Bitmap},
+                                                        {".png", FileType::Png},
+                                                        {".pdf", FileType::Pdf},
+                                                        {".svg", FileType::Svg}};
+    for (const auto& [ending, type] : endings)
+        if (path.endsWith(QString::fromLatin1(ending), Qt::CaseInsensitive))
+            return type;
+    throw BadCommandLine{"--out 的文件名须以 .bmp、.png、.pdf 或 .svg 结尾"};
 }
 
 }  // namespace
@@ -34,25 +38,36 @@ int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
 {
     const QString target = QString::fromStdString(path);
     const FileType type = fileTypeOf(target);
-    render::RasterCanvas canvas(QString::fromStdString(data::ProgramFolder(programFolder).logo()));
-    if (canvas.logoFailure())
-        err << canvas.logoFailure()->description() << '\n';
-    float sheetBottom = 0.0f;
+    render::SheetLogo logo =
+        render::LoadSheetLogo(QString::fromStdString(data::ProgramFolder(programFolder).logo()));
+    if (logo.failure)
+        err << logo.failure->description() << '\n';
+
+    render::SheetDocument document;
+    document.logo = logo.image;
+    document.modelName = inputs.context.modelName;
     const sheet::DrawOutcome outcome =
-        sheet::DrawPic(inputs, variant, canvas, sheetBottom, dialogs);
+        sheet::DrawPic(inputs, variant, document.drawing, document.sheetBottom, dialogs);
     if (!outcome.completed) {
         err << outcome.error->description() << '\n';
         return kRuntimeError;
     }
     switch (type) {
         case FileType::Bitmap:
-            render::WriteSheetBitmap(canvas.image(), target);
+        case FileType::Png: {
+            render::RasterCanvas canvas(std::move(logo));
+            document.drawing.Replay(canvas);
+            if (type == FileType::Bitmap)
+                render::WriteSheetBitmap(canvas.image(), target);
+            else
+                render::WriteSheetPng(canvas.image(), target);
             break;
-        case FileType::Png:
-            render::WriteSheetPng(canvas.image(), target);
-            break;
+        }
         case FileType::Pdf:
-            render::WriteSheetPdf(canvas.image(), sheetBottom, target);
+            render::WriteSheetPdf(document, target);
+            break;
+        case FileType::Svg:
+            render::WriteSheetSvg(document, target);
             break;
     }
     return kSuccess;

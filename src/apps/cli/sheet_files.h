@@ -1,5 +1,5 @@
-// The sheet picture of corvana-cli sheet --out: drawn on the raster canvas and written as the
-// 24-bit bitmap "保存图片" writes, as PNG, or as the PDF pages "打印方案" prints.
+// The sheet files of corvana-cli sheet --out: the picture as the 24-bit bitmap "保存图片" writes
+// or as PNG, the pages "打印方案" prints as a vector PDF, or the whole sheet as SVG.
 #pragma once
 
 #include <iosfwd>
@@ -10,7 +10,7 @@
 
 namespace corvana::cli {
 
-// The file type follows the ending: .bmp, .png or .pdf (any other is a bad command line).
+// The file type follows the ending: .bmp, .png, .pdf or .svg (any other is a bad command line).
 int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
                   const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
                   std::ostream& err);

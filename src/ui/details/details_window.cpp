@@ -7,6 +7,7 @@
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
 #include "ui/sheet/sheet_actions.h"
+#include "ui/sheet/sheet_commands.h"
 
 namespace corvana::ui {
 
@@ -22,16 +23,20 @@ constexpr double kOpenHeight = 10230;
 }  // namespace
 
 DetailsWindow::DetailsWindow(const QString& programFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      m_pane(programFolder, this, this, QRectF(0, -120, 11895, 9140), SheetViewport::kPictureTop),
-      m_save(new QPushButton(QStringLiteral("保存图片"), this)),
-      m_print(new QPushButton(QStringLiteral("打印方案"), this)),
-      m_timer(new QTimer(this))
+    : ClientAreaWindow(parent),
+      m_pane(programFolder, this, clientArea(), QRectF(0, -120, 11895, 9140),
+             SheetViewport::kPictureTop),
+      m_save(new QPushButton(QStringLiteral("保存图片"), clientArea())),
+      m_print(new QPushButton(QStringLiteral("打印方案"), clientArea())),
+      m_timer(new QTimer(this)),
+      m_commands(new SheetCommands(
+          m_pane, [this] { return modelText(); }, this))
 {
+    m_commands->install(*menuBar(), *m_pane.viewport().picture());
     setObjectName(QStringLiteral("frmCompensatorPic"));
     setWindowTitle(QStringLiteral("方案详情"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(px(kClientWidth), px(kClientHeight));
+    resizeClientArea(px(kClientWidth), px(kClientHeight));
 
     m_save->setObjectName(QStringLiteral("Command1"));
     m_save->setGeometry(twipsRect(7320, 9120, 1335, 420));
@@ -47,7 +52,7 @@ DetailsWindow::DetailsWindow(const QString& programFolder, QWidget* parent)
     connect(m_save, &QPushButton::clicked, this,
             [this] { runTrapped([&] { SaveSheetBitmap(picture(), modelText()); }); });
     connect(m_print, &QPushButton::clicked, this,
-            [this] { runTrapped([&] { PrintSheet(picture(), sheetBottom()); }); });
+            [this] { runTrapped([&] { PrintSheet(m_pane.document()); }); });
 }
 
 DetailsWindow::~DetailsWindow() = default;
@@ -66,8 +71,8 @@ void DetailsWindow::showEvent(QShowEvent* event)
 void DetailsWindow::open()
 {
     move(px(kOpenLeft), px(kOpenTop));
-    resize(px(SheetViewport::kNoSheetWidthTwips - kFrameWidthTwips),
-           px(kOpenHeight - kFrameHeightTwips));
+    resizeClientArea(px(SheetViewport::kNoSheetWidthTwips - kFrameWidthTwips),
+                     px(kOpenHeight - kFrameHeightTwips));
     m_pane.viewport().collapse();
     m_pane.viewport().hookWheels();
     m_timer->start();

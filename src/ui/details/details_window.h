@@ -1,6 +1,6 @@
 // frmCompensatorPic, "方案详情": the sheet of the scheme the wizard handed over, drawn one second
 // after the window opens and again in place for every later hand-over, scrolled in its viewport,
-// saved as a bitmap and printed.
+// saved as a bitmap and printed; its menu bar and context menu export, preview and copy it.
 #pragma once
 
 #include <QPushButton>
@@ -9,12 +9,15 @@
 #include <functional>
 #include <memory>
 
+#include "ui/common/client_area_window.h"
 #include "ui/common/handover.h"
 #include "ui/sheet/sheet_pane.h"
 
 namespace corvana::ui {
 
-class DetailsWindow : public QWidget {
+class SheetCommands;
+
+class DetailsWindow : public ClientAreaWindow {
     Q_OBJECT
 
 public:
@@ -35,6 +38,8 @@ public:
     const QImage& picture() const { return m_pane.picture(); }
     float sheetBottom() const { return m_pane.sheetBottom(); }
     SheetViewport& viewport() { return m_pane.viewport(); }
+    const render::SheetDocument& document() const { return m_pane.document(); }
+    SheetCommands& commands() const { return *m_commands; }
     QTimer* timer() const { return m_timer; }
 
 Q_SIGNALS:
@@ -54,6 +59,7 @@ private:
     QPushButton* m_save;
     QPushButton* m_print;
     QTimer* m_timer;
+    SheetCommands* m_commands;
     std::function<QString()> m_modelText;
 };
 

@@ -21,6 +21,7 @@
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
 #include "ui/sheet/sheet_actions.h"
+#include "ui/sheet/sheet_commands.h"
 
 namespace corvana::ui {
 
@@ -152,14 +153,14 @@ std::string text(const QComboBox* box)
 }  // namespace
 
 ExplorerWindow::ExplorerWindow(const QString& programFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_programFolder(programFolder)
+    : ClientAreaWindow(parent), m_programFolder(programFolder)
 {
     // Before any frame exists: Qt keeps the first accessible interface it makes.
     InstallAccessibility();
     setObjectName(QStringLiteral("frmCompensatorCalAndPic"));
     setWindowTitle(QStringLiteral("Corvana 2"));
-    resize(px(kClientWidth), px(kClientHeight));
     buildControls();
+    resizeClientArea(px(kClientWidth), px(kClientHeight));
     connectHandlers();
     runTrapped([&] { startUp(); });
 }
@@ -174,7 +175,7 @@ void ExplorerWindow::buildControls()
         "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
         " left: 6px; padding: 0 2px; }"));
-    QGroupBox* frame2 = frame("Frame2", QString(), this);
+    QGroupBox* frame2 = frame("Frame2", QString(), clientArea());
     place(frame2, 0, 0, 11535, 3375);
 
     QGroupBox* frame3 = frame("Frame3", QString(), frame2);
@@ -261,8 +262,11 @@ void ExplorerWindow::buildControls()
     m_command1->setEnabled(false);
     m_command2->setEnabled(false);
 
-    m_pane = std::make_unique<SheetPane>(m_programFolder, this, this, QRectF(0, 3360, 11895, 9140),
-                                         kFirstPictureTop);
+    m_pane = std::make_unique<SheetPane>(m_programFolder, this, clientArea(),
+                                         QRectF(0, 3360, 11895, 9140), kFirstPictureTop);
+    m_commands = new SheetCommands(
+        *m_pane, [this] { return m_combo1->currentText(); }, this);
+    m_commands->install(*menuBar(), *m_pane->viewport().picture());
 
     NameInputs(this, {
                          {"Combo1", "补偿器型号"},
@@ -303,7 +307,7 @@ void ExplorerWindow::connectHandlers()
     connect(m_command1, &QPushButton::clicked, this,
             [this] { runTrapped([&] { SaveSheetBitmap(picture(), m_combo1->currentText()); }); });
     connect(m_command2, &QPushButton::clicked, this,
-            [this] { runTrapped([&] { PrintSheet(picture(), sheetBottom()); }); });
+            [this] { runTrapped([&] { PrintSheet(m_pane->document()); }); });
 }
 
 void ExplorerWindow::startUp()
@@ -516,7 +520,7 @@ void ExplorerWindow::CollapseExplorer()
 
 void ExplorerWindow::setWindowHeight(double outerTwips)
 {
-    resize(width(), px(outerTwips - kFrameHeightTwips));
+    resizeClientArea(width(), px(outerTwips - kFrameHeightTwips));
 }
 
 void ExplorerWindow::placeGroupLoopCombos(bool besideUnits)

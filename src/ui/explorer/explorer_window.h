@@ -1,7 +1,8 @@
 // frmCompensatorCalAndPic, "Corvana 2": one scheme set directly — model, codings, loops of the
 // common and split groups and of the master and slave units, the two C1 capacities on sliders —
 // with its totals shown at once and its sheet redrawn below the settings after every accepted
-// change, to be scrolled, saved as a bitmap and printed.
+// change, to be scrolled, saved as a bitmap and printed; its menu bar and context menu export,
+// preview and copy it.
 #pragma once
 
 #include <QComboBox>
@@ -16,11 +17,14 @@
 #include "base/arithmetic.h"
 #include "engine/explorer_form.h"
 #include "sheet/draw_pic.h"
+#include "ui/common/client_area_window.h"
 #include "ui/sheet/sheet_pane.h"
 
 namespace corvana::ui {
 
-class ExplorerWindow : public QWidget {
+class SheetCommands;
+
+class ExplorerWindow : public ClientAreaWindow {
     Q_OBJECT
 
 public:
@@ -46,6 +50,8 @@ public:
     const QImage& picture() const { return m_pane->picture(); }
     float sheetBottom() const { return m_pane->sheetBottom(); }
     SheetViewport& viewport() { return m_pane->viewport(); }
+    const render::SheetDocument& document() const { return m_pane->document(); }
+    SheetCommands& commands() const { return *m_commands; }
     // What the last drawing was given: the record, the model and the unit loops.
     const sheet::SheetInputs& sheetInputs() const { return m_pane->inputs(); }
     bool silentCheck() const { return m_form.silentCheck; }
@@ -79,6 +85,7 @@ private:
 
     QString m_programFolder;
     std::unique_ptr<SheetPane> m_pane;  // made after the settings, so that it lies below them
+    SheetCommands* m_commands = nullptr;
 
     QComboBox* m_combo1 = nullptr;   // models
     QSlider* m_slider1 = nullptr;    // common C1

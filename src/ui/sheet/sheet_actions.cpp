@@ -18,7 +18,7 @@ PrintTarget& printTarget()
 }
 
 // No printer installed is the error 未安装打印机.
-void printOnDefaultPrinter(const QImage& picture, float sheetBottom)
+void printOnDefaultPrinter(const render::SheetDocument& document)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
@@ -27,7 +27,7 @@ void printOnDefaultPrinter(const QImage& picture, float sheetBottom)
     printer.setFullPage(false);
     if (!printer.isValid())
         throw base::Error(base::ErrorKind::DeviceIoError, info.printerName().toStdString());
-    render::PrintSheetPages(picture, sheetBottom, printer);
+    render::PrintSheetPages(document, printer);
 }
 
 }  // namespace
@@ -41,12 +41,12 @@ void SaveSheetBitmap(const QImage& picture, const QString& modelName)
     render::WriteSheetBitmap(picture, path);
 }
 
-void PrintSheet(const QImage& picture, float sheetBottom)
+void PrintSheet(const render::SheetDocument& document)
 {
     if (printTarget())
-        printTarget()(picture, sheetBottom);
+        printTarget()(document);
     else
-        printOnDefaultPrinter(picture, sheetBottom);
+        printOnDefaultPrinter(document);
 }
 
 void setPrintTarget(PrintTarget target)

@@ -1,11 +1,13 @@
 // The two actions behind every "保存图片" and "打印方案" button of both sheet windows: save the
-// whole sheet picture as a 24-bit bitmap through the save-file dialog, and print it on the
-// default printer in up to three pages. Neither window owns them.
+// whole sheet picture as a 24-bit bitmap through the save-file dialog, and print the sheet on the
+// default printer, every page it needs. Neither window owns them.
 #pragma once
 
 #include <QImage>
 #include <QString>
 #include <functional>
+
+#include "render/sheet_document.h"
 
 namespace corvana::ui {
 
@@ -15,12 +17,13 @@ inline constexpr const char* kProposedNameSuffix = " 补偿方案图.bmp";
 // Proposes the model text followed by " 补偿方案图.bmp"; a cancelled dialog writes nothing.
 void SaveSheetBitmap(const QImage& picture, const QString& modelName);
 
-// Prints on the default printer (no printer installed: 未安装打印机).
-void PrintSheet(const QImage& picture, float sheetBottom);
+// Prints on the default printer, as vectors at the printer's resolution (no printer installed:
+// 未安装打印机).
+void PrintSheet(const render::SheetDocument& document);
 
 // Where PrintSheet sends the pages; tests print into a PDF. An empty function restores the
 // default printer.
-using PrintTarget = std::function<void(const QImage& picture, float sheetBottom)>;
+using PrintTarget = std::function<void(const render::SheetDocument& document)>;
 void setPrintTarget(PrintTarget target);
 
 }  // namespace corvana::ui

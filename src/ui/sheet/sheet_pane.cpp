@@ -8,10 +8,16 @@ namespace corvana::ui {
 SheetPane::SheetPane(const QString& programFolder, QWidget* window, QWidget* parent,
                      const QRectF& frameTwips, float pictureTopTwips)
     : m_programFolder(programFolder),
-      m_canvas(QString::fromStdString(data::ProgramFolder(programFolder.toStdString()).logo())),
+      m_logo(render::LoadSheetLogo(
+          QString::fromStdString(data::ProgramFolder(programFolder.toStdString()).logo()))),
+      m_canvas(m_logo),
       m_viewport(std::make_unique<SheetViewport>(window, parent, frameTwips, pictureTopTwips))
 {
+    m_document.logo = m_logo.image;
     m_viewport->showPicture(m_canvas.image());
+    m_viewport->picture()->setVectorPainter([this](QPainter& painter, float top, float bottom) {
+        render::PaintSheet(m_document, painter, top, bottom);
+    });
 }
 
 SheetPane::~SheetPane()
@@ -22,8 +28,8 @@ SheetPane::~SheetPane()
 
 void SheetPane::loadExtras()
 {
-    if (m_canvas.logoFailure())
-        dialogs().message(m_canvas.logoFailure()->description(), base::kSystemTitle);
+    if (m_logo.failure)
+        dialogs().message(m_logo.failure->description(), base::kSystemTitle);
     m_contactLine = sheet::LoadContactLine(m_programFolder.toStdString());
 }
 
@@ -31,12 +37,16 @@ void SheetPane::draw(const std::string& record, const engine::DrawingContext& co
                      sheet::SheetVariant variant)
 {
     m_inputs = sheet::SheetInputs{record, context, m_contactLine};
+    m_document.modelName = context.modelName;
+    // Drawn once (the boxes of its error traps show once), then painted into the picture.
     const sheet::DrawOutcome outcome =
-        sheet::DrawPic(m_inputs, variant, m_canvas, m_sheetBottom, dialogs());
+        sheet::DrawPic(m_inputs, variant, m_document.drawing, m_document.sheetBottom, dialogs());
+    m_completed = outcome.completed;
+    m_document.drawing.Replay(m_canvas);
     m_viewport->showPicture(m_canvas.image());
     if (!outcome.completed)
         throw *outcome.error;
-    m_viewport->FitViewport(m_sheetBottom);
+    m_viewport->FitViewport(m_document.sheetBottom);
 }
 
 }  // namespace corvana::ui

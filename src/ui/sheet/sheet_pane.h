@@ -1,7 +1,8 @@
-// The sheet part of both sheet windows: the picture (the raster canvas with the logo under it),
-// the scrollable viewport that shows it, sheetBottom, the contact line of the footer, and the
-// drawing that ends every complete sheet by fitting the viewport. The details window and the
-// explorer each hold one; only what they draw differs.
+// The sheet part of both sheet windows: the drawing kept as a document (for PDF, SVG, printing
+// and a sharp screen), the picture (the raster canvas with the logo under it), the scrollable
+// viewport that shows it, sheetBottom, the contact line of the footer, and the drawing that ends
+// every complete sheet by fitting the viewport. The details window and the explorer each hold
+// one; only what they draw differs.
 #pragma once
 
 #include <QImage>
@@ -12,6 +13,8 @@
 
 #include "engine/scheme_params.h"
 #include "render/raster_canvas.h"
+#include "render/sheet_document.h"
+#include "render/sheet_style.h"
 #include "sheet/draw_pic.h"
 #include "ui/viewport/sheet_viewport.h"
 
@@ -40,18 +43,24 @@ public:
               sheet::SheetVariant variant);
 
     const QImage& picture() const { return m_canvas.image(); }
-    float sheetBottom() const { return m_sheetBottom; }
+    float sheetBottom() const { return m_document.sheetBottom; }
+    // The last drawing as a document: vectors, logo, sheetBottom and model name.
+    const render::SheetDocument& document() const { return m_document; }
+    // A sheet to export, print and copy: the last drawing completed and the viewport shows it.
+    bool hasSheet() const { return m_completed && m_viewport->sheetShown(); }
     SheetViewport& viewport() { return *m_viewport; }
     // What the last drawing was given.
     const sheet::SheetInputs& inputs() const { return m_inputs; }
 
 private:
     QString m_programFolder;
+    render::SheetLogo m_logo;
     render::RasterCanvas m_canvas;
+    render::SheetDocument m_document;
     std::unique_ptr<SheetViewport> m_viewport;
     std::string m_contactLine;
     sheet::SheetInputs m_inputs;
-    float m_sheetBottom = 0.0f;
+    bool m_completed = false;
 };
 
 }  // namespace corvana::ui

@@ -1,5 +1,6 @@
 #include "ui/viewport/sheet_viewport.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "base/arithmetic.h"
@@ -21,13 +22,28 @@ void SheetPicture::setPicture(const QImage& picture)
     update();
 }
 
+bool SheetPicture::paintsVectors() const
+{
+    return m_vectorPainter && devicePixelRatioF() > 1.0;
+}
+
 void SheetPicture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (!m_picture.isNull())
+    if (m_picture.isNull())
+        return;
+    if (!paintsVectors()) {
         painter.drawImage(QPoint(0, 0), m_picture);
-    (void)event;
+        return;
+    }
+    // Only what the exposed rows show is painted: a tall sheet has thousands of operations.
+    const QRect exposed = event->rect();
+    painter.setClipRect(exposed);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(1.0 / render::kTwipsPerPixel, 1.0 / render::kTwipsPerPixel);
+    m_vectorPainter(painter, static_cast<float>(exposed.top() * render::kTwipsPerPixel),
+                    static_cast<float>((exposed.bottom() + 1) * render::kTwipsPerPixel));
 }
 
 SheetViewport::SheetViewport(QWidget* window, QWidget* parent, const QRectF& frameTwips,

@@ -7,27 +7,38 @@
 #include <QFrame>
 #include <QImage>
 #include <QObject>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
+#include <functional>
 
 #include "ui/controls/mwheel.h"
 
 namespace corvana::ui {
 
-// picBase: shows the sheet picture at its full size.
+// picBase: shows the sheet picture at its full size. On a screen whose device-pixel ratio is
+// above 1 the picture's 96-dpi pixels would be magnified; there it paints the drawing itself,
+// at the screen's own resolution, where a vector painter is given.
 class SheetPicture : public QWidget {
     Q_OBJECT
 
 public:
+    // Paints the sheet in twips onto the painter, at least what lies between top and bottom.
+    using VectorPainter = std::function<void(QPainter& painter, float top, float bottom)>;
+
     explicit SheetPicture(QWidget* parent = nullptr);
     void setPicture(const QImage& picture);
     const QImage& picture() const { return m_picture; }
+    void setVectorPainter(VectorPainter painter) { m_vectorPainter = std::move(painter); }
+    // Whether paint events draw vectors (a ratio above 1 and a vector painter) or the picture.
+    bool paintsVectors() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage m_picture;
+    VectorPainter m_vectorPainter;
 };
 
 class SheetViewport : public QObject {

@@ -142,7 +142,7 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     connect(m_stepNine[2], &QPushButton::clicked, this, [this] {
         handle([&] {
             if (m_details)
-                PrintSheet(m_details->picture(), m_details->sheetBottom());
+                PrintSheet(m_details->document());
         });
     });
 

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "render/sheet_output.h"
+#include "render/sheet_document.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
 #include "ui/sheet/sheet_actions.h"
@@ -75,8 +75,9 @@ TEST_F(Details, OpensNarrowAndDrawsAfterItsTimer)
     EXPECT_EQ(button("Command2")->text(), QStringLiteral("打印方案"));
     EXPECT_EQ(button("Command1")->geometry(), QRect(488, 608, 89, 28));
     window->show();
-    EXPECT_EQ(window->width(), 768);  // 11640 twips outside
-    EXPECT_EQ(window->height(), 648);
+    EXPECT_EQ(window->width(), 768);                 // 11640 twips outside
+    EXPECT_EQ(window->clientArea()->height(), 648);  // the menu bar lies above it
+    EXPECT_EQ(window->height(), 648 + window->menuBarHeight());
     EXPECT_EQ(window->timer()->interval(), 1000);
     EXPECT_TRUE(window->timer()->isSingleShot());
     EXPECT_TRUE(window->timer()->isActive());
@@ -178,28 +179,33 @@ TEST_F(Details, PrintsTheSheetOnTheTarget)
 {
     openAndDraw();
     std::vector<float> printed;
-    setPrintTarget([&](const QImage& picture, float bottom) {
-        EXPECT_EQ(picture, window->picture());
-        printed.push_back(bottom);
+    setPrintTarget([&](const render::SheetDocument& document) {
+        EXPECT_EQ(&document, &window->document());
+        EXPECT_FALSE(document.drawing.empty());
+        EXPECT_EQ(document.modelName, "DMK-12");
+        printed.push_back(document.sheetBottom);
     });
     QTest::mouseClick(button("Command2"), Qt::LeftButton);
     EXPECT_EQ(printed, (std::vector<float>{8790.0f}));
 }
 
-TEST_F(Details, PrintingIntoAPdfGivesOneToThreePages)
+TEST_F(Details, PrintingIntoAPdfGivesEveryPageTheSheetNeeds)
 {
+    openAndDraw();
     const struct {
         float sheetBottom;
         int pages;
-    } cases[] = {{16200, 1}, {16200.5f, 2}, {40000, 3}, {60000, 3}};
+    } cases[] = {{16200, 1}, {16200.5f, 2}, {40000, 3}, {60000, 4}};
     for (const auto& c : cases) {
         const QString path = QString::fromStdString(folder.path() + "/print.pdf");
-        setPrintTarget([&](const QImage& picture, float bottom) {
+        setPrintTarget([&](const render::SheetDocument& document) {
             QPdfWriter writer(path);
             writer.setResolution(300);
-            render::PrintSheetPages(picture, bottom, writer);
+            render::PrintSheetPages(document, writer);
         });
-        PrintSheet(window->picture(), c.sheetBottom);
+        render::SheetDocument document = window->document();
+        document.sheetBottom = c.sheetBottom;
+        PrintSheet(document);
         QFile pdf(path);
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();

@@ -27,7 +27,7 @@
 #include "control_lookup.h"
 #include "data/model_catalogue.h"
 #include "engine/explorer_state.h"
-#include "render/sheet_output.h"
+#include "render/sheet_document.h"
 #include "scripted_dialogs.h"
 #include "spoken_caption.h"
 #include "temp_folder.h"
@@ -133,14 +133,14 @@ protected:
 
     void expectCollapsed() const
     {
-        EXPECT_EQ(window->size(), kCollapsed);
+        EXPECT_EQ(window->clientArea()->size(), kCollapsed);
         EXPECT_TRUE(window->collapsed());
         EXPECT_FALSE(button("Command1")->isEnabled());
         EXPECT_FALSE(button("Command2")->isEnabled());
     }
     void expectShown(QSize size) const
     {
-        EXPECT_EQ(window->size(), size);
+        EXPECT_EQ(window->clientArea()->size(), size);
         EXPECT_FALSE(window->collapsed());
         EXPECT_TRUE(button("Command1")->isEnabled());
         EXPECT_TRUE(button("Command2")->isEnabled());
@@ -177,44 +177,26 @@ TEST_F(Explorer, EveryControlCarriesItsNameAndCaption)
         const char* container;
         const char* caption;
     } controls[] = {
-        {"Frame2", "frmCompensatorCalAndPic", ""},
-        {"Frame3", "Frame2", ""},
-        {"Frame4", "Frame2", "单位：KVar"},
-        {"Frame5", "Frame4", "共补C1容量"},
-        {"Frame7", "Frame4", "分补C1容量"},
-        {"Frame6", "Frame4", "总容量"},
-        {"Frame9", "Frame2", ""},
-        {"Frame10", "Frame2", ""},
-        {"Combo1", "Frame3", ""},
-        {"Slider1", "Frame5", ""},
-        {"Slider2", "Frame7", ""},
-        {"Label1", "Frame5", "0"},
-        {"Label2", "Frame7", "0"},
-        {"Label4", "Frame6", "总："},
-        {"Label3", "Frame6", "0"},
-        {"Label6", "Frame6", "共补："},
-        {"Label5", "Frame6", "0"},
-        {"Label8", "Frame6", "分补："},
-        {"Label7", "Frame6", "0"},
-        {"Label22", "Frame9", "共补输出编码："},
-        {"Combo6", "Frame9", ""},
-        {"Label21", "Frame9", "分补输出编码："},
-        {"Combo7", "Frame9", ""},
-        {"Label27", "Frame10", "共补输出回路："},
-        {"Combo8", "Frame10", ""},
-        {"Label28", "Frame10", "分补输出回路："},
-        {"Combo9", "Frame10", ""},
-        {"Label18", "Frame10", "主机回路："},
-        {"Combo11", "Frame10", ""},
-        {"Label19", "Frame10", "副机1回路："},
-        {"Combo12", "Frame10", ""},
-        {"Label20", "Frame10", "副机2回路："},
-        {"Combo13", "Frame10", ""},
-        {"Command4", "Frame2", "查看详情"},
-        {"Command1", "Frame2", "保存图片"},
-        {"Command2", "Frame2", "打印方案"},
-        {"Frame1", "frmCompensatorCalAndPic", ""},
-        {"picBase", "Frame1", ""},
+        // The form's client area, below the menu bar.
+        {"Frame2", "clientArea", ""},       {"Frame3", "Frame2", ""},
+        {"Frame4", "Frame2", "单位：KVar"}, {"Frame5", "Frame4", "共补C1容量"},
+        {"Frame7", "Frame4", "分补C1容量"}, {"Frame6", "Frame4", "总容量"},
+        {"Frame9", "Frame2", ""},           {"Frame10", "Frame2", ""},
+        {"Combo1", "Frame3", ""},           {"Slider1", "Frame5", ""},
+        {"Slider2", "Frame7", ""},          {"Label1", "Frame5", "0"},
+        {"Label2", "Frame7", "0"},          {"Label4", "Frame6", "总："},
+        {"Label3", "Frame6", "0"},          {"Label6", "Frame6", "共补："},
+        {"Label5", "Frame6", "0"},          {"Label8", "Frame6", "分补："},
+        {"Label7", "Frame6", "0"},          {"Label22", "Frame9", "共补输出编码："},
+        {"Combo6", "Frame9", ""},           {"Label21", "Frame9", "分补输出编码："},
+        {"Combo7", "Frame9", ""},           {"Label27", "Frame10", "共补输出回路："},
+        {"Combo8", "Frame10", ""},          {"Label28", "Frame10", "分补输出回路："},
+        {"Combo9", "Frame10", ""},          {"Label18", "Frame10", "主机回路："},
+        {"Combo11", "Frame10", ""},         {"Label19", "Frame10", "副机1回路："},
+        {"Combo12", "Frame10", ""},         {"Label20", "Frame10", "副机2回路："},
+        {"Combo13", "Frame10", ""},         {"Command4", "Frame2", "查看详情"},
+        {"Command1", "Frame2", "保存图片"}, {"Command2", "Frame2", "打印方案"},
+        {"Frame1", "clientArea", ""},       {"picBase", "Frame1", ""},
         {"VScroll1", "Frame1", ""},
     };
     for (const auto& c : controls) {
@@ -809,11 +791,11 @@ TEST_F(Explorer, SavesAndPrintsTheShownSheet)
 
     const QString pdf = QString::fromStdString(folder.path() + "/sheet.pdf");
     std::vector<float> printed;
-    setPrintTarget([&](const QImage& picture, float bottom) {
-        printed.push_back(bottom);
+    setPrintTarget([&](const render::SheetDocument& document) {
+        printed.push_back(document.sheetBottom);
         QPdfWriter writer(pdf);
         writer.setResolution(300);
-        render::PrintSheetPages(picture, bottom, writer);
+        render::PrintSheetPages(document, writer);
     });
     click("Command2");
     EXPECT_EQ(printed, (std::vector<float>{24610.0f}));

@@ -15,10 +15,10 @@ TEST(PrintSheet, NoPrinterInstalledIsTheErrorNoPrinter)
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a printer is installed here; the tests print on no real printer";
     setPrintTarget({});
-    QImage picture(769, 600, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    EXPECT_TRUE(test::failsWith([&] { PrintSheet(picture, 8790.0f); }, base::ErrorKind::NoPrinter,
-                                "未安装打印机"));
+    render::SheetDocument document;
+    document.sheetBottom = 8790.0f;
+    EXPECT_TRUE(
+        test::failsWith([&] { PrintSheet(document); }, base::ErrorKind::NoPrinter, "未安装打印机"));
 }
 
 }  // namespace

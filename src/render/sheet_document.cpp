@@ -1,0 +1,166 @@
+#include "render/sheet_document.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+#include "base/error.h"
+#include "render/pdf_unicode.h"
+#include "render/pixels.h"
+#include "render/sheet_output.h"
+#include "render/vector_canvas.h"
+
+namespace corvana::render {
+
+namespace {
+
+using base::Error;
+using base::ErrorKind;
+
+// The print layout, in twips: the slice of the sheet a page carries and where it lands.
+constexpr double kSliceHeight = 16200.0;
+constexpr double kSliceLeft = 1.0;
+constexpr double kFirstSliceTop = 1.0;
+constexpr double kPageLeft = 692.0;
+constexpr double kPageTop = 972.0;
+constexpr double kPageSliceWidth = 10151.0;
+constexpr double kPageSliceHeight = 14256.0;
+constexpr double kTwipsPerInch = 1440.0;
+// Vectors are exact at any resolution; 1200 dpi keeps the PDF's coordinates to 1.2 twips.
+constexpr int kPdfResolution = 1200;
+
+double sliceTop(int page)
+{
+    return page == 0 ? kFirstSliceTop : page * kSliceHeight;
+}
+
+void paintPage(const SheetDocument& document, QPainter& painter, int page, double unitsX,
+               double unitsY)
+{
+    const double top = sliceTop(page);
+    painter.save();
+    painter.translate(kPageLeft * unitsX, kPageTop * unitsY);
+    painter.scale(kPageSliceWidth / sheet::kCanvasWidth * unitsX,
+                  kPageSliceHeight / kSliceHeight * unitsY);
+    painter.translate(-kSliceLeft, -top);
+    // The slice ends at the sheet's own bottom edge; below it the page stays white.
+    const QRectF slice =
+        QRectF(kSliceLeft, top, sheet::kCanvasWidth, kSliceHeight)
+            .intersected(QRectF(0.0, 0.0, sheet::kCanvasWidth, document.drawing.Height()));
+    if (!slice.isEmpty()) {
+        painter.setClipRect(slice);
+        PaintSheet(document, painter, static_cast<float>(slice.top()),
+                   static_cast<float>(slice.bottom()));
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+QString SheetDocument::title() const
+{
+    return QString::fromStdString(modelName) + QStringLiteral(" 补偿方案图");
+}
+
+void PaintSheet(const SheetDocument& document, QPainter& painter)
+{
+    VectorCanvas canvas(painter, document.logo, document.drawing.Height());
+    document.drawing.Replay(canvas);
+}
+
+void PaintSheet(const SheetDocument& document, QPainter& painter, float top, float bottom)
+{
+    VectorCanvas canvas(painter, document.logo, document.drawing.Height());
+    document.drawing.Replay(canvas, top, bottom);
+}
+
+int SheetPageCount(float sheetBottom)
+{
+    // Page n + 1 is needed once the sheet reaches strictly below n × 16200.
+    const double below = std::ceil(static_cast<double>(sheetBottom) / kSliceHeight);
+    return static_cast<int>(std::clamp(below, 1.0, 1.0e6));
+}
+
+void PrintSheetPages(const SheetDocument& document, QPagedPaintDevice& device, int firstPage,
+                     int lastPage)
+{
+    const int pages = SheetPageCount(document.sheetBottom);
+    const int first = std::clamp(firstPage > 0 ? firstPage : 1, 1, pages);
+    const int last = std::clamp(lastPage > 0 ? lastPage : pages, first, pages);
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Error(ErrorKind::DeviceIoError);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const double unitsX = device.logicalDpiX() / kTwipsPerInch;
+    const double unitsY = device.logicalDpiY() / kTwipsPerInch;
+    for (int page = first; page <= last; ++page) {
+        if (page > first && !device.newPage()) {
+            painter.end();
+            throw Error(ErrorKind::DeviceIoError);
+        }
+        paintPage(document, painter, page - 1, unitsX, unitsY);
+    }
+    if (!painter.end())
+        throw Error(ErrorKind::DeviceIoError);
+}
+
+QByteArray SheetPdf(const SheetDocument& document)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        throw Error(ErrorKind::DeviceIoError);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(kPdfResolution);
+        writer.setCreator(QStringLiteral("Corvana"));
+        writer.setTitle(document.title());
+        PrintSheetPages(document, writer);
+    }
+    return WithIdeographsInToUnicode(bytes);
+}
+
+QByteArray SheetSvg(const SheetDocument& document)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        throw Error(ErrorKind::DeviceIoError);
+    const double height = document.drawing.Height();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    // At 96 dpi 769 pixels are 8.01 inches, the 11535 twips of the sheet; the painter draws in
+    // twips, which the view box maps onto that size.
+    generator.setResolution(96);
+    generator.setSize(QSize(static_cast<int>(std::lround(sheet::kCanvasWidth / kTwipsPerPixel)),
+                            static_cast<int>(std::ceil(height / kTwipsPerPixel))));
+    generator.setViewBox(QRectF(0.0, 0.0, sheet::kCanvasWidth, height));
+    generator.setTitle(document.title());
+    generator.setDescription(QStringLiteral("Corvana"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        throw Error(ErrorKind::DeviceIoError);
+    PaintSheet(document, painter);
+    painter.end();
+    return bytes;
+}
+
+void WriteSheetPdf(const SheetDocument& document, const QString& path)
+{
+    WriteSheetBytes(SheetPdf(document), path);
+}
+
+void WriteSheetSvg(const SheetDocument& document, const QString& path)
+{
+    WriteSheetBytes(SheetSvg(document), path);
+}
+
+}  // namespace corvana::render

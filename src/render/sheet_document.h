@@ -1,0 +1,54 @@
+// A complete sheet as a document: its drawing kept as canvas operations, the logo under it, how
+// far down it reaches and the model it belongs to. PDF, SVG, printing and the print preview are
+// all made from it as vectors, at the resolution of whatever they are drawn on.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <string>
+
+#include "sheet/sheet_recording.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace corvana::render {
+
+struct SheetDocument {
+    sheet::SheetRecording drawing;
+    QImage logo;
+    float sheetBottom = 0.0f;
+    std::string modelName;
+
+    // "<model> 补偿方案图": the PDF's and the SVG's title.
+    QString title() const;
+};
+
+// Paints the sheet in twips from its top-left corner onto a painter whose transform maps twips
+// onto its device; the second form paints only what lies between top and bottom.
+void PaintSheet(const SheetDocument& document, QPainter& painter);
+void PaintSheet(const SheetDocument& document, QPainter& painter, float top, float bottom);
+
+// The pages a sheet needs: one, and one more for every 16200 twips it reaches below the first
+// page's slice.
+int SheetPageCount(float sheetBottom);
+
+// Prints the pages firstPage … lastPage (from 1; 0 for either: from the first, to the last). Page
+// n carries the slice of 11535 × 16200 sheet twips from (1, 1) for the first page, else from
+// (1, 16200 × (n − 1)), scaled by 0.88 to 10151 × 14256 device twips at (692, 972) of the
+// printable area.
+void PrintSheetPages(const SheetDocument& document, QPagedPaintDevice& device, int firstPage = 0,
+                     int lastPage = 0);
+
+// Every page on A4 portrait as a PDF document (fonts embedded, texts extractable, titled).
+QByteArray SheetPdf(const SheetDocument& document);
+// The whole sheet as one SVG drawing of its true size (11535 twips wide), texts as <text>.
+QByteArray SheetSvg(const SheetDocument& document);
+
+// Written through the one writer that follows links, refuses special files, names a full disk
+// and never leaves half a file; failures throw base::Error naming the file.
+void WriteSheetPdf(const SheetDocument& document, const QString& path);
+void WriteSheetSvg(const SheetDocument& document, const QString& path);
+
+}  // namespace corvana::render

@@ -1,0 +1,87 @@
+#include "render/sheet_style.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QRawFont>
+#include <QStringList>
+#include <QtEndian>
+
+namespace corvana::render {
+
+namespace {
+
+constexpr int kMaxLogoSide = 2000;
+
+QString chineseFamily()
+{
+    static const QString family = [] {
+        const QString preferred = QStringLiteral("Noto Sans CJK SC");
+        const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        if (families.contains(preferred) || families.isEmpty())
+            return preferred;
+        return families.front();
+    }();
+    return family;
+}
+
+// How far below the top of its line cell a font puts the baseline, in ems. The sheet's rows
+// (a 10-point text in a row of 300 twips) were laid out for a line cell about one em tall. Noto
+// CJK's default line cell is 1.45 em, which would set every table text onto the rule below; its
+// typographic cell (OS/2 sTypoAscender and sTypoDescender) is its one-em ideographic box, so use
+// that whenever the font has one.
+double lineCellAscent(const QFont& font)
+{
+    const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    constexpr int kTypoAscender = 68;  // byte offset of sTypoAscender in the OS/2 table
+    if (os2.size() >= kTypoAscender + 2 && raw.unitsPerEm() > 0) {
+        const int ascender = qFromBigEndian<qint16>(os2.constData() + kTypoAscender);
+        if (ascender > 0)
+            return ascender / raw.unitsPerEm();
+    }
+    const QFontMetricsF metrics(font);
+    return metrics.height() > 0 ? metrics.ascent() / metrics.height() : 0.8;
+}
+
+// The sheet puts a table text 80 to 92 twips below the rule over its 300-twip row, a position
+// made for SimSun, whose ideographs leave a margin inside their em box. Noto CJK's ideographs
+// fill the em box, so at the same place their ink reaches the rule below (rows 56-69 of a row
+// that ends at 70). Raising the baseline by 0.15 em (30 twips at 10 points) centres the em box
+// of a text 80 twips below its rule and leaves two or three clear pixel rows on each side of
+// one 92 twips below it.
+constexpr double kInkRaise = 0.15;
+
+}  // namespace
+
+QFont SheetTextFont(float size, bool bold)
+{
+    QFont font(chineseFamily());
+    font.setPointSizeF(size > 0.0f ? size : 1.0);
+    font.setBold(bold);
+    return font;
+}
+
+double SheetBaselineEms(const QFont& font)
+{
+    return lineCellAscent(font) - kInkRaise;
+}
+
+SheetLogo LoadSheetLogo(const QString& path)
+{
+    SheetLogo logo;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return logo;
+    QImageReader reader(path);
+    // The logo is a small picture by nature: a huge one is as foreign as a broken one.
+    const QSize size = reader.size();
+    if (size.isValid() && size.width() <= kMaxLogoSide && size.height() <= kMaxLogoSide &&
+        reader.read(&logo.image))
+        logo.image = logo.image.convertToFormat(QImage::Format_RGB32);
+    else
+        logo = {QImage(), base::Error(base::ErrorKind::BadPicture, path.toStdString())};
+    return logo;
+}
+
+}  // namespace corvana::render

@@ -1,0 +1,36 @@
+// What the raster and the vector canvas share so that the sheet picture and the vector drawing
+// look alike: the text font, where a text's baseline lies in its line cell, and the logo.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+#include "base/error.h"
+
+namespace corvana::render {
+
+// The font the sheet's texts are drawn in at a size in points; its family shows Simplified
+// Chinese whenever one installed does.
+QFont SheetTextFont(float size, bool bold);
+
+// How far below the top of its line cell a text's baseline lies, in ems of its font.
+double SheetBaselineEms(const QFont& font);
+
+// One em of a text of `size` points (at least one), in twips (a point is 20 twips).
+inline double SheetEmTwips(float size)
+{
+    return (size > 1.0f ? size : 1.0f) * 20.0;
+}
+
+// The logo picture (CCP/logo.png) that lies under the drawing at the sheet's top-left corner.
+struct SheetLogo {
+    QImage image;  // null when there is none
+    // Why a file that exists is not used (无效的图片文件 naming it): no picture, or too large.
+    std::optional<base::Error> failure;
+};
+// A missing file (or an empty path) gives no logo and no failure.
+SheetLogo LoadSheetLogo(const QString& path);
+
+}  // namespace corvana::render

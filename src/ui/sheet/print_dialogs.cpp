@@ -1,0 +1,46 @@
+#include "ui/sheet/print_dialogs.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace corvana::ui {
+
+namespace {
+
+PrintDialogs* installed = nullptr;
+
+}  // namespace
+
+bool QtPrintDialogs::choosePrinter(QPrinter& printer, int pageCount)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("打印方案图"));
+    dialog.setMinMax(1, pageCount);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrintDialogs::preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint)
+{
+    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* target) { paint(*target); });
+    dialog.exec();
+}
+
+PrintDialogs& printDialogs()
+{
+    static QtPrintDialogs real;
+    return installed != nullptr ? *installed : real;
+}
+
+void setPrintDialogs(PrintDialogs* replacement)
+{
+    installed = replacement;
+}
+
+}  // namespace corvana::ui

@@ -1,0 +1,185 @@
+#include "ui/sheet/sheet_commands.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "render/sheet_document.h"
+#include "render/sheet_output.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/error_trap.h"
+#include "ui/sheet/print_dialogs.h"
+#include "ui/sheet/sheet_pane.h"
+
+namespace corvana::ui {
+
+namespace {
+
+QString& lastExportFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// A printer for the dialogs: the default one when there is one; without, Qt's PDF output, so
+// that the preview and the print dialog still work.
+std::unique_ptr<QPrinter> dialogPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    auto printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                                 : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer->setFullPage(false);
+    return printer;
+}
+
+}  // namespace
+
+QString LastExportFolder()
+{
+    return lastExportFolder();
+}
+
+void setLastExportFolder(const QString& folder)
+{
+    lastExportFolder() = folder;
+}
+
+SheetCommands::SheetCommands(SheetPane& pane, std::function<QString()> modelText, QObject* parent)
+    : QObject(parent), m_pane(pane), m_modelText(std::move(modelText))
+{
+    makeAction("actionExportPdf", QStringLiteral("导出 PDF…"), &SheetCommands::exportPdf);
+    makeAction("actionExportSvg", QStringLiteral("导出 SVG…"), &SheetCommands::exportSvg);
+    makeAction("actionExportPng", QStringLiteral("导出 PNG…"), &SheetCommands::exportPng);
+    makeAction("actionPrintPreview", QStringLiteral("打印预览…"), &SheetCommands::previewPrint);
+    makeAction("actionPrint", QStringLiteral("打印…"), &SheetCommands::printWithDialog,
+               QKeySequence::Print);
+    makeAction("actionCopySheet", QStringLiteral("复制方案图"), &SheetCommands::copyPicture,
+               QKeySequence::Copy);
+}
+
+QAction* SheetCommands::makeAction(const char* objectName, const QString& text,
+                                   void (SheetCommands::*run)(), const QKeySequence& shortcut)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromUtf8(objectName));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, run] {
+        // A shortcut reaches here whatever the menus showed last.
+        if (m_pane.hasSheet())
+            runTrapped([&] { (this->*run)(); });
+    });
+    m_actions.push_back(action);
+    return action;
+}
+
+QAction* SheetCommands::action(const char* objectName) const
+{
+    for (QAction* candidate : m_actions)
+        if (candidate->objectName() == QString::fromUtf8(objectName))
+            return candidate;
+    return nullptr;
+}
+
+void SheetCommands::install(QMenuBar& menuBar, QWidget& sheetPicture)
+{
+    QMenu* file = menuBar.addMenu(QStringLiteral("文件(&F)"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    file->addAction(action("actionExportPdf"));
+    file->addAction(action("actionExportSvg"));
+    file->addAction(action("actionExportPng"));
+    file->addSeparator();
+    file->addAction(action("actionPrintPreview"));
+    file->addAction(action("actionPrint"));
+    QMenu* edit = menuBar.addMenu(QStringLiteral("编辑(&E)"));
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    edit->addAction(action("actionCopySheet"));
+
+    auto* context = new QMenu(&sheetPicture);
+    context->setObjectName(QStringLiteral("sheetContextMenu"));
+    context->addAction(action("actionCopySheet"));
+    context->addSeparator();
+    context->addAction(action("actionExportPdf"));
+    context->addAction(action("actionExportSvg"));
+    context->addAction(action("actionExportPng"));
+    context->addSeparator();
+    context->addAction(action("actionPrintPreview"));
+    context->addAction(action("actionPrint"));
+    sheetPicture.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&sheetPicture, &QWidget::customContextMenuRequested, context,
+            [context, &sheetPicture](const QPoint& at) {
+                context->popup(sheetPicture.mapToGlobal(at));
+            });
+
+    for (QMenu* menu : {file, edit, context}) {
+        connect(menu, &QMenu::aboutToShow, this, [this] { refreshEnabled(true); });
+        connect(menu, &QMenu::aboutToHide, this, [this] { refreshEnabled(false); });
+    }
+}
+
+void SheetCommands::refreshEnabled(bool menuShown)
+{
+    // Disabled only while a menu shows them: a disabled action would also swallow its shortcut.
+    const bool enabled = !menuShown || m_pane.hasSheet();
+    for (QAction* action : m_actions)
+        action->setEnabled(enabled);
+}
+
+void SheetCommands::exportFile(const char* fileType, const char* ending,
+                               const std::function<void(const QString&)>& write)
+{
+    const QString name = m_modelText() + QStringLiteral(" 补偿方案图") + QString::fromUtf8(ending);
+    const QString folder = lastExportFolder();
+    const QString proposed = folder.isEmpty() ? name : QDir(folder).filePath(name);
+    const QString path = dialogs().saveFileName(QString::fromUtf8(fileType), proposed);
+    if (path.isEmpty())
+        return;
+    write(path);
+    lastExportFolder() = QFileInfo(path).absolutePath();
+}
+
+void SheetCommands::exportPdf()
+{
+    exportFile(kPdfFileType, ".pdf",
+               [this](const QString& path) { render::WriteSheetPdf(m_pane.document(), path); });
+}
+
+void SheetCommands::exportSvg()
+{
+    exportFile(kSvgFileType, ".svg",
+               [this](const QString& path) { render::WriteSheetSvg(m_pane.document(), path); });
+}
+
+void SheetCommands::exportPng()
+{
+    exportFile(kPngFileType, ".png",
+               [this](const QString& path) { render::WriteSheetPng(m_pane.picture(), path); });
+}
+
+void SheetCommands::previewPrint()
+{
+    const std::unique_ptr<QPrinter> printer = dialogPrinter();
+    printDialogs().preview(*printer, [this](QPrinter& target) {
+        runTrapped([&] { render::PrintSheetPages(m_pane.document(), target); });
+    });
+}
+
+void SheetCommands::printWithDialog()
+{
+    const std::unique_ptr<QPrinter> printer = dialogPrinter();
+    if (!printDialogs().choosePrinter(*printer,
+                                      render::SheetPageCount(m_pane.document().sheetBottom)))
+        return;
+    render::PrintSheetPages(m_pane.document(), *printer, printer->fromPage(), printer->toPage());
+}
+
+void SheetCommands::copyPicture()
+{
+    QApplication::clipboard()->setImage(m_pane.picture());
+}
+
+}  // namespace corvana::ui

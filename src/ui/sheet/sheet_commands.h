@@ -1,0 +1,66 @@
+// What both sheet windows offer beyond their two buttons: export the sheet as a vector PDF, an
+// SVG or a PNG, preview and print it with a printer and page choice, copy its picture. Reached
+// from the window's menu bar and the sheet's context menu with the usual shortcuts; the client
+// area the buttons live in stays as it is.
+#pragma once
+
+#include <QAction>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QMenuBar;
+class QWidget;
+
+namespace corvana::ui {
+
+class SheetPane;
+
+// The file type entries and name endings the export dialogs use.
+inline constexpr const char* kPdfFileType = "PDF 文档 (*.pdf)";
+inline constexpr const char* kSvgFileType = "SVG 矢量图 (*.svg)";
+inline constexpr const char* kPngFileType = "PNG 图片 (*.png)";
+
+class SheetCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // modelText: the text the export dialogs propose before " 补偿方案图.pdf" (as "保存图片"
+    // proposes it before ".bmp").
+    SheetCommands(SheetPane& pane, std::function<QString()> modelText, QObject* parent);
+
+    // Fills the window's menu bar (文件, 编辑) and gives the sheet picture its context menu.
+    void install(QMenuBar& menuBar, QWidget& sheetPicture);
+
+    void exportPdf();
+    void exportSvg();
+    void exportPng();
+    void previewPrint();
+    void printWithDialog();
+    void copyPicture();
+
+    QAction* action(const char* objectName) const;
+
+private:
+    QAction* makeAction(const char* objectName, const QString& text, void (SheetCommands::*run)(),
+                        const QKeySequence& shortcut = {});
+    // An export: asks for the file (proposing "<model> 补偿方案图<ending>" in the folder last
+    // used) and writes it; a cancelled dialog writes nothing.
+    void exportFile(const char* fileType, const char* ending,
+                    const std::function<void(const QString&)>& write);
+    // Only a complete sheet that the viewport shows is exported, printed or copied; menus show
+    // the commands disabled without one.
+    void refreshEnabled(bool menuShown);
+
+    SheetPane& m_pane;
+    std::function<QString()> m_modelText;
+    std::vector<QAction*> m_actions;
+};
+
+// The folder the last export was written to (empty before the first): the next export dialog
+// proposes its file there.
+QString LastExportFolder();
+void setLastExportFolder(const QString& folder);
+
+}  // namespace corvana::ui

@@ -1,0 +1,320 @@
+// The sheet as a vector document: the vector canvas on the raster canvas's pixels, the pages of
+// the print layout (every one the sheet needs, any range of them), the PDF's texts, images and
+// title, the SVG's texts and size, and the readable texts of Qt's PDF maps.
+#include "render/sheet_document.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <string>
+#include <vector>
+
+#include "picture_probe.h"
+#include "render/pdf_unicode.h"
+#include "render/raster_canvas.h"
+#include "render/sheet_style.h"
+#include "render/vector_canvas.h"
+#include "temp_folder.h"
+
+namespace corvana::render {
+namespace {
+
+QString logoPath()
+{
+    return QString::fromUtf8(CORVANA_SOURCE_DIR "/resources/CCP/logo.png");
+}
+
+QString inFolder(const test::TempFolder& folder, const std::string& relative)
+{
+    return QString::fromStdString(folder.path() + "/" + relative);
+}
+
+// Runs a tool of poppler or Ghostscript; empty output when it is not installed.
+QString runTool(const char* tool, const QStringList& arguments, bool* found = nullptr)
+{
+    const QString program = QStandardPaths::findExecutable(QString::fromUtf8(tool));
+    if (found != nullptr)
+        *found = !program.isEmpty();
+    if (program.isEmpty())
+        return {};
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromUtf8(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A sheet as tall as `pages` slices, each slice marked near its top in its own colour, with a
+// text on each page.
+SheetDocument markedSheet(int pages)
+{
+    static const sheet::Colour colours[] = {sheet::kBlack, sheet::kRed, sheet::kBlue, {0, 128, 0}};
+    SheetDocument document;
+    document.logo = LoadSheetLogo(logoPath()).image;
+    document.modelName = "DMK-99S";
+    document.sheetBottom = 16200.0f * static_cast<float>(pages);
+    sheet::SheetRecording& drawing = document.drawing;
+    drawing.ClearCanvas();
+    drawing.SetHeight(document.sheetBottom);
+    for (int page = 0; page < pages; ++page) {
+        const float top = 16200.0f * static_cast<float>(page);
+        drawing.FillBox(0, top + 1200, 11535, top + 1800, colours[page % 4]);
+        drawing.DrawText(3500, top + 2400, "第" + std::to_string(page + 1) + "页 补偿方案参考", 10,
+                         false, {128, 0, 128});
+    }
+    return document;
+}
+
+TEST(VectorCanvasTest, OnA96DpiPictureItPutsRulesLinesAndBoxesOnTheRasterCanvasPixels)
+{
+    // Whole and fractional twips (the sheet's columns fall on 2563.89 and the like).
+    const auto draw = [](sheet::SheetCanvas& canvas) {
+        canvas.ClearCanvas();
+        canvas.FillBox(200, 600, 11300, 612, sheet::kRed);
+        canvas.FillBox(2563.89f, 750, 2575.89f, 1650, sheet::kBlack);
+        canvas.FillBox(4000, 2000, 5000, 2600, sheet::kBlue);
+        canvas.DrawLine(300, 3000, 3000, 3000, sheet::kBlack);
+        canvas.DrawLine(1234.5f, 3300, 1234.5f, 4400, sheet::kBlack);
+    };
+    RasterCanvas raster{SheetLogo{}, 4800.0f};
+    draw(raster);
+
+    QImage vector(raster.image().size(), QImage::Format_RGB32);
+    vector.fill(Qt::white);
+    {
+        QPainter painter(&vector);
+        painter.scale(1.0 / 15.0, 1.0 / 15.0);
+        VectorCanvas canvas(painter, QImage(), 4800.0f);
+        draw(canvas);
+    }
+    const QImage& picture = raster.image();
+    for (const QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(0, 0, 255)}) {
+        const test::Ink expected = test::inkOf(picture, colour);
+        const test::Ink actual = test::inkOf(vector, colour);
+        EXPECT_EQ(actual.bounds, expected.bounds) << std::hex << colour;
+        EXPECT_EQ(actual.count, expected.count) << std::hex << colour;
+    }
+}
+
+TEST(VectorCanvasTest, TextsSitWhereThePictureHasThem)
+{
+    const auto draw = [](sheet::SheetCanvas& canvas) {
+        canvas.ClearCanvas();
+        canvas.DrawText(280, 842, "共补C1容量 150 KVar", 10, false, sheet::kBlue);
+    };
+    RasterCanvas raster{SheetLogo{}, 1500.0f};
+    draw(raster);
+    QImage vector(raster.image().size(), QImage::Format_RGB32);
+    vector.fill(Qt::white);
+    {
+        QPainter painter(&vector);
+        painter.scale(1.0 / 15.0, 1.0 / 15.0);
+        VectorCanvas canvas(painter, QImage(), 1500.0f);
+        draw(canvas);
+    }
+    // Glyphs are drawn unhinted and unkerned on the vector canvas: the ink may spread by a pixel
+    // at its edges, never by more.
+    const auto blue = [](QRgb pixel) { return qBlue(pixel) > 128 && qRed(pixel) < 128; };
+    const QRect expected = test::inkOf(raster.image(), blue).bounds;
+    const QRect actual = test::inkOf(vector, blue).bounds;
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_NEAR(actual.top(), expected.top(), 1);
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), 1);
+    EXPECT_NEAR(actual.left(), expected.left(), 1);
+    EXPECT_NEAR(actual.right(), expected.right(), 3);
+}
+
+TEST(SheetPageCountTest, OnePageMoreForEverySliceTheSheetReachesStrictlyInto)
+{
+    const std::vector<std::pair<float, int>> cases = {
+        {0.0f, 1},     {8790.0f, 1},  {16200.0f, 1}, {16200.5f, 2}, {32400.0f, 2},
+        {32400.5f, 3}, {48600.0f, 3}, {48600.5f, 4}, {49740.0f, 4}, {200000.0f, 13},
+    };
+    for (const auto& [sheetBottom, pages] : cases)
+        EXPECT_EQ(SheetPageCount(sheetBottom), pages) << sheetBottom;
+}
+
+class SheetPagesTest : public ::testing::Test {
+protected:
+    // Prints onto A4 at 1200 dpi without margins and returns the PDF's path.
+    QString printToPdf(const SheetDocument& document, int first = 0, int last = 0)
+    {
+        const QString path = inFolder(folder, "sheet.pdf");
+        {
+            QPdfWriter writer(path);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(1200);
+            PrintSheetPages(document, writer, first, last);
+        }
+        return path;
+    }
+
+    // Renders the PDF's pages at 72 dpi without smoothing; false when Ghostscript is missing.
+    bool renderPages(const QString& pdf)
+    {
+        bool found = false;
+        const QString output = runTool(
+            "gs",
+            {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+             QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r72"),
+             QStringLiteral("-dGraphicsAlphaBits=1"), QStringLiteral("-dTextAlphaBits=1"),
+             QStringLiteral("-sOutputFile=") + inFolder(folder, "page%d.png"), pdf},
+            &found);
+        EXPECT_FALSE(output.startsWith(QStringLiteral("failed"))) << output.toStdString();
+        return found;
+    }
+
+    QImage page(int number) const
+    {
+        return QImage(inFolder(folder, "page" + std::to_string(number) + ".png"))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(SheetPagesTest, EveryPageTheSheetNeedsShowsItsSliceInThePageRectangle)
+{
+    // Four pages: the sheet of the largest master/slave models reaches below 48600 twips.
+    if (!renderPages(printToPdf(markedSheet(4))))
+        GTEST_SKIP() << "Ghostscript (gs) renders the PDF pages; not installed";
+    const std::vector<QRgb> marks = {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255),
+                                     qRgb(0, 128, 0)};
+    // At 72 dpi a printer twip is 1/20 pixel. The page rectangle runs across x 34.6 to 542.2;
+    // each mark covers twips 1200 to 1815 of its slice, printed at 972 + 0.88 × (1200 − 1) =
+    // 2027 to 972 + 0.88 × 1814 = 2568 printer twips, pixels 101.4 to 128.4.
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        const QImage rendered = page(number);
+        ASSERT_EQ(rendered.size(), QSize(595, 842));
+        const test::Ink mark = test::inkOf(rendered, marks[number - 1]);
+        EXPECT_NEAR(mark.bounds.left(), 35, 1);
+        EXPECT_NEAR(mark.bounds.right(), 541, 1);
+        EXPECT_NEAR(mark.bounds.top(), 101, 1);
+        EXPECT_NEAR(mark.bounds.bottom(), 128, 1);
+        for (int other = 0; other < 4; ++other) {
+            if (other != number - 1) {
+                EXPECT_EQ(test::inkOf(rendered, marks[other]).count, 0) << "mark " << other + 1;
+            }
+        }
+        EXPECT_TRUE(test::isWhite(rendered.pixel(20, 20))) << "outside the page rectangle";
+    }
+}
+
+TEST_F(SheetPagesTest, APageRangePrintsOnlyItsPages)
+{
+    const struct {
+        int first, last;
+        int pages;
+        QRgb firstMark;
+    } cases[] = {
+        {2, 3, 2, qRgb(255, 0, 0)}, {4, 4, 1, qRgb(0, 128, 0)},
+        {3, 0, 2, qRgb(0, 0, 255)},  // to the last
+        {0, 0, 4, qRgb(0, 0, 0)},    // all
+        {6, 9, 1, qRgb(0, 128, 0)},  // beyond the sheet: its last page
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + "-" + std::to_string(c.last));
+        const QString pdf = printToPdf(markedSheet(4), c.first, c.last);
+        bool found = false;
+        const QString info = runTool("pdfinfo", {pdf}, &found);
+        if (!found)
+            GTEST_SKIP() << "pdfinfo (poppler-utils) reads the PDF; not installed";
+        EXPECT_TRUE(info.contains(QStringLiteral("Pages:           ") + QString::number(c.pages)))
+            << info.toStdString();
+        if (renderPages(pdf)) {
+            EXPECT_GT(test::inkOf(page(1), c.firstMark).count, 0);
+        }
+    }
+}
+
+TEST(SheetPdfTest, TextsReadBackImagesAreTheLogoAndTheTitleNamesTheModel)
+{
+    test::TempFolder folder;
+    const QString path = inFolder(folder, "sheet.pdf");
+    WriteSheetPdf(markedSheet(2), path);
+    bool found = false;
+    const QString text = runTool("pdftotext", {path, QStringLiteral("-")}, &found);
+    if (!found)
+        GTEST_SKIP() << "pdftotext (poppler-utils) reads the PDF; not installed";
+    // 方 would come back as the Kangxi radical ⽅, digits after Latin letters not at all.
+    EXPECT_TRUE(text.contains(QStringLiteral("第1页 补偿方案参考"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("第2页 补偿方案参考"))) << text.toStdString();
+
+    const QString images = runTool("pdfimages", {QStringLiteral("-list"), path});
+    // Two header lines, then the logo once on each page: no picture of the sheet itself.
+    const QStringList lines = images.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << images.toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral(" 167    36 "))) << images.toStdString();
+
+    const QString info = runTool("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           DMK-99S 补偿方案图")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Creator:         Corvana")));
+    EXPECT_TRUE(info.contains(QStringLiteral("Page size:       595 x 842 pts (A4)")));
+    // Each font embedded (emb) and mapped to Unicode (uni).
+    const QString fonts = runTool("pdffonts", {path});
+    const QRegularExpression flags(QStringLiteral(" (yes|no) +(yes|no) +(yes|no) "));
+    int fontCount = 0;
+    for (auto match = flags.globalMatch(fonts); match.hasNext(); ++fontCount) {
+        const QRegularExpressionMatch font = match.next();
+        EXPECT_EQ(font.captured(1), QStringLiteral("yes")) << fonts.toStdString();
+        EXPECT_EQ(font.captured(3), QStringLiteral("yes")) << fonts.toStdString();
+    }
+    EXPECT_GE(fontCount, 1) << fonts.toStdString();
+}
+
+TEST(SheetSvgTest, OneDrawingOfTheSheetsTrueSizeWithItsTextsAsText)
+{
+    const QByteArray svg = SheetSvg(markedSheet(2));
+    QXmlStreamReader reader(svg);
+    QStringList texts;
+    QString width;
+    QString viewBox;
+    int images = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QStringLiteral("svg")) {
+            width = reader.attributes().value(QStringLiteral("width")).toString();
+            viewBox = reader.attributes().value(QStringLiteral("viewBox")).toString();
+        } else if (reader.name() == QStringLiteral("text")) {
+            texts << reader.readElementText();
+        } else if (reader.name() == QStringLiteral("image")) {
+            ++images;
+        }
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    // 11535 twips are 8.01 inches.
+    EXPECT_EQ(width, QStringLiteral("203.465mm"));
+    EXPECT_EQ(viewBox, QStringLiteral("0 0 11535 32400"));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("第1页 补偿方案参考"),
+                                  QStringLiteral("第2页 补偿方案参考")}));
+    EXPECT_EQ(images, 1);
+    EXPECT_TRUE(svg.contains("<title>DMK-99S 补偿方案图</title>"));
+}
+
+TEST(PdfUnicodeTest, RadicalsAndTabsBecomeTheCharactersTheTextHadWithoutMovingAByte)
+{
+    // ⽅ (U+2F45) and ⻚ (U+2EDA) share their glyphs with 方 and 页 in the sheet's font.
+    const QByteArray pdf =
+        "stream\n5 beginbfrange\n<0000> <0000> <0000>\n<2F45> <2F46> [<2F45> <0009> ]\n"
+        "<0010> <0010> <2EDA>\nendbfrange\n2 beginbfchar\n<2F45> <2F45>\n<0003> <6848>\n"
+        "endbfchar\n<2F45> outside a map\n";
+    const QByteArray expected =
+        "stream\n5 beginbfrange\n<0000> <0000> <0000>\n<2F45> <2F46> [<65B9> <0020> ]\n"
+        "<0010> <0010> <9875>\nendbfrange\n2 beginbfchar\n<2F45> <65B9>\n<0003> <6848>\n"
+        "endbfchar\n<2F45> outside a map\n";
+    EXPECT_EQ(WithIdeographsInToUnicode(pdf), expected);
+}
+
+}  // namespace
+}  // namespace corvana::render
