@@ -1,7 +1,8 @@
 // The explorer's cost per accepted change on the tallest sheet of the catalogue (DMK-48S, 48
 // common loops over the master and both slaves: three blocks in the slave layout and six wiring
 // rows). A slider drag redraws on every value, so one redraw must stay well under a frame of a
-// fluid drag: goal under 30 ms on a two-core machine.
+// fluid drag: goal under 30 ms on a two-core machine. And the sheet's first paint on a screen of
+// device-pixel ratio 2.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -80,6 +81,28 @@ void BM_SliderStepTallestSheet(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SliderStepTallestSheet)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+
+// The first paint of the visible sheet (769 × 600 pixels) on a screen of device-pixel ratio 2:
+// the sheet pane the details window holds as well draws it as vectors at the screen's
+// resolution. Goal under 30 ms.
+void BM_FirstPaintAtRatio2TallestSheet(benchmark::State& state)
+{
+    ui::ExplorerWindow window(programFolder());
+    if (!setTallestSheet(window, state))
+        return;
+    QWidget* picture = window.viewport().picture();
+    const QRegion visible(0, 0, 769, 600);
+    for (auto _ : state) {
+        QImage screen(QSize(769, 600) * 2, QImage::Format_ARGB32_Premultiplied);
+        screen.setDevicePixelRatio(2.0);
+        picture->render(&screen, QPoint(), visible);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_FirstPaintAtRatio2TallestSheet)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly();

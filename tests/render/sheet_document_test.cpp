@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,26 @@ SheetDocument markedSheet(int pages)
     return document;
 }
 
+// What a drawing looks like on the raster canvas and on the vector canvas painted at 96 dpi.
+struct BothCanvases {
+    QImage raster;
+    QImage vector;
+};
+BothCanvases drawnOnBoth(float height, const std::function<void(sheet::SheetCanvas&)>& draw)
+{
+    RasterCanvas raster{SheetLogo{}, height};
+    draw(raster);
+    QImage vector(raster.image().size(), QImage::Format_RGB32);
+    vector.fill(Qt::white);
+    {
+        QPainter painter(&vector);
+        painter.scale(1.0 / 15.0, 1.0 / 15.0);
+        VectorCanvas canvas(painter, QImage(), height);
+        draw(canvas);
+    }
+    return {raster.image(), vector};
+}
+
 TEST(VectorCanvasTest, OnA96DpiPictureItPutsRulesLinesAndBoxesOnTheRasterCanvasPixels)
 {
     // Whole and fractional twips (the sheet's columns fall on 2563.89 and the like).
@@ -83,21 +104,10 @@ TEST(VectorCanvasTest, OnA96DpiPictureItPutsRulesLinesAndBoxesOnTheRasterCanvasP
         canvas.DrawLine(300, 3000, 3000, 3000, sheet::kBlack);
         canvas.DrawLine(1234.5f, 3300, 1234.5f, 4400, sheet::kBlack);
     };
-    RasterCanvas raster{SheetLogo{}, 4800.0f};
-    draw(raster);
-
-    QImage vector(raster.image().size(), QImage::Format_RGB32);
-    vector.fill(Qt::white);
-    {
-        QPainter painter(&vector);
-        painter.scale(1.0 / 15.0, 1.0 / 15.0);
-        VectorCanvas canvas(painter, QImage(), 4800.0f);
-        draw(canvas);
-    }
-    const QImage& picture = raster.image();
+    const BothCanvases drawn = drawnOnBoth(4800.0f, draw);
     for (const QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(0, 0, 255)}) {
-        const test::Ink expected = test::inkOf(picture, colour);
-        const test::Ink actual = test::inkOf(vector, colour);
+        const test::Ink expected = test::inkOf(drawn.raster, colour);
+        const test::Ink actual = test::inkOf(drawn.vector, colour);
         EXPECT_EQ(actual.bounds, expected.bounds) << std::hex << colour;
         EXPECT_EQ(actual.count, expected.count) << std::hex << colour;
     }
@@ -109,21 +119,12 @@ TEST(VectorCanvasTest, TextsSitWhereThePictureHasThem)
         canvas.ClearCanvas();
         canvas.DrawText(280, 842, "共补C1容量 150 KVar", 10, false, sheet::kBlue);
     };
-    RasterCanvas raster{SheetLogo{}, 1500.0f};
-    draw(raster);
-    QImage vector(raster.image().size(), QImage::Format_RGB32);
-    vector.fill(Qt::white);
-    {
-        QPainter painter(&vector);
-        painter.scale(1.0 / 15.0, 1.0 / 15.0);
-        VectorCanvas canvas(painter, QImage(), 1500.0f);
-        draw(canvas);
-    }
+    const BothCanvases drawn = drawnOnBoth(1500.0f, draw);
     // Glyphs are drawn unhinted and unkerned on the vector canvas: the ink may spread by a pixel
     // at its edges, never by more.
     const auto blue = [](QRgb pixel) { return qBlue(pixel) > 128 && qRed(pixel) < 128; };
-    const QRect expected = test::inkOf(raster.image(), blue).bounds;
-    const QRect actual = test::inkOf(vector, blue).bounds;
+    const QRect expected = test::inkOf(drawn.raster, blue).bounds;
+    const QRect actual = test::inkOf(drawn.vector, blue).bounds;
     ASSERT_FALSE(expected.isNull());
     EXPECT_NEAR(actual.top(), expected.top(), 1);
     EXPECT_NEAR(actual.bottom(), expected.bottom(), 1);

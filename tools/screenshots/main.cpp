@@ -1,5 +1,6 @@
-// Takes the README's screenshots: the wizard with a listed scheme and the explorer with a sheet,
-// each driven through its named controls as a user would, grabbed into the given folder.
+// Takes the README's screenshots: the wizard with a listed scheme, its details window and the
+// explorer with a sheet, each driven through its named controls as a user would, grabbed into
+// the given folder.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "ui/details/details_window.h"
 #include "ui/explorer/explorer_window.h"
 #include "ui/wizard/wizard_window.h"
 
@@ -59,6 +61,16 @@ int main(int argc, char* argv[])
     child<QPushButton>(&wizard, "Command3")->click();
     pick(&wizard, "Combo10", 0);
     wizard.grab().save(target + QStringLiteral("/wizard.png"));
+    // Its details window, drawn at once instead of after its second.
+    child<QPushButton>(&wizard, "Command4")->click();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* details = qobject_cast<corvana::ui::DetailsWindow*>(window)) {
+            details->timer()->stop();
+            details->DrawPic();
+            details->grab().save(target + QStringLiteral("/details.png"));
+            details->close();
+        }
+    }
     wizard.close();
 
     corvana::ui::ExplorerWindow explorer(programFolder);

@@ -1,5 +1,6 @@
 #include "ui/viewport/sheet_viewport.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -22,9 +23,9 @@ void SheetPicture::setPicture(const QImage& picture)
     update();
 }
 
-bool SheetPicture::paintsVectors() const
+bool SheetPicture::paintsVectors(qreal devicePixelRatio) const
 {
-    return m_vectorPainter && devicePixelRatioF() > 1.0;
+    return m_vectorPainter && devicePixelRatio > 1.0;
 }
 
 void SheetPicture::paintEvent(QPaintEvent* event)
@@ -33,7 +34,9 @@ void SheetPicture::paintEvent(QPaintEvent* event)
     painter.fillRect(rect(), Qt::white);
     if (m_picture.isNull())
         return;
-    if (!paintsVectors()) {
+    // The engine's device is the screen's backing store, or a picture the widget is rendered
+    // into; painter.device() would name the widget whatever the target.
+    if (!paintsVectors(painter.paintEngine()->paintDevice()->devicePixelRatioF())) {
         painter.drawImage(QPoint(0, 0), m_picture);
         return;
     }

@@ -30,8 +30,9 @@ public:
     void setPicture(const QImage& picture);
     const QImage& picture() const { return m_picture; }
     void setVectorPainter(VectorPainter painter) { m_vectorPainter = std::move(painter); }
-    // Whether paint events draw vectors (a ratio above 1 and a vector painter) or the picture.
-    bool paintsVectors() const;
+    // Whether painting at a device-pixel ratio draws vectors (a ratio above 1 and a vector
+    // painter) or the picture.
+    bool paintsVectors(qreal devicePixelRatio) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
