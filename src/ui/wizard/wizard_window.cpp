@@ -25,7 +25,6 @@
 namespace corvana::ui {
 
 using engine::ComboId;
-using engine::OptionId;
 using engine::TextId;
 
 namespace {
