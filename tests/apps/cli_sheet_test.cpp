@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <sstream>
 
 #include "apps/cli/cli.h"
@@ -188,6 +190,65 @@ TEST_F(Sheet, OutWritesTheSheetPicture)
                    folder.path() + "/missing/sheet.bmp"})
                   .code,
               kRuntimeError);
+}
+
+TEST_F(Sheet, SvgIsOneDrawingWithItsTextsAndOtherEndingsAreRefused)
+{
+    const std::string record = "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||";
+    const std::string svg = folder.path() + "/sheet.svg";
+    ASSERT_EQ(run({"--model", "Single-12", "--record", record, "--out", svg}).code, kSuccess);
+    const std::string drawing = folder.read("sheet.svg");
+    EXPECT_EQ(drawing.rfind("<?xml", 0), 0U);
+    EXPECT_NE(drawing.find("viewBox=\"0 0 11535 9000\""), std::string::npos);
+    // A text of Latin and Chinese runs is one <text> a run, each placed where the run lies.
+    EXPECT_NE(drawing.find(">Dellmark </text>"), std::string::npos);
+    EXPECT_NE(drawing.find(">补偿方案参考</text>"), std::string::npos);
+    EXPECT_NE(drawing.find(">Single-12</text>"), std::string::npos);
+
+    const Result refused =
+        run({"--model", "Single-12", "--record", record, "--out", folder.path() + "/sheet.jpg"});
+    EXPECT_EQ(refused.code, kBadCommandLine);
+    EXPECT_EQ(refused.err.rfind("--out 的文件名须以 .bmp、.png、.pdf 或 .svg 结尾\n", 0), 0U)
+        << refused.err;
+}
+
+TEST_F(Sheet, APdfCarriesEveryPageATallSheetNeedsWithTheFooterOnTheLast)
+{
+    // 99 outputs with slave units, all on common loops: a sheet of 49740 twips, four pages.
+    test::ProgramFolderFixture tall;
+    tall.models({{"Master-99", "99||1||0||0"}});
+    tall.contact("联系电话：010-1  010-2   传真：010-3");
+    const std::string pdf = tall.path() + "/sheet.pdf";
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCli({"sheet", "--data", tall.path(), "--model", "Master-99", "--record",
+                      "990|10|0|1:1:1:1:1|1:1:1:1:1|99|0||", "--units", "33,33,33", "--out", pdf},
+                     "/nonexistent", out, err),
+              kSuccess)
+        << err.str();
+    const std::string document = tall.read("sheet.pdf");
+    std::size_t pages = 0;
+    for (std::size_t at = document.find("/Type /Page"); at != std::string::npos;
+         at = document.find("/Type /Page", at + 1))
+        if (document.compare(at + 11, 1, "s") != 0)
+            ++pages;
+    EXPECT_EQ(pages, 4U);
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) reads the pages; not installed";
+    const auto pageText = [&](int page) {
+        QProcess process;
+        process.start(pdftotext,
+                      {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                       QString::number(page), QString::fromStdString(pdf), QStringLiteral("-")});
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    EXPECT_TRUE(pageText(1).contains(QStringLiteral("补偿方案参考")));
+    EXPECT_TRUE(pageText(1).contains(QStringLiteral("Master-99")));
+    EXPECT_FALSE(pageText(3).contains(QStringLiteral("联系电话")));
+    EXPECT_TRUE(pageText(4).contains(QStringLiteral("联系电话：010-1")));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
 #include "ui/sheet/sheet_actions.h"
+#include "ui/sheet/sheet_commands.h"
 
 namespace corvana::ui {
 namespace {
@@ -187,6 +188,21 @@ TEST_F(Details, PrintsTheSheetOnTheTarget)
     });
     QTest::mouseClick(button("Command2"), Qt::LeftButton);
     EXPECT_EQ(printed, (std::vector<float>{8790.0f}));
+}
+
+TEST_F(Details, TheMenuExportsTheDrawnSheetUnderTheModelsName)
+{
+    setLastExportFolder({});
+    openAndDraw();
+    EXPECT_EQ(window->menuBar()->actions().size(), 2);
+    const QString path = QString::fromStdString(folder.path() + "/sheet.svg");
+    dialogs.savePaths.push_back(path);
+    window->commands().action("actionExportSvg")->trigger();
+    ASSERT_EQ(dialogs.saveRequests.size(), 1U);
+    EXPECT_EQ(dialogs.saveRequests[0].proposedName, QStringLiteral("DMK-12 补偿方案图.svg"));
+    QFile exported(path);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exported.readAll().contains(">DMK-12</text>"));
 }
 
 TEST_F(Details, PrintingIntoAPdfGivesEveryPageTheSheetNeeds)

@@ -33,6 +33,7 @@
 #include "temp_folder.h"
 #include "ui/common/twips.h"
 #include "ui/sheet/sheet_actions.h"
+#include "ui/sheet/sheet_commands.h"
 
 namespace corvana::ui {
 namespace {
@@ -805,6 +806,27 @@ TEST_F(Explorer, SavesAndPrintsTheShownSheet)
     EXPECT_EQ(
         bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
         2);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Explorer, TheMenuExportsTheShownSheetAndNothingWhileCollapsed)
+{
+    setLastExportFolder({});
+    open({kDmk24S});  // collapsed until the units add up
+    const QString path = QString::fromStdString(folder.path() + "/sheet.pdf");
+    dialogs.savePaths.push_back(path);
+    window->commands().action("actionExportPdf")->trigger();
+    EXPECT_TRUE(dialogs.saveRequests.empty());
+
+    select({{"Combo11", 4}});
+    ASSERT_FALSE(window->collapsed());
+    window->commands().action("actionExportPdf")->trigger();
+    ASSERT_EQ(dialogs.saveRequests.size(), 1U);
+    EXPECT_EQ(dialogs.saveRequests[0].proposedName, QStringLiteral("DMK-24S 补偿方案图.pdf"));
+    QFile exported(path);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exported.read(5).startsWith("%PDF"));
+    EXPECT_EQ(window->menuBar()->actions().size(), 2);
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
