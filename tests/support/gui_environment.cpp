@@ -1,10 +1,12 @@
 // Tests that paint fonts and images or drive widgets need an application for the whole run: a
 // QApplication, which serves the widget tests and is a QGuiApplication for all others. It runs on
-// Qt's offscreen platform also when the tests are started by hand. Linked as an object library, so
+// Qt's offscreen platform also when the tests are started by hand, and keeps the settings the
+// windows remember apart from the user's. Linked as an object library, so
 // that its registration is never dropped by the linker.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <memory>
 
 namespace {
@@ -15,6 +17,8 @@ public:
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // What the windows remember between runs goes to a test folder, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
     void TearDown() override { m_app.reset(); }

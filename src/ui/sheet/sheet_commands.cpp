@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSettings>
 
 #include "render/sheet_document.h"
 #include "render/sheet_output.h"
@@ -20,10 +21,12 @@ namespace corvana::ui {
 
 namespace {
 
-QString& lastExportFolder()
+// Remembered between runs and shared by both programs: a user files the sheets in one place.
+const QString kLastExportFolderKey = QStringLiteral("sheet/lastExportFolder");
+
+QSettings settings()
 {
-    static QString folder;
-    return folder;
+    return QSettings(QStringLiteral("Corvana"), QStringLiteral("Corvana"));
 }
 
 // A printer for the dialogs: the default one when there is one; without, Qt's PDF output, so
@@ -41,12 +44,12 @@ std::unique_ptr<QPrinter> dialogPrinter()
 
 QString LastExportFolder()
 {
-    return lastExportFolder();
+    return settings().value(kLastExportFolderKey).toString();
 }
 
 void setLastExportFolder(const QString& folder)
 {
-    lastExportFolder() = folder;
+    settings().setValue(kLastExportFolderKey, folder);
 }
 
 SheetCommands::SheetCommands(SheetPane& pane, std::function<QString()> modelText, QObject* parent)
@@ -133,13 +136,13 @@ void SheetCommands::exportFile(const char* fileType, const char* ending,
                                const std::function<void(const QString&)>& write)
 {
     const QString name = m_modelText() + QStringLiteral(" 补偿方案图") + QString::fromUtf8(ending);
-    const QString folder = lastExportFolder();
+    const QString folder = LastExportFolder();
     const QString proposed = folder.isEmpty() ? name : QDir(folder).filePath(name);
     const QString path = dialogs().saveFileName(QString::fromUtf8(fileType), proposed);
     if (path.isEmpty())
         return;
     write(path);
-    lastExportFolder() = QFileInfo(path).absolutePath();
+    setLastExportFolder(QFileInfo(path).absolutePath());
 }
 
 void SheetCommands::exportPdf()

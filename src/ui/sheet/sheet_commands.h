@@ -58,8 +58,8 @@ private:
     std::vector<QAction*> m_actions;
 };
 
-// The folder the last export was written to (empty before the first): the next export dialog
-// proposes its file there.
+// The folder the last export was written to (empty before the first), remembered between runs:
+// the next export dialog proposes its file there.
 QString LastExportFolder();
 void setLastExportFolder(const QString& folder);
 

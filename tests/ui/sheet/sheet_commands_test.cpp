@@ -109,23 +109,21 @@ TEST_F(SheetCommandsTest, ExportsProposeTheModelsNameInTheFolderLastUsedAndWrite
 {
     draw();
     const struct {
-        void (SheetCommands::*run)();
+        const char* action;
         const char* fileType;
         const char* proposed;
         const char* file;
         QByteArray magic;
     } cases[] = {
-        {&SheetCommands::exportPdf, "PDF 文档 (*.pdf)", "DMK-48S 补偿方案图.pdf", "a.pdf", "%PDF"},
-        {&SheetCommands::exportSvg, "SVG 矢量图 (*.svg)", "DMK-48S 补偿方案图.svg", "a.svg",
-         "<?xml"},
-        {&SheetCommands::exportPng, "PNG 图片 (*.png)", "DMK-48S 补偿方案图.png", "a.png",
-         "\x89PNG"},
+        {"actionExportPdf", "PDF 文档 (*.pdf)", "DMK-48S 补偿方案图.pdf", "a.pdf", "%PDF"},
+        {"actionExportSvg", "SVG 矢量图 (*.svg)", "DMK-48S 补偿方案图.svg", "a.svg", "<?xml"},
+        {"actionExportPng", "PNG 图片 (*.png)", "DMK-48S 补偿方案图.png", "a.png", "\x89PNG"},
     };
     bool first = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         dialogs.savePaths.push_back(inFolder(c.file));
-        (commands->*c.run)();
+        commands->action(c.action)->trigger();
         ASSERT_FALSE(dialogs.saveRequests.empty());
         EXPECT_EQ(dialogs.saveRequests.back().fileType, QString::fromUtf8(c.fileType));
         // The first proposes the bare name (the dialog's own folder); later ones the folder
