@@ -1,8 +1,10 @@
 // The whole sheet over random records and contexts onto the op recorder: it completes or stops
-// with the system's error, and a complete drawing ends below its footer inside its canvas.
+// with the system's error, a complete drawing ends below its footer inside its canvas, and the
+// recording that PDF, SVG and the screen are painted from replays exactly what was drawn.
 #include "fuzz_support.h"
 #include "sheet/draw_pic.h"
 #include "sheet/op_recorder.h"
+#include "sheet/sheet_recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -38,6 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(!recorder.ops().empty() && recorder.ops()[0] == "clear");
         if (outcome.completed)
             fuzz::require(sheetBottom <= recorder.Height() + 60.0f || recorder.Height() == 9000.0f);
+
+        sheet::SheetRecording recording;
+        float recordedBottom = 0.0f;
+        base::RecordingDialogs quiet;
+        sheet::DrawPic(inputs, variant, recording, recordedBottom, quiet);
+        sheet::OpRecorder replayed;
+        recording.Replay(replayed);
+        fuzz::require(replayed.ops() == recorder.ops());
+        fuzz::require(recordedBottom == sheetBottom);
     });
     return 0;
 }
