@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -17,8 +18,10 @@ public:
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        // What the windows remember between runs goes to a test folder, not the user's.
-        QStandardPaths::setTestModeEnabled(true);
+        // What the windows remember between runs goes to a folder of this test process: not the
+        // user's, and not shared with the tests ctest runs beside it.
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_settings.path());
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
     void TearDown() override { m_app.reset(); }
@@ -28,6 +31,7 @@ private:
     char* m_argv[2] = {m_name, nullptr};
     int m_argc = 1;
     std::unique_ptr<QApplication> m_app;
+    QTemporaryDir m_settings;
 };
 
 [[maybe_unused]] ::testing::Environment* const environment =
