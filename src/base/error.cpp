@@ -39,6 +39,8 @@ const char* ErrorKindText(ErrorKind kind)
             return "方案图过大";
         case ErrorKind::BadPicture:
             return "无效的图片文件";
+        case ErrorKind::InvalidValue:
+            return "数值无效";
     }
     return "";
 }

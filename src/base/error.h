@@ -24,6 +24,7 @@ enum class ErrorKind {
     LineTooLong,          // 文件首行过长: a data file far beyond what it can hold by nature
     SheetTooLarge,        // 方案图过大
     BadPicture,           // 无效的图片文件
+    InvalidValue,         // 数值无效: an engineering value outside what it can be, saying why
 };
 
 // The description of a kind without any detail, e.g. "溢出".

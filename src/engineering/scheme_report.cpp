@@ -1,0 +1,235 @@
+#include "engineering/scheme_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <tuple>
+
+#include "base/error.h"
+#include "base/number_text.h"
+#include "engine/coding_table.h"
+
+namespace corvana::engineering {
+
+namespace {
+
+// The split C1 is held in single precision (8.33 is 8.329999923…); the report works with the
+// decimal the user reads.
+double decimalOf(float value)
+{
+    return std::stod(base::generalText(value));
+}
+
+int codingIndex(const std::string& coding)
+{
+    const int index = engine::CodingTable::standard().indexOf(coding);
+    if (index < 0)
+        throw base::Error(base::ErrorKind::SubscriptOutOfRange);
+    return index;
+}
+
+// The distinct sums of any choice of the factors, 0 included, ascending.
+std::vector<int> switchingLevels(const std::vector<int>& factors)
+{
+    int total = 0;
+    for (const int factor : factors)
+        total += factor;
+    std::vector<bool> reachable(static_cast<std::size_t>(total) + 1, false);
+    reachable[0] = true;
+    int reached = 0;
+    for (const int factor : factors) {
+        for (int sum = reached; sum >= 0; --sum)
+            if (reachable[static_cast<std::size_t>(sum)])
+                reachable[static_cast<std::size_t>(sum + factor)] = true;
+        reached += factor;
+    }
+    std::vector<int> levels;
+    for (int sum = 0; sum <= total; ++sum)
+        if (reachable[static_cast<std::size_t>(sum)])
+            levels.push_back(sum);
+    return levels;
+}
+
+GroupReport groupReport(GroupKind kind, const std::string& coding, int loops, double c1,
+                        const SiteConditions& site)
+{
+    const int index = codingIndex(coding);
+    const bool split = kind == GroupKind::Split;
+    const double factor = site.outputFactor();
+    const auto current = [&](double kvar) {
+        return split ? SinglePhaseCurrentA(kvar, site.voltageV)
+                     : ThreePhaseCurrentA(kvar, site.voltageV);
+    };
+
+    GroupReport group;
+    group.kind = kind;
+    group.coding = coding;
+    group.loops = loops;
+    group.c1Kvar = c1;
+    group.c1EffectiveKvar = c1 * factor;
+    group.c1CurrentA = current(group.c1EffectiveKvar);
+    if (site.ctRatio)
+        group.cK = group.c1CurrentA / *site.ctRatio;
+
+    std::vector<int> factors;
+    for (int k = 1; k <= loops; ++k)
+        factors.push_back(engine::Factor(index, k));
+    group.levels = switchingLevels(factors);
+
+    const char* phases[] = {"A", "B", "C"};
+    const int lines = split ? 3 : 1;
+    for (int line = 0; line < lines; ++line) {
+        for (int k = 1; k <= loops; ++k) {
+            StepReport step;
+            step.output = (split ? phases[line] : "G") + std::to_string(k);
+            step.factor = factors[static_cast<std::size_t>(k - 1)];
+            step.kvar = step.factor * c1;
+            step.effectiveKvar = step.kvar * factor;
+            step.currentA = current(step.effectiveKvar);
+            step.designCurrentA = DesignCurrentA(step.currentA);
+            step.fuseA = FuseRatingA(step.currentA);
+            group.totalKvar += step.kvar;
+            group.totalEffectiveKvar += step.effectiveKvar;
+            group.steps.push_back(step);
+        }
+    }
+    group.resolutionPercent = group.totalKvar > 0.0 ? c1 / group.totalKvar * 100.0 : 0.0;
+    return group;
+}
+
+// Items of one kind, counted by what tells them apart, in the report's order.
+void addItems(std::vector<BomItem>& bom, BomItem::Kind kind,
+              const std::map<std::tuple<int, double, double>, int>& counted,
+              const std::function<BomItem(int phases, double key, double extra)>& make)
+{
+    std::vector<std::pair<std::tuple<int, double, double>, int>> items(counted.begin(),
+                                                                       counted.end());
+    // Three-phase first, then ascending.
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return std::get<0>(a.first) > std::get<0>(b.first);
+    });
+    for (const auto& [key, count] : items) {
+        BomItem item = make(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+        item.kind = kind;
+        item.phases = std::get<0>(key);
+        item.count = count;
+        bom.push_back(item);
+    }
+}
+
+std::vector<BomItem> billOfMaterials(const std::vector<GroupReport>& groups,
+                                     const SiteConditions& site)
+{
+    std::map<std::tuple<int, double, double>, int> capacitors;
+    std::map<std::tuple<int, double, double>, int> switches;
+    std::map<std::tuple<int, double, double>, int> fuses;
+    for (const GroupReport& group : groups) {
+        const bool split = group.kind == GroupKind::Split;
+        const int phases = split ? 1 : 3;
+        // A single-phase capacitor sits between a phase and neutral: rated for the phase
+        // voltage, so that the ratio U/Un, and with it what it delivers, is the common one's.
+        const double ratedVoltage =
+            split ? site.ratedVoltageV / std::sqrt(3.0) : site.ratedVoltageV;
+        for (const StepReport& step : group.steps) {
+            ++capacitors[{phases, step.kvar, ratedVoltage}];
+            ++switches[{phases, step.kvar, step.designCurrentA}];
+            // One fuse in each line of a three-phase step, one in the phase of a single-phase
+            // capacitor; a step beyond the largest rating gets a fuse of no standard rating.
+            fuses[{phases, step.fuseA ? *step.fuseA : -1.0, 0.0}] += split ? 1 : 3;
+        }
+    }
+    std::vector<BomItem> bom;
+    addItems(bom, BomItem::Kind::Capacitor, capacitors, [](int, double kvar, double voltage) {
+        BomItem item;
+        item.kvar = kvar;
+        item.ratedVoltageV = voltage;
+        return item;
+    });
+    addItems(bom, BomItem::Kind::Switch, switches, [](int, double kvar, double rating) {
+        BomItem item;
+        item.kvar = kvar;
+        item.ratingA = rating;
+        return item;
+    });
+    addItems(bom, BomItem::Kind::Fuse, fuses, [](int, double rating, double) {
+        BomItem item;
+        if (rating >= 0.0)
+            item.ratingA = rating;
+        return item;
+    });
+    return bom;
+}
+
+std::string csvField(const std::optional<double>& value, int decimals)
+{
+    return value ? ReportNumber(*value, decimals) : std::string();
+}
+
+}  // namespace
+
+std::string ReportNumber(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string shown(text);
+    if (shown.find('.') != std::string::npos) {
+        while (shown.back() == '0')
+            shown.pop_back();
+        if (shown.back() == '.')
+            shown.pop_back();
+    }
+    return shown == "-0" ? "0" : shown;
+}
+
+SchemeReport BuildSchemeReport(const engine::SchemeParams& scheme, const SiteConditions& site)
+{
+    site.check();
+    SchemeReport report;
+    report.site = site;
+    if (scheme.loopsCommon > 0)
+        report.groups.push_back(groupReport(GroupKind::Common, scheme.codingCommon,
+                                            scheme.loopsCommon, scheme.c1Common, site));
+    if (scheme.loopsSplit > 0)
+        report.groups.push_back(groupReport(GroupKind::Split, scheme.codingSplit, scheme.loopsSplit,
+                                            decimalOf(scheme.c1Split), site));
+    for (const GroupReport& group : report.groups) {
+        report.totalKvar += group.totalKvar;
+        report.totalEffectiveKvar += group.totalEffectiveKvar;
+    }
+    report.bankCurrentA = ThreePhaseCurrentA(report.totalEffectiveKvar, site.voltageV);
+    report.bom = billOfMaterials(report.groups, site);
+    return report;
+}
+
+const char* BomItemName(BomItem::Kind kind)
+{
+    switch (kind) {
+        case BomItem::Kind::Capacitor:
+            return "电容器";
+        case BomItem::Kind::Switch:
+            return "投切开关";
+        case BomItem::Kind::Fuse:
+            return "熔断器";
+    }
+    return "";
+}
+
+const char* PhasesName(int phases)
+{
+    return phases == 1 ? "单相" : "三相";
+}
+
+std::string BomCsv(const SchemeReport& report)
+{
+    std::string csv = "\xEF\xBB\xBF名称,类型,容量(kvar),额定电压(V),额定电流(A),数量\r\n";
+    for (const BomItem& item : report.bom) {
+        csv += std::string(BomItemName(item.kind)) + "," + PhasesName(item.phases) + "," +
+               csvField(item.kvar, 2) + "," + csvField(item.ratedVoltageV, 1) + "," +
+               csvField(item.ratingA, 1) + "," + std::to_string(item.count) + "\r\n";
+    }
+    return csv;
+}
+
+}  // namespace corvana::engineering

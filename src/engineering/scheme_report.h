@@ -1,0 +1,79 @@
+// The report of one scheme at its site: for each group (common, split) its steps with nameplate
+// and effective kvar, currents and fuses, the controller's C/k, the switching levels and the
+// resolution; the bank's totals and current; and the bill of materials.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scheme_params.h"
+#include "engineering/site_conditions.h"
+
+namespace corvana::engineering {
+
+enum class GroupKind { Common, Split };
+
+// One controller output and the capacitor behind it.
+struct StepReport {
+    std::string output;  // G1 …, A1 …, B1 …, C1 … as the sheet names them
+    int factor = 0;
+    double kvar = 0.0;  // nameplate: factor × C1
+    double effectiveKvar = 0.0;
+    double currentA = 0.0;
+    double designCurrentA = 0.0;
+    std::optional<int> fuseA;  // none beyond the largest standard rating
+};
+
+struct GroupReport {
+    GroupKind kind = GroupKind::Common;
+    std::string coding;
+    int loops = 0;
+    double c1Kvar = 0.0;
+    double c1EffectiveKvar = 0.0;
+    double c1CurrentA = 0.0;
+    std::optional<double> cK;  // C/k with a transformer ratio
+    // The distinct sums of the loops' factors the controller can switch, 0 first (for the split
+    // group those of one phase).
+    std::vector<int> levels;
+    double resolutionPercent = 0.0;  // C1 as a percentage of the group's total
+    double totalKvar = 0.0;          // a split group counts all three phases
+    double totalEffectiveKvar = 0.0;
+    std::vector<StepReport> steps;  // in sheet order
+};
+
+struct BomItem {
+    enum class Kind { Capacitor, Switch, Fuse };
+    Kind kind = Kind::Capacitor;
+    int phases = 3;
+    std::optional<double> kvar;           // capacitors, switches
+    std::optional<double> ratedVoltageV;  // capacitors
+    std::optional<double> ratingA;        // switches (design current), fuses
+    int count = 0;
+};
+
+struct SchemeReport {
+    SiteConditions site;
+    std::vector<GroupReport> groups;  // those with loops: common, then split
+    double totalKvar = 0.0;
+    double totalEffectiveKvar = 0.0;
+    double bankCurrentA = 0.0;
+    std::vector<BomItem> bom;  // capacitors, switches, fuses; three-phase first, then ascending
+};
+
+// Checks the site (数值无效) and reports the scheme; a coding that is none of the table's is a
+// subscript error, as on the sheet.
+SchemeReport BuildSchemeReport(const engine::SchemeParams& scheme, const SiteConditions& site);
+
+// The item's name and kind as the report shows them: 电容器/投切开关/熔断器, 三相/单相.
+const char* BomItemName(BomItem::Kind kind);
+const char* PhasesName(int phases);
+
+// The bill of materials as CSV: UTF-8 with a byte-order mark and CRLF line ends, so that
+// spreadsheet programs on Chinese Windows open it as a table.
+std::string BomCsv(const SchemeReport& report);
+
+// A number as the report shows it: at most `decimals` decimals, trailing zeros dropped.
+std::string ReportNumber(double value, int decimals = 2);
+
+}  // namespace corvana::engineering

@@ -1,0 +1,53 @@
+// The site a bank works at and what it makes of the capacitors: the network's voltage and
+// frequency, the capacitors' rated voltage and frequency, the detuning reactor in front of them,
+// the current transformer the controller measures through; the kvar a capacitor delivers there,
+// its terminal voltage, the reactor's tuning, the currents of a step and the fuse that protects
+// it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace corvana::engineering {
+
+struct SiteConditions {
+    double voltageV = 400.0;  // network, line to line
+    double frequencyHz = 50.0;
+    double ratedVoltageV = 400.0;  // the capacitors' nameplate, line to line
+    double ratedFrequencyHz = 50.0;
+    double detuningPercent = 0.0;   // the reactor's relative impedance p; 0: none
+    std::optional<double> ctRatio;  // primary / secondary, e.g. 500/5 → 100
+
+    // Throws base::Error (数值无效) for a voltage or frequency not above 0, a detuning outside
+    // 0 … under 100 %, a transformer ratio not above 0.
+    void check() const;
+
+    // Q / Qn = (U/Un)² · (f/fn) / (1 − p): what a capacitor delivers here per nameplate kvar.
+    double outputFactor() const;
+    // Uc = U / (1 − p): the voltage across the capacitor, raised by the reactor.
+    double capacitorVoltageV() const;
+    // Uc above 1.10 · Un: beyond the capacitor's continuous overvoltage.
+    bool overvoltage() const;
+    // With a reactor: n = 1/√p and the tuning frequency f · n; none without.
+    std::optional<double> tuningOrder() const;
+    std::optional<double> tuningFrequencyHz() const;
+};
+
+// The current of a three-phase capacitor (a common step) of Q kvar: Q · 1000 / (√3 · U).
+double ThreePhaseCurrentA(double kvar, double voltageV);
+// The current of a single-phase capacitor (a split step) between a phase and neutral:
+// Q · 1000 / (U / √3).
+double SinglePhaseCurrentA(double kvar, double voltageV);
+// The current switching devices and cables are chosen for: 1.43 · In (1.3 for the continuous
+// overcurrent harmonics cause, times 1.1 for the capacitance tolerance).
+double DesignCurrentA(double currentA);
+// The smallest standard gG fuse rating not below 1.6 · In; none above 630 A.
+std::optional<int> FuseRatingA(double currentA);
+
+// A number as a message shows it: up to four decimals, trailing zeros dropped (1.2, 0.05).
+std::string ValueText(double value);
+// Throw 数值无效 naming the value when it is not above (or not at least) the bound.
+void RequireAbove(double value, double bound, const char* name);
+void RequireAtLeast(double value, double bound, const char* name);
+
+}  // namespace corvana::engineering

@@ -1,0 +1,136 @@
+// The kvar a load needs and the power factor and current after compensation, on worked examples
+// computed again by hand (tan φ = √(1 − cos²φ) / cos φ), and the values the rules refuse.
+#include "engineering/compensation_need.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "error_matchers.h"
+
+namespace corvana::engineering {
+namespace {
+
+LoadInput fromPower(double kw, double pf, double target)
+{
+    LoadInput load;
+    load.activePowerKw = kw;
+    load.powerFactor = pf;
+    load.targetPowerFactor = target;
+    return load;
+}
+
+TEST(CompensationNeedTest, RequiredKvarFromActiveApparentOrVoltageAndCurrent)
+{
+    struct Case {
+        const char* name;
+        LoadInput load;
+        double activeKw;
+        double requiredKvar;
+        double rounded;
+    };
+    LoadInput apparent;
+    apparent.apparentPowerKva = 500;  // P = 500 · 0.75 = 375 kW
+    apparent.powerFactor = 0.75;
+    apparent.targetPowerFactor = 0.95;
+    LoadInput measured;
+    measured.voltageV = 400;  // S = √3 · 400 · 100 / 1000 = 69.282 kVA, P = 55.426 kW
+    measured.currentA = 100;
+    measured.powerFactor = 0.80;
+    measured.targetPowerFactor = 0.95;
+    const std::vector<Case> cases = {
+        // 1239 · (0.75 − 0.425998) = 401.44
+        {"1239 kW, 0.80 to 0.92", fromPower(1239, 0.80, 0.92), 1239, 401.4382, 402},
+        // 100 · (1.020204 − 0.328684) = 69.15
+        {"100 kW, 0.70 to 0.95", fromPower(100, 0.70, 0.95), 100, 69.1520, 70},
+        {"500 kVA at 0.75 to 0.95", apparent, 375, 207.4624, 208},
+        {"400 V, 100 A at 0.80 to 0.95", measured, 55.4256, 23.3517, 24},
+        {"already at the target", fromPower(100, 0.96, 0.92), 100, 0, 0},
+        {"exactly at the target", fromPower(100, 0.92, 0.92), 100, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CompensationNeed need = ComputeCompensationNeed(c.load);
+        EXPECT_NEAR(need.activePowerKw, c.activeKw, 1e-4);
+        EXPECT_NEAR(need.requiredKvar, c.requiredKvar, 1e-4);
+        EXPECT_EQ(need.requiredRoundedKvar, c.rounded);
+        EXPECT_EQ(need.targetAlreadyMet, c.requiredKvar == 0);
+        EXPECT_FALSE(need.leading);
+        // With the required kvar the target is reached (or the load keeps its better factor).
+        EXPECT_NEAR(need.powerFactorAfter, std::max(c.load.powerFactor, c.load.targetPowerFactor),
+                    1e-9);
+    }
+}
+
+TEST(CompensationNeedTest, PowerFactorAndCurrentAfterAnInstalledBank)
+{
+    // 80 kW at 0.80 carries 60 kvar; 21.3 installed leave 38.7: cos(arctan(38.7 / 80)) = 0.9002.
+    LoadInput load = fromPower(80, 0.80, 0.92);
+    load.installedKvar = 21.3;
+    CompensationNeed need = ComputeCompensationNeed(load);
+    EXPECT_NEAR(need.reactivePowerKvar, 60.0, 1e-9);
+    EXPECT_NEAR(need.powerFactorAfter, 0.9002, 5e-5);
+    EXPECT_FALSE(need.leading);
+    EXPECT_FALSE(need.currentAfterA.has_value()) << "no voltage given";
+
+    // 100 kvar on 60: 40 kvar leading, cos(arctan(0.5)) = 0.8944.
+    load.installedKvar = 100;
+    need = ComputeCompensationNeed(load);
+    EXPECT_NEAR(need.powerFactorAfter, 0.894427, 1e-6);
+    EXPECT_TRUE(need.leading);
+
+    // 400 V, 100 A at 0.80 brought to 0.95: I' = 100 · 0.80 / 0.95 = 84.21 A.
+    LoadInput measured;
+    measured.voltageV = 400;
+    measured.currentA = 100;
+    measured.powerFactor = 0.80;
+    measured.targetPowerFactor = 0.95;
+    need = ComputeCompensationNeed(measured);
+    ASSERT_TRUE(need.currentAfterA.has_value());
+    EXPECT_NEAR(*need.currentAfterA, 84.2105, 1e-4);
+}
+
+TEST(CompensationNeedTest, ValuesOutsideWhatTheyCanBeAreRefusedSayingWhy)
+{
+    struct Case {
+        const char* name;
+        LoadInput load;
+        const char* message;
+    };
+    LoadInput none;
+    none.powerFactor = 0.8;
+    none.targetPowerFactor = 0.9;
+    LoadInput two = fromPower(100, 0.8, 0.9);
+    two.apparentPowerKva = 120;
+    LoadInput voltageOnly;
+    voltageOnly.voltageV = 400;
+    voltageOnly.powerFactor = 0.8;
+    voltageOnly.targetPowerFactor = 0.9;
+    LoadInput noVoltage = voltageOnly;
+    noVoltage.voltageV = 0;
+    noVoltage.currentA = 10;
+    LoadInput negativeInstalled = fromPower(100, 0.8, 0.9);
+    negativeInstalled.installedKvar = -5;
+    const std::vector<Case> cases = {
+        {"cos φ1 of 0", fromPower(100, 0, 0.9), "补偿前功率因数须大于 0 且不大于 1（给出 0）"},
+        {"cos φ1 above 1", fromPower(100, 1.2, 0.9),
+         "补偿前功率因数须大于 0 且不大于 1（给出 1.2）"},
+        {"target of 0", fromPower(100, 0.8, 0), "目标功率因数须大于 0 且不大于 1（给出 0）"},
+        {"negative target", fromPower(100, 0.8, -0.9), "目标功率因数须大于 0 且不大于 1"},
+        {"negative power", fromPower(-100, 0.8, 0.9), "有功功率须大于 0（给出 -100）"},
+        {"no power", fromPower(0, 0.8, 0.9), "有功功率须大于 0"},
+        {"no load", none, "请给出有功功率、视在功率、或电压与电流三者之一"},
+        {"two loads", two, "请给出有功功率、视在功率、或电压与电流三者之一"},
+        {"voltage without current", voltageOnly, "三者之一"},
+        {"a voltage of 0", noVoltage, "电压须大于 0"},
+        {"negative installed kvar", negativeInstalled, "已装补偿容量不能小于 0（给出 -5）"},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(test::failsWith([&] { ComputeCompensationNeed(c.load); },
+                                    base::ErrorKind::InvalidValue, c.message))
+            << c.name;
+}
+
+}  // namespace
+}  // namespace corvana::engineering
