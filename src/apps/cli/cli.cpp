@@ -38,6 +38,22 @@ const char* const kUsage =
     "                                  --ops 输出绘图操作\n"
     "      --units 主机,副机1,副机2    主副机回路（默认 0,0,0）\n"
     "      --explorer                  按浏览窗口（Corvana - 2）的样式绘制\n"
+    "  need (--p KW | --s KVA | --voltage V --current A) --pf COS1 --target COS2\n"
+    "                                  所需补偿容量：由有功功率、视在功率或电压与电流，\n"
+    "                                  补偿前功率因数与目标功率因数算出\n"
+    "      --installed KVAR            已装补偿容量：给出装设后的功率因数\n"
+    "      --json                      以 JSON 输出\n"
+    "  report --model 名称 --record 记录 [选项]\n"
+    "                                  方案报告：各路容量、电流、熔断器、C/k、投切级数、\n"
+    "                                  材料清单\n"
+    "      --units 主机,副机1,副机2    主副机回路（默认 0,0,0）\n"
+    "      --voltage V                 电网电压（默认 400）\n"
+    "      --frequency HZ              电网频率（默认 50）\n"
+    "      --rated-voltage V           电容器额定电压（默认同电网电压）\n"
+    "      --rated-frequency HZ        电容器额定频率（默认同电网频率）\n"
+    "      --detuning PERCENT          电抗率（默认 0，无电抗器）\n"
+    "      --ct 一次/二次              电流互感器，如 500/5（给出 C/k）\n"
+    "      --format text|csv|json      输出文字、材料清单 CSV 或 JSON（默认 text）\n"
     "通用选项（可写在命令之前或之后）:\n"
     "  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）\n"
     "  --version                       显示版本\n";
@@ -105,6 +121,15 @@ const std::map<std::string, Command>& commands()
         {"sheet", Command{{"--data", "--model", "--record", "--units", "--out"},
                           {"--explorer", "--ops"},
                           RunSheet}},
+        {"need", Command{{"--data", "--p", "--s", "--voltage", "--current", "--pf", "--target",
+                          "--installed"},
+                         {"--json"},
+                         RunNeed}},
+        {"report",
+         Command{{"--data", "--model", "--record", "--units", "--voltage", "--frequency",
+                  "--rated-voltage", "--rated-frequency", "--detuning", "--ct", "--format"},
+                 {},
+                 RunReport}},
     };
     return table;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sheet/draw_pic.h"
+
 namespace corvana::cli {
 
 struct Options {
@@ -25,6 +27,10 @@ struct BadCommandLine {
     std::string reason;
 };
 
+// The model, record and unit loops that sheet and report take (--model, --record, --units),
+// checked against the model; what does not fit is a bad command line.
+sheet::SheetInputs SheetInputsFromOptions(const Options& options, const std::string& programFolder);
+
 // sheet: the scheme sheet of one record, as operations or into a file.
 int RunSheet(const Options& options, const std::string& programFolder, std::ostream& out,
              std::ostream& err);
@@ -32,5 +38,13 @@ int RunSheet(const Options& options, const std::string& programFolder, std::ostr
 // generate: the wizard's generate button after the choices the options stand for.
 int RunGenerate(const Options& options, const std::string& programFolder, std::ostream& out,
                 std::ostream& err);
+
+// need: the kvar a load needs to reach a target power factor.
+int RunNeed(const Options& options, const std::string& programFolder, std::ostream& out,
+            std::ostream& err);
+
+// report: a scheme at its site as text, CSV (the bill of materials) or JSON.
+int RunReport(const Options& options, const std::string& programFolder, std::ostream& out,
+              std::ostream& err);
 
 }  // namespace corvana::cli

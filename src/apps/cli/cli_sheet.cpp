@@ -38,7 +38,9 @@ public:
     }
 };
 
-sheet::SheetInputs sheetInputs(const Options& options, const std::string& programFolder)
+}  // namespace
+
+sheet::SheetInputs SheetInputsFromOptions(const Options& options, const std::string& programFolder)
 {
     const data::ModelCatalogue catalogue = data::ListModels(programFolder);
     const std::string& name = options.value("--model");
@@ -83,8 +85,6 @@ sheet::SheetInputs sheetInputs(const Options& options, const std::string& progra
     return inputs;
 }
 
-}  // namespace
-
 int RunSheet(const Options& options, const std::string& programFolder, std::ostream& out,
              std::ostream& err)
 {
@@ -94,7 +94,7 @@ int RunSheet(const Options& options, const std::string& programFolder, std::ostr
         throw BadCommandLine{"请给出 --out 文件 或 --ops 之一"};
     const sheet::SheetVariant variant =
         options.has("--explorer") ? sheet::SheetVariant::Explorer : sheet::SheetVariant::Details;
-    const sheet::SheetInputs inputs = sheetInputs(options, programFolder);
+    const sheet::SheetInputs inputs = SheetInputsFromOptions(options, programFolder);
     StoppingDialogs dialogs;
 
     if (options.has("--out")) {

@@ -5,7 +5,6 @@
 #include "apps/cli/cli.h"
 #include "apps/common/toolkit_messages.h"
 
-
 int main(int argc, char* argv[])
 {
     corvana::apps::keepToolkitMessagesQuiet();

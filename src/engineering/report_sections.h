@@ -1,0 +1,32 @@
+// The scheme report as the user reads it, in Simplified Chinese: sections with a title, lines of
+// text and at most one table each. The command line prints them as aligned text; the report
+// window shows them and writes them as a PDF page and to the printer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engineering/scheme_report.h"
+
+namespace corvana::engineering {
+
+struct ReportTable {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+};
+
+struct ReportSection {
+    std::string title;
+    std::vector<std::string> lines;
+    std::vector<std::string> warnings;  // shown before the lines, marked as warnings
+    ReportTable table;                  // no header: no table
+};
+
+// 现场条件, one section per group (共补, 分补), 合计, 材料清单.
+std::vector<ReportSection> ReportSections(const SchemeReport& report);
+
+// The sections as plain text: a title line "【title】", the warnings and lines, and the table with
+// its columns aligned (a Chinese character is two columns wide).
+std::string ReportText(const std::vector<ReportSection>& sections);
+
+}  // namespace corvana::engineering
