@@ -21,6 +21,11 @@ void ClientAreaWindow::resizeClientArea(int width, int height)
     resize(width, height + menuBarHeight());
 }
 
+void ClientAreaWindow::fixClientAreaSize(int width, int height)
+{
+    setFixedSize(width, height + menuBarHeight());
+}
+
 void ClientAreaWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

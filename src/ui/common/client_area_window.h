@@ -20,6 +20,8 @@ public:
 
     // Sizes the window so that its client area is width × height pixels.
     void resizeClientArea(int width, int height);
+    // The same, for a window whose size the user cannot change.
+    void fixClientAreaSize(int width, int height);
     // The height the menu bar takes above the client area.
     int menuBarHeight() const;
 

@@ -6,6 +6,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
+#include "ui/engineering/report_command.h"
 #include "ui/sheet/sheet_actions.h"
 #include "ui/sheet/sheet_commands.h"
 
@@ -33,6 +34,7 @@ DetailsWindow::DetailsWindow(const QString& programFolder, QWidget* parent)
           m_pane, [this] { return modelText(); }, this))
 {
     m_commands->install(*menuBar(), *m_pane.viewport().picture());
+    (new ReportCommand(m_pane, this))->install(*menuBar());
     setObjectName(QStringLiteral("frmCompensatorPic"));
     setWindowTitle(QStringLiteral("方案详情"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -20,6 +20,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
+#include "ui/engineering/report_command.h"
 #include "ui/sheet/sheet_actions.h"
 #include "ui/sheet/sheet_commands.h"
 
@@ -267,6 +268,7 @@ void ExplorerWindow::buildControls()
     m_commands = new SheetCommands(
         *m_pane, [this] { return m_combo1->currentText(); }, this);
     m_commands->install(*menuBar(), *m_pane->viewport().picture());
+    (new ReportCommand(*m_pane, this))->install(*menuBar());
 
     NameInputs(this, {
                          {"Combo1", "补偿器型号"},

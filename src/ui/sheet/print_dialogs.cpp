@@ -17,8 +17,10 @@ bool QtPrintDialogs::choosePrinter(QPrinter& printer, int pageCount)
 {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("打印方案图"));
-    dialog.setMinMax(1, pageCount);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    // A document that lays itself out on the printer's pages (the report) knows no count before.
+    if (pageCount > 0)
+        dialog.setMinMax(1, pageCount);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 0);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -11,8 +11,8 @@ namespace corvana::ui {
 class PrintDialogs {
 public:
     virtual ~PrintDialogs() = default;
-    // Lets the user choose the printer and the pages (1 … pageCount) on `printer`; false when
-    // cancelled.
+    // Lets the user choose the printer and the pages (1 … pageCount; no page choice for 0) on
+    // `printer`; false when cancelled.
     virtual bool choosePrinter(QPrinter& printer, int pageCount) = 0;
     // Shows the pages `paint` prints on `printer` until the user closes the preview (printing
     // from it prints through `paint` again).

@@ -2,32 +2,23 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSettings>
 
 #include "render/sheet_document.h"
 #include "render/sheet_output.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
+#include "ui/common/settings.h"
 #include "ui/sheet/print_dialogs.h"
 #include "ui/sheet/sheet_pane.h"
 
 namespace corvana::ui {
 
 namespace {
-
-// Remembered between runs and shared by both programs: a user files the sheets in one place.
-const QString kLastExportFolderKey = QStringLiteral("sheet/lastExportFolder");
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Corvana"), QStringLiteral("Corvana"));
-}
 
 // A printer for the dialogs: the default one when there is one; without, Qt's PDF output, so
 // that the preview and the print dialog still work.
@@ -41,16 +32,6 @@ std::unique_ptr<QPrinter> dialogPrinter()
 }
 
 }  // namespace
-
-QString LastExportFolder()
-{
-    return settings().value(kLastExportFolderKey).toString();
-}
-
-void setLastExportFolder(const QString& folder)
-{
-    settings().setValue(kLastExportFolderKey, folder);
-}
 
 SheetCommands::SheetCommands(SheetPane& pane, std::function<QString()> modelText, QObject* parent)
     : QObject(parent), m_pane(pane), m_modelText(std::move(modelText))
@@ -136,9 +117,8 @@ void SheetCommands::exportFile(const char* fileType, const char* ending,
                                const std::function<void(const QString&)>& write)
 {
     const QString name = m_modelText() + QStringLiteral(" 补偿方案图") + QString::fromUtf8(ending);
-    const QString folder = LastExportFolder();
-    const QString proposed = folder.isEmpty() ? name : QDir(folder).filePath(name);
-    const QString path = dialogs().saveFileName(QString::fromUtf8(fileType), proposed);
+    const QString path =
+        dialogs().saveFileName(QString::fromUtf8(fileType), ProposedExportPath(name));
     if (path.isEmpty())
         return;
     write(path);

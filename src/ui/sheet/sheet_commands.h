@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "ui/common/settings.h"
+
 class QMenuBar;
 class QWidget;
 
@@ -57,10 +59,5 @@ private:
     std::function<QString()> m_modelText;
     std::vector<QAction*> m_actions;
 };
-
-// The folder the last export was written to (empty before the first), remembered between runs:
-// the next export dialog proposes its file there.
-QString LastExportFolder();
-void setLastExportFolder(const QString& folder);
 
 }  // namespace corvana::ui

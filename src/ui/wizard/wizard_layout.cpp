@@ -116,7 +116,8 @@ QPushButton* WizardWindow::button(QWidget* parent, const char* name, const QStri
 
 void WizardWindow::buildStep1()
 {
-    QFrame* step = frame(this, "Frame1", QStringLiteral("步骤1 型号选择"), 120, 120, 9495, 735);
+    QFrame* step =
+        frame(clientArea(), "Frame1", QStringLiteral("步骤1 型号选择"), 120, 120, 9495, 735);
     combo(step, ComboId::Combo1, "Combo1", 120, 300, 2655);
     m_label1 = label(step, "Label1", QString(), 2895, 195, 6480, 480);
     m_label1->setWordWrap(true);
@@ -126,8 +127,8 @@ void WizardWindow::buildStep1()
 
 void WizardWindow::buildStep2()
 {
-    QFrame* step = frame(this, "Frame2", QStringLiteral("步骤2 共补与分补容量的比例关系"), 120, 960,
-                         5295, 1815);
+    QFrame* step = frame(clientArea(), "Frame2", QStringLiteral("步骤2 共补与分补容量的比例关系"),
+                         120, 960, 5295, 1815);
     option(step, OptionId::Opt11, "Opt11", QStringLiteral("默认比例（共补:分补 = 2:1）"), 120, 285,
            4500);
     option(step, OptionId::Opt12, "Opt12", QStringLiteral("自定义比例（共补 : 分补） ="), 120, 660,
@@ -144,7 +145,8 @@ void WizardWindow::buildStep2()
 
 void WizardWindow::buildStep3()
 {
-    QFrame* step = frame(this, "Frame5", QStringLiteral("步骤3 补偿总容量"), 120, 2880, 5295, 735);
+    QFrame* step =
+        frame(clientArea(), "Frame5", QStringLiteral("步骤3 补偿总容量"), 120, 2880, 5295, 735);
     label(step, "Label10", QStringLiteral("补偿总容量："), 120, 345, 1140);
     box(step, TextId::Text4, "Text4", 1200, 315, 1020);
     label(step, "Label11", QStringLiteral("KVar"), 2280, 345, 480);
@@ -155,8 +157,8 @@ void WizardWindow::buildStep3()
 
 void WizardWindow::buildStep4()
 {
-    QFrame* step = frame(this, "Frame15", QStringLiteral("步骤4 电容器容量列表（KVar）"), 120, 3720,
-                         5295, 3975);
+    QFrame* step = frame(clientArea(), "Frame15", QStringLiteral("步骤4 电容器容量列表（KVar）"),
+                         120, 3720, 5295, 3975);
     // Three rows above the list editor, which stands at 1080 in the frame (4800 in the window).
     option(step, OptionId::Opt421, "Opt421", QStringLiteral("系统推荐（请输入C1容量区间）"), 120,
            240, 4500, 255);
@@ -204,8 +206,8 @@ void WizardWindow::buildListEditor(QWidget* step4)
 
 void WizardWindow::buildSteps5To7()
 {
-    QFrame* step5 =
-        frame(this, "Frame6", QStringLiteral("步骤5 共补与分补C1容量"), 5520, 960, 4095, 1845);
+    QFrame* step5 = frame(clientArea(), "Frame6", QStringLiteral("步骤5 共补与分补C1容量"), 5520,
+                          960, 4095, 1845);
     option(step5, OptionId::Opt51, "Opt51", QStringLiteral("系统推荐"), 120, 285, 1500);
     option(step5, OptionId::Opt52, "Opt52", QStringLiteral("用户自定义模式"), 1740, 285, 2200);
     label(step5, "Label15", QStringLiteral("共补C1容量："), 120, 765, 1260);
@@ -215,8 +217,8 @@ void WizardWindow::buildSteps5To7()
     combo(step5, ComboId::Combo5, "Combo5", 1440, 1260, 1860);
     label(step5, "Label17", QStringLiteral("KVar"), 3390, 1290, 600);
 
-    QFrame* step6 =
-        frame(this, "Frame7", QStringLiteral("步骤6 共补与分补输出编码"), 5520, 2880, 4095, 1860);
+    QFrame* step6 = frame(clientArea(), "Frame7", QStringLiteral("步骤6 共补与分补输出编码"), 5520,
+                          2880, 4095, 1860);
     option(step6, OptionId::Opt61, "Opt61", QStringLiteral("系统推荐"), 120, 285, 1500);
     option(step6, OptionId::Opt62, "Opt62", QStringLiteral("用户自定义模式"), 1740, 285, 2200);
     label(step6, "Label22", QStringLiteral("共补输出编码："), 120, 765, 1440);
@@ -224,8 +226,8 @@ void WizardWindow::buildSteps5To7()
     label(step6, "Label21", QStringLiteral("分补输出编码："), 120, 1290, 1440);
     combo(step6, ComboId::Combo7, "Combo7", 1620, 1260, 2280, false);
 
-    QFrame* step7 =
-        frame(this, "Frame8", QStringLiteral("步骤7 共补与分补输出回路"), 5520, 4830, 4095, 2025);
+    QFrame* step7 = frame(clientArea(), "Frame8", QStringLiteral("步骤7 共补与分补输出回路"), 5520,
+                          4830, 4095, 2025);
     option(step7, OptionId::Opt71, "Opt71", QStringLiteral("系统推荐"), 120, 285, 1500);
     option(step7, OptionId::Opt72, "Opt72", QStringLiteral("用户自定义模式"), 1740, 285, 2200);
     m_loopLabels[0] = label(step7, "Label27", QStringLiteral("共补输出回路："), 120, 795, 1320);
@@ -242,12 +244,12 @@ void WizardWindow::buildSteps5To7()
 
 void WizardWindow::buildSteps8And9()
 {
-    QFrame* step8 =
-        frame(this, "Frame11", QStringLiteral("步骤8 生成可执行方案"), 5520, 6960, 4095, 735);
+    QFrame* step8 = frame(clientArea(), "Frame11", QStringLiteral("步骤8 生成可执行方案"), 5520,
+                          6960, 4095, 735);
     m_command3 = button(step8, "Command3", QStringLiteral("生成方案"), 1380, 270, 1335, 375);
 
     QFrame* step9 =
-        frame(this, "Frame12", QStringLiteral("步骤9 预选方案操作"), 120, 7800, 9495, 1215);
+        frame(clientArea(), "Frame12", QStringLiteral("步骤9 预选方案操作"), 120, 7800, 9495, 1215);
     label(step9, "Label29", QStringLiteral("预选方案："), 120, 345, 1020);
     combo(step9, ComboId::Combo10, "Combo10", 1140, 315, 8220);
     const char* names[] = {"Command4", "Command5", "Command6", "Command7"};
@@ -259,7 +261,7 @@ void WizardWindow::buildSteps8And9()
 
 void WizardWindow::buildProgressPanel()
 {
-    m_progressPanel = new QFrame(this);
+    m_progressPanel = new QFrame(clientArea());
     m_progressPanel->setObjectName(QStringLiteral("Frame14"));
     m_progressPanel->setGeometry(twipsRect(1958, 3473, 5775, 2175));
     m_progressPanel->setFrameShape(QFrame::Panel);

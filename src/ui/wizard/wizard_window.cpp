@@ -1,9 +1,11 @@
 #include "ui/wizard/wizard_window.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -20,6 +22,7 @@
 #include "ui/common/twips.h"
 #include "ui/controls/cool_progress_bar.h"
 #include "ui/details/details_window.h"
+#include "ui/engineering/compensation_dialog.h"
 #include "ui/sheet/sheet_actions.h"
 
 namespace corvana::ui {
@@ -79,7 +82,7 @@ QStringList qtList(const std::vector<std::string>& items)
 }  // namespace
 
 WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
-    : QWidget(parent),
+    : ClientAreaWindow(parent),
       m_programFolder(programFolder),
       m_formDialogs(std::make_unique<ForwardingDialogs>()),
       m_libraries(std::make_unique<engine::FolderLibraryStore>(programFolder.toStdString())),
@@ -90,7 +93,9 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     InstallAccessibility();
     setObjectName(QStringLiteral("frmCompensatorCal"));
     setWindowTitle(QStringLiteral("Corvana"));
-    setFixedSize(px(kClientWidth), px(kClientHeight));
+    // The menus first: the bar's height adds to the client area's.
+    buildMenus();
+    fixClientAreaSize(px(kClientWidth), px(kClientHeight));
 
     buildStep1();
     buildStep2();
@@ -386,7 +391,47 @@ void WizardWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closeDetails();
-    QWidget::closeEvent(event);
+    ClientAreaWindow::closeEvent(event);
+}
+
+// ---- the menu bar above the steps ----------------------------------------------------------
+
+void WizardWindow::buildMenus()
+{
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
+    tools->setObjectName(QStringLiteral("menuTools"));
+    QAction* need = tools->addAction(QStringLiteral("补偿容量计算…"));
+    need->setObjectName(QStringLiteral("actionCompensationNeed"));
+    need->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(need, &QAction::triggered, this, [this] { openCompensationDialog(); });
+}
+
+void WizardWindow::openCompensationDialog()
+{
+    if (!m_compensation) {
+        m_compensation = new CompensationDialog([this](int kvar) { return typeTotal(kvar); }, this);
+        m_compensation->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_compensation->show();
+    m_compensation->raise();
+    m_compensation->activateWindow();
+}
+
+bool WizardWindow::typeTotal(int kvar)
+{
+    QLineEdit* total = m_boxes[TextId::Text4];
+    if (!total->isEnabled())
+        return false;
+    total->setFocus();
+    total->selectAll();
+    for (const QChar digit : QString::number(kvar)) {
+        const auto key = static_cast<Qt::Key>(Qt::Key_0 + digit.digitValue());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(digit));
+        QApplication::sendEvent(total, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(digit));
+        QApplication::sendEvent(total, &release);
+    }
+    return true;
 }
 
 // ---- the numeric boxes ---------------------------------------------------------------------
@@ -395,7 +440,7 @@ bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const auto found = m_boxIds.find(watched);
     if (found == m_boxIds.end())
-        return QWidget::eventFilter(watched, event);
+        return ClientAreaWindow::eventFilter(watched, event);
     const TextId id = found->second;
     QLineEdit* edit = m_boxes[id];
     if (!edit->isEnabled())
@@ -417,7 +462,7 @@ bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
             handle([&] { m_form->keyReleased(id); });
         return false;
     }
-    return QWidget::eventFilter(watched, event);
+    return ClientAreaWindow::eventFilter(watched, event);
 }
 
 void WizardWindow::lineEdited(TextId id, QLineEdit* edit, const QString& text)

@@ -17,14 +17,16 @@
 #include <memory>
 
 #include "engine/wizard_form.h"
+#include "ui/common/client_area_window.h"
 #include "ui/common/error_trap.h"
 #include "ui/details/details_window.h"
+#include "ui/engineering/compensation_dialog.h"
 
 namespace corvana::ui {
 
 class CoolProgressBar;
 
-class WizardWindow : public QWidget {
+class WizardWindow : public ClientAreaWindow {
     Q_OBJECT
 
 public:
@@ -40,6 +42,13 @@ public:
     bool running() const { return m_running; }
     DetailsWindow* detailsWindow() const { return m_details; }
 
+    // 工具 → "补偿容量计算…" (Ctrl+K): the dialog, opened once and brought forward again.
+    void openCompensationDialog();
+    CompensationDialog* compensationDialog() const { return m_compensation; }
+    // Types the whole kvar into step 3's total box as a user would (all selected, then the
+    // digits), so that its key filter and handlers run. False when the box is disabled.
+    bool typeTotal(int kvar);
+
     // The generate button: checks, then the search with its progress panel.
     void generateSchemes();
     // "查看详情": hands the picked scheme over and opens or redraws the details window.
@@ -50,6 +59,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenus();
     void buildStep1();
     void buildStep2();
     void buildStep3();
@@ -131,6 +141,7 @@ private:
     int m_stepWaitMs = 10;
 
     QPointer<DetailsWindow> m_details;
+    QPointer<CompensationDialog> m_compensation;
 };
 
 }  // namespace corvana::ui

@@ -78,6 +78,7 @@ TEST_F(Details, OpensNarrowAndDrawsAfterItsTimer)
     window->show();
     EXPECT_EQ(window->width(), 768);                 // 11640 twips outside
     EXPECT_EQ(window->clientArea()->height(), 648);  // the menu bar lies above it
+    EXPECT_GT(window->menuBarHeight(), 10);
     EXPECT_EQ(window->height(), 648 + window->menuBarHeight());
     EXPECT_EQ(window->timer()->interval(), 1000);
     EXPECT_TRUE(window->timer()->isSingleShot());
@@ -194,7 +195,7 @@ TEST_F(Details, TheMenuExportsTheDrawnSheetUnderTheModelsName)
 {
     setLastExportFolder({});
     openAndDraw();
-    EXPECT_EQ(window->menuBar()->actions().size(), 2);
+    EXPECT_EQ(window->menuBar()->actions().size(), 3);  // 文件, 编辑, 工具
     const QString path = QString::fromStdString(folder.path() + "/sheet.svg");
     dialogs.savePaths.push_back(path);
     window->commands().action("actionExportSvg")->trigger();

@@ -826,7 +826,7 @@ TEST_F(Explorer, TheMenuExportsTheShownSheetAndNothingWhileCollapsed)
     QFile exported(path);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_TRUE(exported.read(5).startsWith("%PDF"));
-    EXPECT_EQ(window->menuBar()->actions().size(), 2);
+    EXPECT_EQ(window->menuBar()->actions().size(), 3);  // 文件, 编辑, 工具
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

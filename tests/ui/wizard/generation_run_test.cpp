@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "temp_folder.h"
 #include "ui/common/handover.h"
 #include "ui/controls/cool_progress_bar.h"
+#include "ui/engineering/compensation_dialog.h"
 #include "ui/wizard/wizard_window.h"
 
 namespace corvana::ui {
@@ -83,6 +85,47 @@ protected:
     test::ScriptedDialogs dialogs;
     std::unique_ptr<WizardWindow> window;
 };
+
+TEST_F(Generation, TheCompensationDialogTypesTheTotalAndTheWizardGeneratesFromIt)
+{
+    pick("Combo1", 0);
+    QAction* open = window->findChild<QAction*>(QStringLiteral("actionCompensationNeed"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    open->trigger();
+    CompensationDialog* dialog = window->compensationDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal()) << "the wizard stays usable beside it";
+    // 355 kW from 0.80 to 0.95: 355 · (0.75 − 0.328684) = 149.57 kvar, a bank of 150.
+    test::control<QDoubleSpinBox>(dialog, "powerSpin")->setValue(355);
+    ASSERT_TRUE(dialog->need().has_value());
+    EXPECT_EQ(dialog->need()->requiredRoundedKvar, 150);
+    QTest::mouseClick(test::control<QPushButton>(dialog, "fillButton"), Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>("Text4")->text(), QStringLiteral("150"));
+    EXPECT_EQ(window->form().state.totalCapacity, 150) << "the box's handlers ran";
+
+    pick("Combo8", 4);
+    pick("Combo9", 2);
+    click("Command3");
+    EXPECT_EQ(schemeList(), cli({"--model", "Single-24", "--total", "150", "--loops", "4,2"}));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Generation, TheDialogFillsNothingWhileTheTotalBoxIsDisabled)
+{
+    pick("Combo1", 0);
+    click("Opt13");  // custom capacities: the total is their sum
+    ASSERT_FALSE(find<QLineEdit>("Text4")->isEnabled());
+    const QString before = find<QLineEdit>("Text4")->text();
+    window->openCompensationDialog();
+    QTest::mouseClick(test::control<QPushButton>(window->compensationDialog(), "fillButton"),
+                      Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>("Text4")->text(), before);
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown()[0].text, "第 3 步的补偿总容量现在不能更改，未填入");
+    EXPECT_EQ(dialogs.shown()[0].title, "系统提示");
+}
 
 TEST_F(Generation, EachEnumerationListsWhatTheCliLists)
 {

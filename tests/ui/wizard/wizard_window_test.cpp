@@ -75,7 +75,9 @@ TEST_F(Wizard, StartsAsDesigned)
 {
     EXPECT_EQ(window->objectName(), QStringLiteral("frmCompensatorCal"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvana"));
-    EXPECT_EQ(window->size(), QSize(646, 608));
+    EXPECT_EQ(window->clientArea()->size(), QSize(646, 608));
+    EXPECT_GT(window->menuBarHeight(), 10) << "the menu bar lies above the designed client area";
+    EXPECT_EQ(window->size(), QSize(646, 608 + window->menuBarHeight()));
     EXPECT_EQ(combo("Combo1")->currentText(), QStringLiteral("请选择补偿器型号"));
     EXPECT_EQ(items(combo("Combo1")).size(), 4);
     EXPECT_EQ(items(list("ListL")),

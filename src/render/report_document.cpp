@@ -1,0 +1,107 @@
+#include "render/report_document.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include "base/error.h"
+#include "render/pdf_unicode.h"
+#include "render/sheet_output.h"
+#include "render/sheet_style.h"
+
+namespace corvana::render {
+
+namespace {
+
+QString html(const std::string& text)
+{
+    return QString::fromStdString(text).toHtmlEscaped();
+}
+
+// A table cell that holds a number is right-aligned, as engineers read columns of figures.
+bool numeric(const std::string& cell)
+{
+    return !cell.empty() && cell.find_first_not_of("0123456789.-") == std::string::npos;
+}
+
+void layOut(QTextDocument& document, const QString& heading,
+            const std::vector<engineering::ReportSection>& sections)
+{
+    QFont font = SheetTextFont(10.0f, false);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(ReportHtml(heading, sections));
+}
+
+}  // namespace
+
+QString ReportHtml(const QString& heading, const std::vector<engineering::ReportSection>& sections)
+{
+    QString out = QStringLiteral("<h2>") + heading.toHtmlEscaped() + QStringLiteral("</h2>");
+    for (const engineering::ReportSection& section : sections) {
+        out += QStringLiteral("<h3>") + html(section.title) + QStringLiteral("</h3>");
+        for (const std::string& warning : section.warnings)
+            out += QStringLiteral("<p style=\"color:#c00000\"><b>警告：</b>") + html(warning) +
+                   QStringLiteral("</p>");
+        for (const std::string& line : section.lines)
+            out += QStringLiteral("<p>") + html(line) + QStringLiteral("</p>");
+        const engineering::ReportTable& table = section.table;
+        if (table.header.empty())
+            continue;
+        out += QStringLiteral(
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+            "style=\"border-collapse:collapse; border-color:#808080\"><tr>");
+        for (const std::string& head : table.header)
+            out +=
+                QStringLiteral("<th bgcolor=\"#e8e8f4\">") + html(head) + QStringLiteral("</th>");
+        out += QStringLiteral("</tr>");
+        for (const auto& row : table.rows) {
+            out += QStringLiteral("<tr>");
+            for (const std::string& cell : row)
+                out += (numeric(cell) ? QStringLiteral("<td align=\"right\">")
+                                      : QStringLiteral("<td>")) +
+                       html(cell) + QStringLiteral("</td>");
+            out += QStringLiteral("</tr>");
+        }
+        out += QStringLiteral("</table>");
+    }
+    return out;
+}
+
+void PrintReport(const QString& heading, const std::vector<engineering::ReportSection>& sections,
+                 QPagedPaintDevice& device)
+{
+    QTextDocument document;
+    layOut(document, heading, sections);
+    document.print(&device);
+}
+
+QByteArray ReportPdf(const QString& heading,
+                     const std::vector<engineering::ReportSection>& sections)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        throw base::Error(base::ErrorKind::DeviceIoError);
+    {
+        QPdfWriter writer(&buffer);
+        // 15 mm margins all round, as a report printed on any office printer has them.
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        writer.setCreator(QStringLiteral("Corvana"));
+        writer.setTitle(heading);
+        PrintReport(heading, sections, writer);
+    }
+    return WithIdeographsInToUnicode(bytes);
+}
+
+void WriteReportPdf(const QString& heading, const std::vector<engineering::ReportSection>& sections,
+                    const QString& path)
+{
+    WriteSheetBytes(ReportPdf(heading, sections), path);
+}
+
+}  // namespace corvana::render

@@ -1,0 +1,169 @@
+#include "ui/engineering/compensation_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "base/error.h"
+#include "engineering/scheme_report.h"
+#include "ui/common/dialogs.h"
+
+namespace corvana::ui {
+
+namespace {
+
+QString number(double value, int decimals = 2)
+{
+    return QString::fromStdString(engineering::ReportNumber(value, decimals));
+}
+
+}  // namespace
+
+CompensationDialog::CompensationDialog(std::function<bool(int)> fill, QWidget* parent)
+    : QDialog(parent), m_fill(std::move(fill))
+{
+    setObjectName(QStringLiteral("CompensationDialog"));
+    setWindowTitle(QStringLiteral("补偿容量计算"));
+
+    m_given = new QComboBox(this);
+    m_given->setObjectName(QStringLiteral("givenCombo"));
+    m_given->addItems({QStringLiteral("有功功率 P"), QStringLiteral("视在功率 S"),
+                       QStringLiteral("电压 U 与电流 I")});
+    m_power = spinBox("powerSpin", 1e6, 2, 100.0, QStringLiteral(" kW"));
+    m_apparent = spinBox("apparentSpin", 1e6, 2, 125.0, QStringLiteral(" kVA"));
+    m_voltage = spinBox("voltageSpin", 1e6, 1, 400.0, QStringLiteral(" V"));
+    m_current = spinBox("currentSpin", 1e6, 1, 180.0, QStringLiteral(" A"));
+    m_powerFactor = spinBox("powerFactorSpin", 1.0, 3, 0.80, QString());
+    m_target = spinBox("targetSpin", 1.0, 3, 0.95, QString());
+    m_powerFactor->setSingleStep(0.01);
+    m_target->setSingleStep(0.01);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("已知："), m_given);
+    form->addRow(QStringLiteral("有功功率 P："), m_power);
+    form->addRow(QStringLiteral("视在功率 S："), m_apparent);
+    form->addRow(QStringLiteral("线电压 U："), m_voltage);
+    form->addRow(QStringLiteral("线电流 I："), m_current);
+    form->addRow(QStringLiteral("补偿前功率因数 cos φ1："), m_powerFactor);
+    form->addRow(QStringLiteral("目标功率因数 cos φ2："), m_target);
+
+    m_result = new QLabel(this);
+    m_result->setObjectName(QStringLiteral("resultLabel"));
+    m_result->setTextFormat(Qt::RichText);
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_result->setMinimumHeight(m_result->fontMetrics().lineSpacing() * 5);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_fillButton = buttons->addButton(QStringLiteral("填入"), QDialogButtonBox::AcceptRole);
+    m_fillButton->setObjectName(QStringLiteral("fillButton"));
+    m_fillButton->setToolTip(QStringLiteral("把取整后的容量填入第 3 步的补偿总容量"));
+    QPushButton* close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("closeButton"));
+    connect(m_fillButton, &QPushButton::clicked, this, [this] { fillTotal(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_result);
+    layout->addWidget(buttons);
+
+    connect(m_given, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setGiven(static_cast<Given>(index)); });
+    for (QDoubleSpinBox* box : {m_power, m_apparent, m_voltage, m_current, m_powerFactor, m_target})
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] { recompute(); });
+    setGiven(Given::ActivePower);
+}
+
+QDoubleSpinBox* CompensationDialog::spinBox(const char* name, double maximum, int decimals,
+                                            double value, const QString& suffix)
+{
+    auto* box = new QDoubleSpinBox(this);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setDecimals(decimals);
+    box->setRange(0.0, maximum);
+    box->setValue(value);
+    box->setSuffix(suffix);
+    box->setAccelerated(true);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00 kVA")) +
+                         40);
+    return box;
+}
+
+void CompensationDialog::setGiven(Given given)
+{
+    if (m_given->currentIndex() != static_cast<int>(given))
+        m_given->setCurrentIndex(static_cast<int>(given));
+    m_power->setEnabled(given == Given::ActivePower);
+    m_apparent->setEnabled(given == Given::ApparentPower);
+    m_voltage->setEnabled(given == Given::VoltageCurrent);
+    m_current->setEnabled(given == Given::VoltageCurrent);
+    recompute();
+}
+
+void CompensationDialog::recompute()
+{
+    engineering::LoadInput load;
+    switch (static_cast<Given>(m_given->currentIndex())) {
+        case Given::ActivePower:
+            load.activePowerKw = m_power->value();
+            break;
+        case Given::ApparentPower:
+            load.apparentPowerKva = m_apparent->value();
+            break;
+        case Given::VoltageCurrent:
+            load.voltageV = m_voltage->value();
+            load.currentA = m_current->value();
+            break;
+    }
+    load.powerFactor = m_powerFactor->value();
+    load.targetPowerFactor = m_target->value();
+    m_need.reset();
+    try {
+        m_need = engineering::ComputeCompensationNeed(load);
+    } catch (const base::Error& error) {
+        m_result->setText(QStringLiteral("<span style=\"color:#c00000\">") +
+                          QString::fromStdString(error.description()).toHtmlEscaped() +
+                          QStringLiteral("</span>"));
+        m_fillButton->setEnabled(false);
+        return;
+    }
+    const engineering::CompensationNeed& need = *m_need;
+    QString text = QStringLiteral("有功功率 %1 kW，无功功率 %2 kvar<br>")
+                       .arg(number(need.activePowerKw), number(need.reactivePowerKvar));
+    if (need.targetAlreadyMet) {
+        text += QStringLiteral("<b>已达到目标功率因数，无需补偿。</b>");
+    } else {
+        // The bank is built in whole kvar: what the rounded-up bank reaches.
+        bool leading = false;
+        const double reached = engineering::PowerFactorWith(
+            need.activePowerKw, need.reactivePowerKvar, need.requiredRoundedKvar, leading);
+        text += QStringLiteral(
+                    "所需补偿容量 <b>%1 kvar</b>，取整 <b>%2 kvar</b><br>"
+                    "装设 %2 kvar 后功率因数 %3%4")
+                    .arg(number(need.requiredKvar), number(need.requiredRoundedKvar, 0),
+                         number(reached, 4), leading ? QStringLiteral("（超前）") : QString());
+        if (need.currentAfterA)
+            text += QStringLiteral("<br>补偿后线电流 %1 A").arg(number(*need.currentAfterA));
+    }
+    m_result->setText(text);
+    m_fillButton->setEnabled(!need.targetAlreadyMet && need.requiredRoundedKvar >= 1.0);
+}
+
+void CompensationDialog::fillTotal()
+{
+    if (!m_need || !m_fill)
+        return;
+    const double kvar = m_need->requiredRoundedKvar;
+    // The total box takes whole kvar up to the system's 16-bit range.
+    if (kvar > 32767.0) {
+        dialogs().message("所需补偿容量 " + engineering::ReportNumber(kvar, 0) +
+                              " kvar 超出补偿总容量的范围（至多 32767）",
+                          base::kSystemTitle);
+        return;
+    }
+    if (!m_fill(static_cast<int>(kvar)))
+        dialogs().message("第 3 步的补偿总容量现在不能更改，未填入", base::kSystemTitle);
+}
+
+}  // namespace corvana::ui

@@ -1,0 +1,42 @@
+#include "ui/engineering/report_command.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/common/error_trap.h"
+#include "ui/sheet/sheet_pane.h"
+
+namespace corvana::ui {
+
+ReportCommand::ReportCommand(SheetPane& pane, QWidget* window)
+    : QObject(window), m_pane(pane), m_window(window), m_action(new QAction(this))
+{
+    m_action->setObjectName(QStringLiteral("actionSchemeReport"));
+    m_action->setText(QStringLiteral("方案报告…"));
+    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(m_action, &QAction::triggered, this, [this] { runTrapped([&] { open(); }); });
+}
+
+void ReportCommand::install(QMenuBar& menuBar)
+{
+    QMenu* tools = menuBar.addMenu(QStringLiteral("工具(&T)"));
+    tools->setObjectName(QStringLiteral("menuTools"));
+    tools->addAction(m_action);
+    // Disabled only while the menu shows it: a disabled action would swallow its shortcut.
+    connect(tools, &QMenu::aboutToShow, this, [this] { m_action->setEnabled(m_pane.hasSheet()); });
+    connect(tools, &QMenu::aboutToHide, this, [this] { m_action->setEnabled(true); });
+}
+
+void ReportCommand::open()
+{
+    if (!m_pane.hasSheet())
+        return;
+    if (!m_report)
+        m_report = new ReportWindow(m_window);
+    m_report->showScheme(m_pane.inputs());
+    m_report->show();
+    m_report->raise();
+    m_report->activateWindow();
+}
+
+}  // namespace corvana::ui

@@ -1,0 +1,261 @@
+#include "ui/engineering/report_window.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+
+#include "base/error.h"
+#include "base/text_file.h"
+#include "render/report_document.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/error_trap.h"
+#include "ui/common/settings.h"
+#include "ui/sheet/print_dialogs.h"
+
+namespace corvana::ui {
+
+namespace {
+
+const QString kSiteGroup = QStringLiteral("site/");
+
+}  // namespace
+
+ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("ReportWindow"));
+    setWindowTitle(QStringLiteral("方案报告"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_voltage = spinBox("voltageSpin", 1, 100000, 0, QStringLiteral(" V"));
+    m_frequency = spinBox("frequencySpin", 1, 1000, 1, QStringLiteral(" Hz"));
+    m_ratedVoltage = spinBox("ratedVoltageSpin", 1, 100000, 0, QStringLiteral(" V"));
+    m_ratedFrequency = spinBox("ratedFrequencySpin", 1, 1000, 1, QStringLiteral(" Hz"));
+    m_detuning = spinBox("detuningSpin", 0, 99, 2, QStringLiteral(" %"));
+    m_detuning->setSpecialValueText(QStringLiteral("无电抗器"));
+    m_ctPrimary = spinBox("ctPrimarySpin", 0, 100000, 0, QStringLiteral(" A"));
+    m_ctPrimary->setSpecialValueText(QStringLiteral("未给出"));
+    m_ctSecondary = spinBox("ctSecondarySpin", 1, 100, 0, QStringLiteral(" A"));
+
+    auto* siteBox = new QGroupBox(QStringLiteral("现场条件"), this);
+    siteBox->setObjectName(QStringLiteral("siteBox"));
+    auto* grid = new QGridLayout(siteBox);
+    const auto row = [&](int r, int c, const QString& text, QWidget* field) {
+        auto* label = new QLabel(text, siteBox);
+        label->setBuddy(field);
+        grid->addWidget(label, r, c * 2);
+        grid->addWidget(field, r, c * 2 + 1);
+    };
+    row(0, 0, QStringLiteral("电网电压(&U)："), m_voltage);
+    row(0, 1, QStringLiteral("电网频率："), m_frequency);
+    row(0, 2, QStringLiteral("电抗率(&P)："), m_detuning);
+    row(1, 0, QStringLiteral("电容器额定电压："), m_ratedVoltage);
+    row(1, 1, QStringLiteral("电容器额定频率："), m_ratedFrequency);
+    auto* ct = new QHBoxLayout;
+    ct->addWidget(m_ctPrimary);
+    ct->addWidget(new QLabel(QStringLiteral("/"), siteBox));
+    ct->addWidget(m_ctSecondary);
+    auto* ctLabel = new QLabel(QStringLiteral("电流互感器："), siteBox);
+    ctLabel->setBuddy(m_ctPrimary);
+    grid->addWidget(ctLabel, 1, 4);
+    grid->addLayout(ct, 1, 5);
+
+    m_view = new QTextBrowser(this);
+    m_view->setObjectName(QStringLiteral("reportView"));
+    m_view->setOpenLinks(false);
+    m_view->document()->setDefaultFont(font());
+
+    const auto button = [&](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromUtf8(name));
+        return b;
+    };
+    m_exportCsv = button("exportCsvButton", QStringLiteral("导出材料清单 CSV…"));
+    m_exportPdf = button("exportPdfButton", QStringLiteral("导出 PDF…"));
+    m_print = button("printButton", QStringLiteral("打印…"));
+    QPushButton* close = button("closeButton", QStringLiteral("关闭"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_exportCsv);
+    buttons->addWidget(m_exportPdf);
+    buttons->addWidget(m_print);
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(siteBox);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(buttons);
+
+    connect(m_exportCsv, &QPushButton::clicked, this, [this] { runTrapped([&] { exportCsv(); }); });
+    connect(m_exportPdf, &QPushButton::clicked, this, [this] { runTrapped([&] { exportPdf(); }); });
+    connect(m_print, &QPushButton::clicked, this, [this] { runTrapped([&] { printReport(); }); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    for (QDoubleSpinBox* box : {m_voltage, m_frequency, m_ratedVoltage, m_ratedFrequency,
+                                m_detuning, m_ctPrimary, m_ctSecondary})
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (m_loading)
+                return;
+            rememberSite();
+            refresh();
+        });
+
+    loadRememberedSite();
+    resize(820, 720);
+}
+
+QDoubleSpinBox* ReportWindow::spinBox(const char* name, double minimum, double maximum,
+                                      int decimals, const QString& suffix)
+{
+    auto* box = new QDoubleSpinBox(this);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setRange(minimum, maximum);
+    box->setDecimals(decimals);
+    box->setSuffix(suffix);
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+engineering::SiteConditions ReportWindow::site() const
+{
+    engineering::SiteConditions site;
+    site.voltageV = m_voltage->value();
+    site.frequencyHz = m_frequency->value();
+    site.ratedVoltageV = m_ratedVoltage->value();
+    site.ratedFrequencyHz = m_ratedFrequency->value();
+    site.detuningPercent = m_detuning->value();
+    if (m_ctPrimary->value() > 0.0)
+        site.ctRatio = m_ctPrimary->value() / m_ctSecondary->value();
+    return site;
+}
+
+void ReportWindow::setSite(const engineering::SiteConditions& site)
+{
+    m_loading = true;
+    m_voltage->setValue(site.voltageV);
+    m_frequency->setValue(site.frequencyHz);
+    m_ratedVoltage->setValue(site.ratedVoltageV);
+    m_ratedFrequency->setValue(site.ratedFrequencyHz);
+    m_detuning->setValue(site.detuningPercent);
+    // A ratio alone is shown as that many amperes over 1.
+    m_ctPrimary->setValue(site.ctRatio ? *site.ctRatio * m_ctSecondary->value() : 0.0);
+    m_loading = false;
+    rememberSite();
+    refresh();
+}
+
+void ReportWindow::loadRememberedSite()
+{
+    const engineering::SiteConditions defaults;
+    QSettings settings = RememberedSettings();
+    const auto value = [&](const char* key, double fallback) {
+        bool ok = false;
+        const double read = settings.value(kSiteGroup + QString::fromUtf8(key)).toDouble(&ok);
+        return ok ? read : fallback;
+    };
+    m_loading = true;
+    m_voltage->setValue(value("voltage", defaults.voltageV));
+    m_frequency->setValue(value("frequency", defaults.frequencyHz));
+    m_ratedVoltage->setValue(value("ratedVoltage", defaults.ratedVoltageV));
+    m_ratedFrequency->setValue(value("ratedFrequency", defaults.ratedFrequencyHz));
+    m_detuning->setValue(value("detuning", defaults.detuningPercent));
+    m_ctSecondary->setValue(value("ctSecondary", 5.0));
+    m_ctPrimary->setValue(value("ctPrimary", 0.0));
+    m_loading = false;
+}
+
+void ReportWindow::rememberSite() const
+{
+    QSettings settings = RememberedSettings();
+    const std::pair<const char*, QDoubleSpinBox*> fields[] = {
+        {"voltage", m_voltage},           {"frequency", m_frequency},
+        {"ratedVoltage", m_ratedVoltage}, {"ratedFrequency", m_ratedFrequency},
+        {"detuning", m_detuning},         {"ctPrimary", m_ctPrimary},
+        {"ctSecondary", m_ctSecondary}};
+    for (const auto& [key, box] : fields)
+        settings.setValue(kSiteGroup + QString::fromUtf8(key), box->value());
+}
+
+void ReportWindow::showScheme(const sheet::SheetInputs& inputs)
+{
+    m_inputs = inputs;
+    refresh();
+}
+
+QString ReportWindow::heading() const
+{
+    return QString::fromStdString(m_inputs.context.modelName) + QStringLiteral(" 方案报告");
+}
+
+std::vector<engineering::ReportSection> ReportWindow::sections() const
+{
+    std::vector<engineering::ReportSection> all = {
+        {"方案", {"型号：" + m_inputs.context.modelName, "方案记录：" + m_inputs.record}, {}, {}}};
+    if (m_report) {
+        const std::vector<engineering::ReportSection> report =
+            engineering::ReportSections(*m_report);
+        all.insert(all.end(), report.begin(), report.end());
+    }
+    return all;
+}
+
+void ReportWindow::refresh()
+{
+    m_report.reset();
+    QString problem;
+    try {
+        m_report =
+            engineering::BuildSchemeReport(engine::ParseSchemeRecord(m_inputs.record), site());
+    } catch (const base::Error& error) {
+        problem = QString::fromStdString(error.description());
+    }
+    QString html = render::ReportHtml(heading(), sections());
+    if (!problem.isEmpty())
+        html += QStringLiteral("<p style=\"color:#c00000\">") + problem.toHtmlEscaped() +
+                QStringLiteral("</p>");
+    m_view->setHtml(html);
+    for (QPushButton* b : {m_exportCsv, m_exportPdf, m_print})
+        b->setEnabled(m_report.has_value());
+}
+
+void ReportWindow::exportCsv()
+{
+    if (!m_report)
+        return;
+    const QString path = dialogs().saveFileName(
+        QStringLiteral("CSV 表格 (*.csv)"),
+        ProposedExportPath(QString::fromStdString(m_inputs.context.modelName) +
+                           QStringLiteral(" 材料清单.csv")));
+    if (path.isEmpty())
+        return;
+    base::writeFileAtomically(path.toStdString(), engineering::BomCsv(*m_report));
+    setLastExportFolder(QFileInfo(path).absolutePath());
+}
+
+void ReportWindow::exportPdf()
+{
+    if (!m_report)
+        return;
+    const QString path = dialogs().saveFileName(
+        QStringLiteral("PDF 文档 (*.pdf)"), ProposedExportPath(heading() + QStringLiteral(".pdf")));
+    if (path.isEmpty())
+        return;
+    render::WriteReportPdf(heading(), sections(), path);
+    setLastExportFolder(QFileInfo(path).absolutePath());
+}
+
+void ReportWindow::printReport()
+{
+    if (!m_report)
+        return;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    QPrinter printer(info.isNull() ? QPrinterInfo() : info, QPrinter::HighResolution);
+    if (!printDialogs().choosePrinter(printer, 0))
+        return;
+    render::PrintReport(heading(), sections(), printer);
+}
+
+}  // namespace corvana::ui

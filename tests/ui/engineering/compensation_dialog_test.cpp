@@ -1,0 +1,102 @@
+// The 补偿容量计算 dialog: the result follows the fields for each kind of load, a refused value
+// says why and fills nothing, and 填入 hands over the whole kvar or says why it cannot.
+#include "ui/engineering/compensation_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "control_lookup.h"
+#include "scripted_dialogs.h"
+
+namespace corvana::ui {
+namespace {
+
+class CompensationDialogTest : public ::testing::Test {
+protected:
+    CompensationDialogTest()
+        : dialog([this](int kvar) {
+              filled.push_back(kvar);
+              return accepting;
+          })
+    {
+    }
+
+    QDoubleSpinBox* spin(const char* name) { return test::control<QDoubleSpinBox>(&dialog, name); }
+    QString result() { return test::control<QLabel>(&dialog, "resultLabel")->text(); }
+    QPushButton* fill() { return test::control<QPushButton>(&dialog, "fillButton"); }
+
+    test::ScriptedDialogs dialogs;
+    std::vector<int> filled;
+    bool accepting = true;
+    CompensationDialog dialog;
+};
+
+TEST_F(CompensationDialogTest, TheResultFollowsEachKindOfLoad)
+{
+    const struct {
+        CompensationDialog::Given given;
+        const char* field;
+        double value;
+        double rounded;
+        const char* shown;
+    } cases[] = {
+        // 1239 · (0.75 − 0.328684) = 522.01 from 0.80 to the default target 0.95
+        {CompensationDialog::Given::ActivePower, "powerSpin", 1239, 523, "522.01 kvar"},
+        // 500 kVA at 0.80: 400 kW, 168.53 kvar
+        {CompensationDialog::Given::ApparentPower, "apparentSpin", 500, 169, "168.53 kvar"},
+        // √3 · 400 · 180 A = 124.71 kVA at 0.80: 99.77 kW, 42.03 kvar
+        {CompensationDialog::Given::VoltageCurrent, "voltageSpin", 400, 43, "42.03 kvar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        dialog.setGiven(c.given);
+        spin(c.field)->setValue(c.value);
+        EXPECT_TRUE(spin(c.field)->isEnabled());
+        ASSERT_TRUE(dialog.need().has_value());
+        EXPECT_EQ(dialog.need()->requiredRoundedKvar, c.rounded);
+        EXPECT_TRUE(result().contains(QString::fromUtf8(c.shown))) << result().toStdString();
+        EXPECT_TRUE(
+            result().contains(QStringLiteral("装设 %1 kvar 后功率因数 0.95").arg(c.rounded)))
+            << result().toStdString();
+        EXPECT_TRUE(fill()->isEnabled());
+    }
+    EXPECT_FALSE(spin("powerSpin")->isEnabled()) << "only the fields of the given load";
+    EXPECT_TRUE(result().contains(QStringLiteral("补偿后线电流"))) << "with a voltage";
+}
+
+TEST_F(CompensationDialogTest, ARefusedValueSaysWhyAndFillsNothing)
+{
+    spin("powerFactorSpin")->setValue(0);
+    EXPECT_FALSE(dialog.need().has_value());
+    EXPECT_TRUE(result().contains(QStringLiteral("补偿前功率因数须大于 0 且不大于 1")))
+        << result().toStdString();
+    EXPECT_FALSE(fill()->isEnabled());
+
+    spin("powerFactorSpin")->setValue(0.97);  // already above the target
+    EXPECT_TRUE(result().contains(QStringLiteral("无需补偿")));
+    EXPECT_FALSE(fill()->isEnabled());
+}
+
+TEST_F(CompensationDialogTest, FillHandsOverTheWholeKvarOrSaysWhyNot)
+{
+    spin("powerSpin")->setValue(355);  // 149.57 kvar
+    QTest::mouseClick(fill(), Qt::LeftButton);
+    EXPECT_EQ(filled, std::vector<int>{150});
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    accepting = false;
+    QTest::mouseClick(fill(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown()[0].text, "第 3 步的补偿总容量现在不能更改，未填入");
+
+    spin("powerSpin")->setValue(100000);  // 42132 kvar: beyond the total's range
+    QTest::mouseClick(fill(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 2U);
+    EXPECT_EQ(dialogs.shown()[1].text,
+              "所需补偿容量 42132 kvar 超出补偿总容量的范围（至多 32767）");
+    EXPECT_EQ(filled.size(), 2U);
+}
+
+}  // namespace
+}  // namespace corvana::ui

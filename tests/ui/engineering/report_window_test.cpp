@@ -1,0 +1,108 @@
+// The 方案报告 window: the report of a scheme follows the site conditions, which are remembered
+// between runs; CSV and PDF exports and printing go through the dialogs seams; a scheme that
+// cannot be reported says why and offers nothing to export.
+#include "ui/engineering/report_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+
+#include "control_lookup.h"
+#include "scripted_dialogs.h"
+#include "scripted_print_dialogs.h"
+#include "temp_folder.h"
+#include "ui/common/settings.h"
+
+namespace corvana::ui {
+namespace {
+
+sheet::SheetInputs scheme(const char* record = "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||")
+{
+    return {record, engine::DrawingContext{"DMK-24", 24, false, false, 0, 0, 0}, {}};
+}
+
+class ReportWindowTest : public ::testing::Test {
+protected:
+    ReportWindowTest() : printDialogs(QString::fromStdString(folder.path() + "/printed.pdf"))
+    {
+        RememberedSettings().clear();
+        window = new ReportWindow;
+    }
+    ~ReportWindowTest() override { delete window.data(); }
+
+    QDoubleSpinBox* spin(const char* name) { return test::control<QDoubleSpinBox>(window, name); }
+    QString shown() const { return window->view()->toPlainText(); }
+    QString inFolder(const char* name) const
+    {
+        return QString::fromStdString(folder.path() + "/" + name);
+    }
+
+    test::TempFolder folder;
+    test::ScriptedDialogs dialogs;
+    test::ScriptedPrintDialogs printDialogs;
+    QPointer<ReportWindow> window;
+};
+
+TEST_F(ReportWindowTest, TheReportFollowsTheSiteConditions)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("方案报告"));
+    window->showScheme(scheme());
+    ASSERT_TRUE(window->report().has_value());
+    EXPECT_EQ(window->report()->totalEffectiveKvar, window->report()->totalKvar)
+        << "the default site: effective is nameplate";
+    for (const char* text : {"DMK-24 方案报告", "共补（三相）", "G4", "C2", "材料清单", "投切开关"})
+        EXPECT_TRUE(shown().contains(QString::fromUtf8(text))) << text;
+
+    spin("ratedVoltageSpin")->setValue(450);
+    spin("detuningSpin")->setValue(7);
+    spin("ctPrimarySpin")->setValue(500);
+    EXPECT_NEAR(window->report()->groups[0].c1EffectiveKvar, 21.2399, 1e-4);
+    ASSERT_TRUE(window->report()->groups[0].cK.has_value());
+    EXPECT_NEAR(*window->report()->groups[0].cK,
+                engineering::ThreePhaseCurrentA(21.2399, 400) / 100, 1e-4);
+    EXPECT_TRUE(shown().contains(QStringLiteral("调谐频率 189 Hz"))) << shown().toStdString();
+
+    // The next window, as after a restart, plans for the same site.
+    ReportWindow next;
+    EXPECT_EQ(next.site().ratedVoltageV, 450);
+    EXPECT_EQ(next.site().detuningPercent, 7);
+    ASSERT_TRUE(next.site().ctRatio.has_value());
+    EXPECT_EQ(*next.site().ctRatio, 100);
+}
+
+TEST_F(ReportWindowTest, ExportsAndPrintingGoThroughTheirDialogs)
+{
+    setLastExportFolder({});
+    window->showScheme(scheme());
+    dialogs.savePaths.push_back(inFolder("bom.csv"));
+    QTest::mouseClick(test::control<QPushButton>(window, "exportCsvButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.saveRequests.size(), 1U);
+    EXPECT_EQ(dialogs.saveRequests[0].proposedName, QStringLiteral("DMK-24 材料清单.csv"));
+    EXPECT_EQ(folder.read("bom.csv").rfind("\xEF\xBB\xBF名称,类型,", 0), 0U);
+
+    dialogs.savePaths.push_back(inFolder("report.pdf"));
+    QTest::mouseClick(test::control<QPushButton>(window, "exportPdfButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.saveRequests.size(), 2U);
+    EXPECT_EQ(dialogs.saveRequests[1].proposedName,
+              QString::fromStdString(folder.path()) + QStringLiteral("/DMK-24 方案报告.pdf"));
+    EXPECT_EQ(folder.read("report.pdf").rfind("%PDF", 0), 0U);
+
+    QTest::mouseClick(test::control<QPushButton>(window, "printButton"), Qt::LeftButton);
+    EXPECT_EQ(printDialogs.printRequests, 1);
+    EXPECT_EQ(folder.read("printed.pdf").rfind("%PDF", 0), 0U);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(ReportWindowTest, ASchemeThatCannotBeReportedSaysWhyAndExportsNothing)
+{
+    window->showScheme(scheme("150|25|8.33|1:3:3:3:3|1:2:2:2:2|4|2||"));
+    EXPECT_FALSE(window->report().has_value());
+    EXPECT_TRUE(shown().contains(QStringLiteral("下标越界")));
+    for (const char* name : {"exportCsvButton", "exportPdfButton", "printButton"})
+        EXPECT_FALSE(test::control<QPushButton>(window, name)->isEnabled()) << name;
+}
+
+}  // namespace
+}  // namespace corvana::ui
