@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QSlider>
 
+#include "ui/engineering/report_window.h"
 #include "ui/explorer/explorer_window.h"
 
 using namespace corvana;
@@ -105,6 +106,28 @@ void BM_FirstPaintAtRatio2TallestSheet(benchmark::State& state)
 BENCHMARK(BM_FirstPaintAtRatio2TallestSheet)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
+    ->ReportAggregatesOnly();
+
+// 工具 → 方案报告… on the tallest sheet: the window made, its report laid out and shown.
+// Goal under 100 ms.
+void BM_OpenReportWindowTallestSheet(benchmark::State& state)
+{
+    ui::ExplorerWindow window(programFolder());
+    if (!setTallestSheet(window, state))
+        return;
+    for (auto _ : state) {
+        auto* report = new ui::ReportWindow;
+        report->showScheme(window.sheetInputs());
+        report->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        delete report;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenReportWindowTallestSheet)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly();
 
 }  // namespace

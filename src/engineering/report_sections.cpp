@@ -61,9 +61,10 @@ ReportSection groupSection(const GroupReport& group)
                             number(group.c1EffectiveKvar) + " kvar，电流 " +
                             number(group.c1CurrentA) + " A；C/k " +
                             (group.cK ? number(*group.cK, 3) : std::string("-")));
-    section.lines.push_back("投切级数 " + std::to_string(group.levels.size()) + "（" +
-                            levelsText(group.levels) + " 倍 C1" + (split ? "，每相" : "") +
-                            "），分辨率 " + number(group.resolutionPercent) + "%");
+    section.lines.push_back(
+        "投切级数 " + std::to_string(group.levels.size()) + "（" + levelsText(group.levels) +
+        " 倍 C1" + (split ? "，每相" : "") + "），分辨率 " +
+        (group.totalKvar > 0.0 ? number(group.resolutionPercent) + "%" : std::string("-")));
     section.lines.push_back("合计 " + number(group.totalKvar) + " kvar，实际 " +
                             number(group.totalEffectiveKvar) + " kvar" + (split ? "（三相）" : ""));
     section.table.header = {"输出",    "系数",        "额定容量(kvar)", "实际容量(kvar)",
@@ -72,7 +73,9 @@ ReportSection groupSection(const GroupReport& group)
         section.table.rows.push_back({step.output, std::to_string(step.factor), number(step.kvar),
                                       number(step.effectiveKvar), number(step.currentA),
                                       number(step.designCurrentA),
-                                      step.fuseA ? std::to_string(*step.fuseA) : "超出 630"});
+                                      step.fuseA            ? std::to_string(*step.fuseA)
+                                      : step.currentA > 0.0 ? "超出 630"
+                                                            : "-"});
     return section;
 }
 

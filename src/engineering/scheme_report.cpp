@@ -42,7 +42,7 @@ std::vector<int> switchingLevels(const std::vector<int>& factors)
     for (const int factor : factors) {
         for (int sum = reached; sum >= 0; --sum)
             if (reachable[static_cast<std::size_t>(sum)])
-                reachable[static_cast<std::size_t>(sum + factor)] = true;
+                reachable[static_cast<std::size_t>(sum) + static_cast<std::size_t>(factor)] = true;
         reached += factor;
     }
     std::vector<int> levels;

@@ -118,6 +118,9 @@ double DesignCurrentA(double currentA)
 
 std::optional<int> FuseRatingA(double currentA)
 {
+    // A step of no capacity (a C1 of 0) needs no fuse.
+    if (!(currentA > 0.0))
+        return std::nullopt;
     const double needed = kFuseMargin * currentA;
     for (const int rating : kFuseRatings)
         if (rating >= needed - 1e-9)

@@ -41,7 +41,8 @@ double SinglePhaseCurrentA(double kvar, double voltageV);
 // The current switching devices and cables are chosen for: 1.43 · In (1.3 for the continuous
 // overcurrent harmonics cause, times 1.1 for the capacitance tolerance).
 double DesignCurrentA(double currentA);
-// The smallest standard gG fuse rating not below 1.6 · In; none above 630 A.
+// The smallest standard gG fuse rating not below 1.6 · In; none above 630 A, and none for a
+// step that draws no current.
 std::optional<int> FuseRatingA(double currentA);
 
 // A number as a message shows it: up to four decimals, trailing zeros dropped (1.2, 0.05).

@@ -42,12 +42,16 @@ QString ReportHtml(const QString& heading, const std::vector<engineering::Report
 {
     QString out = QStringLiteral("<h2>") + heading.toHtmlEscaped() + QStringLiteral("</h2>");
     for (const engineering::ReportSection& section : sections) {
-        out += QStringLiteral("<h3>") + html(section.title) + QStringLiteral("</h3>");
+        out += QStringLiteral("<h3 style=\"margin:12px 0 4px 0\">") + html(section.title) +
+               QStringLiteral("</h3>");
         for (const std::string& warning : section.warnings)
-            out += QStringLiteral("<p style=\"color:#c00000\"><b>警告：</b>") + html(warning) +
-                   QStringLiteral("</p>");
+            out += QStringLiteral("<p style=\"color:#c00000; margin:0 0 3px 0\"><b>警告：</b>") +
+                   html(warning) + QStringLiteral("</p>");
         for (const std::string& line : section.lines)
-            out += QStringLiteral("<p>") + html(line) + QStringLiteral("</p>");
+            out += QStringLiteral("<p style=\"margin:0 0 3px 0\">") + html(line) +
+                   QStringLiteral("</p>");
+        if (!section.table.header.empty())
+            out += QStringLiteral("<p style=\"margin:0 0 3px 0\"></p>");
         const engineering::ReportTable& table = section.table;
         if (table.header.empty())
             continue;

@@ -72,10 +72,13 @@ TEST(SiteConditionsTest, StepCurrentsDesignCurrentAndFuse)
         double current;
         std::optional<int> fuse;
     } fuses[] = {
-        {43.3013, 80},                                      // 1.6 · In = 69.28
-        {36.0844, 63},                                      // a 25 kvar step: 57.74
-        {6.25, 10},                                         // 1.6 · In exactly 10
-        {0.5, 2},      {393.75, 630}, {394, std::nullopt},  // beyond the largest standard rating
+        {43.3013, 80},  // 1.6 · In = 69.28
+        {36.0844, 63},  // a 25 kvar step: 57.74
+        {6.25, 10},     // 1.6 · In exactly 10
+        {0.5, 2},
+        {393.75, 630},
+        {394, std::nullopt},  // beyond the largest standard rating
+        {0, std::nullopt},    // a step of a C1 of 0 draws nothing
     };
     for (const auto& f : fuses)
         EXPECT_EQ(FuseRatingA(f.current), f.fuse) << f.current;

@@ -1,6 +1,7 @@
-// Takes the README's screenshots: the wizard with a listed scheme, its details window and the
-// explorer with a sheet, each driven through its named controls as a user would, grabbed into
-// the given folder.
+// Takes the README's screenshots: the wizard with a listed scheme, its 补偿容量计算 dialog and its
+// details window, the explorer with a sheet and its 方案报告, each driven through its named
+// controls as a user would, grabbed into the given folder.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <cstdio>
 
 #include "ui/details/details_window.h"
+#include "ui/engineering/compensation_dialog.h"
+#include "ui/engineering/report_window.h"
 #include "ui/explorer/explorer_window.h"
 #include "ui/wizard/wizard_window.h"
 
@@ -61,6 +64,10 @@ int main(int argc, char* argv[])
     child<QPushButton>(&wizard, "Command3")->click();
     pick(&wizard, "Combo10", 0);
     wizard.grab().save(target + QStringLiteral("/wizard.png"));
+    // 工具 → 补偿容量计算… beside it.
+    wizard.openCompensationDialog();
+    wizard.compensationDialog()->grab().save(target + QStringLiteral("/compensation.png"));
+    wizard.compensationDialog()->close();
     // Its details window, drawn at once instead of after its second.
     child<QPushButton>(&wizard, "Command4")->click();
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -82,6 +89,18 @@ int main(int argc, char* argv[])
     pick(&explorer, "Combo9", 2);
     QTimer::singleShot(200, &app, [&] {
         explorer.grab().save(target + QStringLiteral("/explorer.png"));
+        // 工具 → 方案报告… for the scheme on screen, behind a 7 % reactor with 500/5 A.
+        explorer.findChild<QAction*>(QStringLiteral("actionSchemeReport"))->trigger();
+        if (auto* report = explorer.findChild<corvana::ui::ReportWindow*>()) {
+            corvana::engineering::SiteConditions site;
+            site.ratedVoltageV = 450;
+            site.detuningPercent = 7;
+            site.ctRatio = 100;
+            report->setSite(site);
+            report->grab().save(target + QStringLiteral("/report.png"));
+            report->setSite({});
+            report->close();
+        }
         app.quit();
     });
     return QApplication::exec();

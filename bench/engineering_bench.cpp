@@ -1,0 +1,44 @@
+// The scheme report of the largest catalogue scheme (DMK-48S: 48 outputs, here 24 common loops
+// and 8 split loops of 1:2:4:8:8) behind a reactor with a current transformer, and its text.
+// Goal on a two-core machine: the report under 0.2 ms.
+#include <benchmark/benchmark.h>
+
+#include "engine/scheme_params.h"
+#include "engineering/report_sections.h"
+#include "engineering/scheme_report.h"
+
+using namespace corvana;
+
+namespace {
+
+engineering::SiteConditions site()
+{
+    engineering::SiteConditions site;
+    site.ratedVoltageV = 450;
+    site.detuningPercent = 7;
+    site.ctRatio = 100;
+    return site;
+}
+
+const char* const kLargest = "760|20|8.33|1:2:4:8:8|1:2:4:8:8|24|8||";
+
+void BM_ReportOfTheLargestScheme(benchmark::State& state)
+{
+    const engine::SchemeParams scheme = engine::ParseSchemeRecord(kLargest);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engineering::BuildSchemeReport(scheme, site()));
+}
+BENCHMARK(BM_ReportOfTheLargestScheme)->Unit(benchmark::kMicrosecond);
+
+void BM_ReportTextOfTheLargestScheme(benchmark::State& state)
+{
+    const engineering::SchemeReport report =
+        engineering::BuildSchemeReport(engine::ParseSchemeRecord(kLargest), site());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engineering::ReportText(engineering::ReportSections(report)));
+}
+BENCHMARK(BM_ReportTextOfTheLargestScheme)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
