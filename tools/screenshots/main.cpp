@@ -75,6 +75,13 @@ int main(int argc, char* argv[])
             details->timer()->stop();
             details->DrawPic();
             details->grab().save(target + QStringLiteral("/details.png"));
+            // Its 工具 → 方案报告… at the default site.
+            details->findChild<QAction*>(QStringLiteral("actionSchemeReport"))->trigger();
+            if (auto* report = details->findChild<corvana::ui::ReportWindow*>()) {
+                report->setSite({});
+                report->grab().save(target + QStringLiteral("/details-report.png"));
+                report->close();
+            }
             details->close();
         }
     }

@@ -14,6 +14,7 @@
 #include "render/sheet_document.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
+#include "ui/engineering/report_window.h"
 #include "ui/sheet/sheet_actions.h"
 #include "ui/sheet/sheet_commands.h"
 
@@ -204,6 +205,26 @@ TEST_F(Details, TheMenuExportsTheDrawnSheetUnderTheModelsName)
     QFile exported(path);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_TRUE(exported.readAll().contains(">DMK-12</text>"));
+}
+
+TEST_F(Details, TheToolsMenuReportsTheHandedOverScheme)
+{
+    QAction* report = window->findChild<QAction*>(QStringLiteral("actionSchemeReport"));
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    report->trigger();  // no sheet yet: nothing opens
+    EXPECT_EQ(window->findChild<ReportWindow*>(), nullptr);
+
+    openAndDraw();
+    report->trigger();
+    auto* shown = window->findChild<ReportWindow*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    ASSERT_TRUE(shown->report().has_value());
+    EXPECT_TRUE(shown->view()->toPlainText().contains(QString::fromUtf8(kShortRecord)));
+    report->trigger();  // again: the same window, brought forward
+    EXPECT_EQ(window->findChildren<ReportWindow*>().size(), 1);
+    delete shown;
 }
 
 TEST_F(Details, PrintingIntoAPdfGivesEveryPageTheSheetNeeds)

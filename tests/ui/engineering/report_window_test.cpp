@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "control_lookup.h"
@@ -88,6 +90,17 @@ TEST_F(ReportWindowTest, ExportsAndPrintingGoThroughTheirDialogs)
     EXPECT_EQ(dialogs.saveRequests[1].proposedName,
               QString::fromStdString(folder.path()) + QStringLiteral("/DMK-24 方案报告.pdf"));
     EXPECT_EQ(folder.read("report.pdf").rfind("%PDF", 0), 0U);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        // Vector text a reader can search: the headings and the bill of materials.
+        QProcess extract;
+        extract.start(pdftotext, {inFolder("report.pdf"), QStringLiteral("-")});
+        ASSERT_TRUE(extract.waitForFinished(60000));
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        for (const char* part : {"DMK-24 方案报告", "现场条件", "材料清单", "投切开关", "熔断器"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n"
+                                                                << text.toStdString();
+    }
 
     QTest::mouseClick(test::control<QPushButton>(window, "printButton"), Qt::LeftButton);
     EXPECT_EQ(printDialogs.printRequests, 1);
