@@ -15,6 +15,11 @@ ReportCommand::ReportCommand(SheetPane& pane, QWidget* window)
     m_action->setText(QStringLiteral("方案报告…"));
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(m_action, &QAction::triggered, this, [this] { runTrapped([&] { open(); }); });
+    // An open report follows every new sheet: a slider drag in the explorer, a new hand-over.
+    m_pane.setDrawnHandler([this] {
+        if (m_report)
+            m_report->showScheme(m_pane.inputs());
+    });
 }
 
 void ReportCommand::install(QMenuBar& menuBar)

@@ -1,5 +1,6 @@
 // "方案报告…" in a sheet window's 工具 menu (Ctrl+R): opens the report window for the scheme the
-// window's sheet shows, or brings it forward with that scheme.
+// window's sheet shows, or brings it forward with that scheme; an open report follows every new
+// sheet of the window.
 #pragma once
 
 #include <QAction>

@@ -47,6 +47,8 @@ void SheetPane::draw(const std::string& record, const engine::DrawingContext& co
     if (!outcome.completed)
         throw *outcome.error;
     m_viewport->FitViewport(m_document.sheetBottom);
+    if (m_drawn)
+        m_drawn();
 }
 
 }  // namespace corvana::ui

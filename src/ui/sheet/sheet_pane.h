@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,8 @@ public:
     SheetViewport& viewport() { return *m_viewport; }
     // What the last drawing was given.
     const sheet::SheetInputs& inputs() const { return m_inputs; }
+    // Called after every complete drawing (a report window follows the sheet on screen).
+    void setDrawnHandler(std::function<void()> handler) { m_drawn = std::move(handler); }
 
 private:
     QString m_programFolder;
@@ -61,6 +64,7 @@ private:
     std::string m_contactLine;
     sheet::SheetInputs m_inputs;
     bool m_completed = false;
+    std::function<void()> m_drawn;
 };
 
 }  // namespace corvana::ui

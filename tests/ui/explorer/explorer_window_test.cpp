@@ -32,6 +32,7 @@
 #include "spoken_caption.h"
 #include "temp_folder.h"
 #include "ui/common/twips.h"
+#include "ui/engineering/report_window.h"
 #include "ui/sheet/sheet_actions.h"
 #include "ui/sheet/sheet_commands.h"
 
@@ -828,6 +829,20 @@ TEST_F(Explorer, TheMenuExportsTheShownSheetAndNothingWhileCollapsed)
     EXPECT_TRUE(exported.read(5).startsWith("%PDF"));
     EXPECT_EQ(window->menuBar()->actions().size(), 3);  // 文件, 编辑, 工具
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Explorer, AnOpenReportFollowsTheSheet)
+{
+    open({kDmk24});
+    window->findChild<QAction*>(QStringLiteral("actionSchemeReport"))->trigger();
+    auto* report = window->findChild<ReportWindow*>();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(report->report().has_value());
+    EXPECT_EQ(report->report()->groups[0].c1Kvar, 0);
+    find<QSlider>("Slider1")->setValue(25);
+    ASSERT_FALSE(window->collapsed());
+    EXPECT_EQ(report->report()->groups[0].c1Kvar, 25) << "the report of the sheet on screen";
+    delete report;
 }
 
 TEST_F(Explorer, ClosingUnhooksTheWheels)
