@@ -137,7 +137,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes)
     if (exists)
         fs::permissions(temporary, old.permissions(), ec);
 
-    fs::rename(temporary, file, ec);
+    ec = platform::replaceFile(temporary, file);
     if (ec) {
         std::error_code ignored;
         fs::remove(temporary, ignored);

@@ -21,6 +21,13 @@ namespace {
 using test::failsWith;
 using test::TempFolder;
 
+// The line end a saved library line ends with: the platform's own, as Notepad writes it.
+#ifdef _WIN32
+const std::string kLineEnd = "\r\n";
+#else
+const std::string kLineEnd = "\n";
+#endif
+
 TEST(ReadFirstLine, OnlyTheFirstLineCountsWhateverItsLineEnd)
 {
     const struct {
@@ -63,10 +70,11 @@ TEST(WriteLineAtomically, ReplacesTheContentAndLeavesNoTemporaryFile)
 {
     TempFolder folder;
     const std::string path = folder.write("CCDB/gc", "10;15;20\n");
+    // Over an existing file: on Windows a plain rename would refuse the existing target.
     writeLineAtomically(path, "10;15;20;25");
-    EXPECT_EQ(folder.read("CCDB/gc"), "10;15;20;25\n");
+    EXPECT_EQ(folder.read("CCDB/gc"), "10;15;20;25" + kLineEnd);
     writeLineAtomically(folder.path() + "/CCDB/fc", ";");
-    EXPECT_EQ(folder.read("CCDB/fc"), ";\n");
+    EXPECT_EQ(folder.read("CCDB/fc"), ";" + kLineEnd);
     EXPECT_EQ(folder.listing("CCDB"), "fc gc");
 }
 
@@ -90,6 +98,8 @@ TEST(WriteLineAtomically, AFailedSaveKeepsTheOldContent)
     EXPECT_EQ(folder.listing("CCDB"), "fc gc");
 }
 
+// POSIX permission bits, symbolic links, devices and FIFOs: what Windows has none of.
+#ifndef _WIN32
 TEST(WriteLineAtomically, KeepsTheFilePermissions)
 {
     TempFolder folder;
@@ -99,6 +109,8 @@ TEST(WriteLineAtomically, KeepsTheFilePermissions)
     writeLineAtomically(path, "20");
     EXPECT_EQ(fs::status(fs::u8path(path)).permissions() & fs::perms::all, perms);
 }
+
+#endif
 
 TEST(ReadFirstLine, ALineBeyondTheLimitIsAnErrorNamingTheFile)
 {
@@ -116,6 +128,7 @@ TEST(ReadFirstLine, ALineBeyondTheLimitIsAnErrorNamingTheFile)
 }
 
 // A program folder whose gc is a link to a library several folders share.
+#ifndef _WIN32
 TEST(WriteLineAtomically, ALinkedFileIsReplacedWhereItLivesAndStaysALink)
 {
     TempFolder folder;
@@ -163,6 +176,8 @@ TEST(WriteLineAtomically, NeverReplacesADeviceAFifoOrALinkLoop)
     EXPECT_EQ(folder.listing(""), "fifo loop sheet.bmp");
 }
 
+#endif
+
 TEST(FileErrorKind, HowFileSystemFailuresRead)
 {
     const struct {
@@ -192,9 +207,12 @@ TEST(RemoveStaleTemporaries, OnlyOldTemporariesOfTheNamedFileGo)
         folder.write(std::string("CCDB/") + name, "10;15");
     folder.write("CCDB/gc", "10\n");
     fs::create_directory(fs::u8path(folder.path() + "/CCDB/.gc.tmp-folder"));
-    for (const char* name :
-         {".gc.tmp-0123456789ab", ".fc.tmp-0123456789ab", "gc", ".gc.tmp-folder"})
+    for (const char* name : {".gc.tmp-0123456789ab", ".fc.tmp-0123456789ab", "gc"})
         fs::last_write_time(fs::u8path(folder.path() + "/CCDB/" + name), old);
+#ifndef _WIN32
+    // Windows keeps a folder's own times out of reach of the standard library.
+    fs::last_write_time(fs::u8path(folder.path() + "/CCDB/.gc.tmp-folder"), old);
+#endif
 
     removeStaleTemporaries(folder.path() + "/CCDB", "gc");
     // A fresh one may be another program's save in progress; a folder is no temporary file.

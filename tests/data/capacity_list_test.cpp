@@ -113,11 +113,11 @@ TEST_F(LibraryFolder, LoadsAndSavesTheFirstLine)
 
     common.append("25");
     SaveCapacityList(gc(), common);
-    EXPECT_EQ(folder.read("CCP/CCDB/gc"), "10;15;20;25\n");
+    EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;15;20;25\n"));
     EXPECT_EQ(LoadCapacityList(gc()), common);
 
     SaveCapacityList(fc(), CapacityList());
-    EXPECT_EQ(folder.read("CCP/CCDB/fc"), ";\n");
+    EXPECT_EQ(folder.read("CCP/CCDB/fc"), test::AsSaved(";\n"));
     EXPECT_TRUE(LoadCapacityList(fc()).empty());
 }
 

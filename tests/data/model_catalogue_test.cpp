@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <filesystem>
 
 #include "base/text_file.h"
@@ -45,6 +49,9 @@ TEST_F(ModelFolder, ListsFilesSortedByNameWithoutTheirPrefix)
 
 // Folders copied from a Chinese Windows system name their files in GBK. 国 is B9 FA there: its
 // first byte looks like a UTF-8 continuation byte and must not vanish with the prefix.
+// File names as bytes in the code page they were written in: what POSIX systems have. Windows
+// names are UTF-16 and are opened by their wide form.
+#ifndef _WIN32
 TEST_F(ModelFolder, GbkFileNamesAreShownDecodedAndOpenedByTheirOwnBytes)
 {
     model("01 \xB9\xFAX", "12||0||0||1");
@@ -69,26 +76,35 @@ TEST_F(ModelFolder, GbkFileNamesAreShownDecodedAndOpenedByTheirOwnBytes)
                           "文件未找到：" + folder.path() + "/CCP/CCD/01 型号-24"));
 }
 
+#endif
+
 TEST(DecodeDataText, Utf8StaysAndAnythingElseIsReadAsGb18030)
 {
     const struct {
         const char* bytes;
         const char* text;
+        bool beyondGbk;  // only GB18030 (code page 54936) reads it so
     } cases[] = {
-        {"DMK-24", "DMK-24"},
-        {"联系电话：010-1", "联系电话：010-1"},
+        {"DMK-24", "DMK-24", false},
+        {"联系电话：010-1", "联系电话：010-1", false},
         {"\xC1\xAA\xCF\xB5\xB5\xE7\xBB\xB0\xA3\xBA"
          "010-1",
-         "联系电话：010-1"},
-        {"\xB9\xFA", "国"},
-        {"\x81\x30\x81\x30", "\xC2\x80"},  // a four-byte GB18030 sequence (U+0080)
-        {"A\xFF", "A\xEF\xBF\xBD"},        // no character at all: U+FFFD
-        {"\xED\xA0\x80", nullptr},         // a UTF-8 surrogate is no valid UTF-8
+         "联系电话：010-1", false},
+        {"\xB9\xFA", "国", false},
+        {"\x81\x30\x81\x30", "\xC2\x80", true},  // a four-byte GB18030 sequence (U+0080)
+        {"A\xFF", "A\xEF\xBF\xBD", true},        // no character at all: U+FFFD
+        {"\xED\xA0\x80", nullptr, false},        // a UTF-8 surrogate is no valid UTF-8
     };
+#ifdef _WIN32
+    // Wine's code pages stop at GBK; Windows itself has GB18030.
+    const bool gb18030 = ::IsValidCodePage(54936) != 0;
+#else
+    const bool gb18030 = true;
+#endif
     for (const auto& c : cases) {
         const std::string text = base::decodeDataText(c.bytes);
         EXPECT_TRUE(base::isValidUtf8(text)) << c.bytes;
-        if (c.text != nullptr) {
+        if (c.text != nullptr && (gb18030 || !c.beyondGbk)) {
             EXPECT_EQ(text, c.text) << c.bytes;
         }
     }

@@ -232,7 +232,7 @@ TEST(WizardLibraries, ALibraryThatCannotBeReadIsNeitherUsedNorOverwritten)
                 EXPECT_TRUE(fs::is_directory(path)) << relative;
             else
                 EXPECT_EQ(folder.read(relative),
-                          std::string(expected) == "<huge>" ? huge : expected)
+                          std::string(expected) == "<huge>" ? huge : test::AsSaved(expected))
                     << relative;
         };
         expectFile("CCP/CCDB/gc", c.gcAfterSave);
@@ -469,8 +469,8 @@ TEST_F(ListEditor, CopyWithNothingSelectedStillSaves)
     form.clickCopySelected();
     EXPECT_TRUE(c.listR.items.empty());
     EXPECT_TRUE(form.state.listsSaved);
-    EXPECT_EQ(library("gc"), "10;15;20\n");
-    EXPECT_EQ(library("fc"), "5;16.67\n");
+    EXPECT_EQ(library("gc"), test::AsSaved("10;15;20\n"));
+    EXPECT_EQ(library("fc"), test::AsSaved("5;16.67\n"));
 }
 
 TEST_F(ListEditor, CopyAllThenRemoveAll)
@@ -552,8 +552,8 @@ TEST_F(ListEditor, AddingCustomCapacities)
         EXPECT_EQ(c.listL.items.back(), a.lastEntry) << a.text;
         EXPECT_EQ(c.text3.text, a.text);
     }
-    EXPECT_EQ(library("fc"), "5;16.67;33.33;.33\n");
-    EXPECT_EQ(library("gc"), "10;15;20;25\n");
+    EXPECT_EQ(library("fc"), test::AsSaved("5;16.67;33.33;.33\n"));
+    EXPECT_EQ(library("gc"), test::AsSaved("10;15;20;25\n"));
 }
 
 TEST_F(ListEditor, SwitchingToCommonRoundsTheCapacityBox)

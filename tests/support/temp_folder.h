@@ -8,6 +8,18 @@
 
 namespace corvana::test {
 
+// A saved one-line file as the platform writes it: a final "\n" becomes "\r\n" on Windows, where
+// the programs save with the line end Notepad writes.
+inline std::string AsSaved(std::string content)
+{
+#ifdef _WIN32
+    if (!content.empty() && content.back() == '\n' &&
+        (content.size() < 2 || content[content.size() - 2] != '\r'))
+        content.insert(content.size() - 1, "\r");
+#endif
+    return content;
+}
+
 class TempFolder {
 public:
     TempFolder();

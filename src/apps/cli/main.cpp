@@ -4,10 +4,13 @@
 
 #include "apps/cli/cli.h"
 #include "apps/common/toolkit_messages.h"
+#include "base/platform_file.h"
 
 int main(int argc, char* argv[])
 {
     corvana::apps::keepToolkitMessagesQuiet();
+    // A CSV's "\r\n" stays "\r\n" on a Windows console.
+    corvana::base::platform::useBinaryStandardStreams();
     // The sheet's pictures need fonts but never a display: run on the offscreen platform unless
     // the caller chose another.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
