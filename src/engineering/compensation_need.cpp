@@ -1,5 +1,6 @@
 #include "engineering/compensation_need.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -61,8 +62,10 @@ CompensationNeed ComputeCompensationNeed(const LoadInput& load)
             RequireAbove(*load.currentA, 0.0, "电流");
             // S = √3 · U · I of a balanced three-phase load.
             need.apparentPowerKva = std::sqrt(3.0) * *load.voltageV * *load.currentA / 1000.0;
+            RequireAbove(need.apparentPowerKva, 0.0, "由电压与电流得出的视在功率");
         }
         need.activePowerKw = need.apparentPowerKva * load.powerFactor;
+        RequireAbove(need.activePowerKw, 0.0, "由视在功率与功率因数得出的有功功率");
     }
     const double tanBefore = tanOf(load.powerFactor);
     need.reactivePowerKvar = need.activePowerKw * tanBefore;
@@ -72,7 +75,7 @@ CompensationNeed ComputeCompensationNeed(const LoadInput& load)
     need.targetAlreadyMet = load.powerFactor >= load.targetPowerFactor;
     need.requiredKvar = need.targetAlreadyMet ? 0.0 : std::max(required, 0.0);
     // A whole bank: the result may land a hair above a whole number through rounding alone.
-    need.requiredRoundedKvar = std::ceil(need.requiredKvar - 1e-9);
+    need.requiredRoundedKvar = std::max(0.0, std::ceil(need.requiredKvar - 1e-9));
 
     const double installed = load.installedKvar ? *load.installedKvar : need.requiredKvar;
     need.powerFactorAfter =

@@ -171,6 +171,9 @@ std::string csvField(const std::optional<double>& value, int decimals)
 
 std::string ReportNumber(double value, int decimals)
 {
+    // Absurdly small loads can leave a result beyond any number (a current of 1/0).
+    if (!std::isfinite(value))
+        return "-";
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     std::string shown(text);

@@ -40,7 +40,7 @@ std::string ValueText(double value)
 
 void RequireAbove(double value, double bound, const char* name)
 {
-    if (!(value > bound))
+    if (!(value > bound) || !std::isfinite(value))
         throw base::Error(
             base::ErrorKind::InvalidValue,
             std::string(name) + "须大于 " + ValueText(bound) + "（给出 " + ValueText(value) + "）");

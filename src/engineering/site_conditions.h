@@ -47,7 +47,8 @@ std::optional<int> FuseRatingA(double currentA);
 
 // A number as a message shows it: up to four decimals, trailing zeros dropped (1.2, 0.05).
 std::string ValueText(double value);
-// Throw 数值无效 naming the value when it is not above (or not at least) the bound.
+// Throw 数值无效 naming the value when it is not above (or not at least) the bound, or is no
+// finite number.
 void RequireAbove(double value, double bound, const char* name);
 void RequireAtLeast(double value, double bound, const char* name);
 

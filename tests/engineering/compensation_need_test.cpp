@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,7 @@ TEST(CompensationNeedTest, RequiredKvarFromActiveApparentOrVoltageAndCurrent)
         EXPECT_NEAR(need.activePowerKw, c.activeKw, 1e-4);
         EXPECT_NEAR(need.requiredKvar, c.requiredKvar, 1e-4);
         EXPECT_EQ(need.requiredRoundedKvar, c.rounded);
+        EXPECT_FALSE(std::signbit(need.requiredRoundedKvar)) << "never -0 in a report";
         EXPECT_EQ(need.targetAlreadyMet, c.requiredKvar == 0);
         EXPECT_FALSE(need.leading);
         // With the required kvar the target is reached (or the load keeps its better factor).
@@ -110,6 +113,9 @@ TEST(CompensationNeedTest, ValuesOutsideWhatTheyCanBeAreRefusedSayingWhy)
     LoadInput noVoltage = voltageOnly;
     noVoltage.voltageV = 0;
     noVoltage.currentA = 10;
+    LoadInput tiny = voltageOnly;
+    tiny.voltageV = 1e-300;
+    tiny.currentA = 1e-300;
     LoadInput negativeInstalled = fromPower(100, 0.8, 0.9);
     negativeInstalled.installedKvar = -5;
     const std::vector<Case> cases = {
@@ -125,6 +131,11 @@ TEST(CompensationNeedTest, ValuesOutsideWhatTheyCanBeAreRefusedSayingWhy)
         {"voltage without current", voltageOnly, "三者之一"},
         {"a voltage of 0", noVoltage, "电压须大于 0"},
         {"negative installed kvar", negativeInstalled, "已装补偿容量不能小于 0（给出 -5）"},
+        {"an endless power", fromPower(std::numeric_limits<double>::infinity(), 0.8, 0.9),
+         "有功功率须大于 0（给出 无效数值）"},
+        {"a power of no number", fromPower(std::nan(""), 0.8, 0.9), "有功功率须大于 0"},
+        {"a voltage and current too small to give a power", tiny,
+         "由电压与电流得出的视在功率须大于 0"},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(test::failsWith([&] { ComputeCompensationNeed(c.load); },

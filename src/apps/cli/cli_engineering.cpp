@@ -54,9 +54,12 @@ auto refusingBadValues(Body&& body)
     }
 }
 
-// The shortest text that reads back as the same double; JSON has no infinities.
+// The shortest text that reads back as the same double; JSON has no infinities, so a result
+// beyond any number (absurdly small loads) is null.
 std::string json(double value)
 {
+    if (!std::isfinite(value))
+        return "null";
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
