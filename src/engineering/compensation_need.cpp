@@ -23,6 +23,10 @@ void checkPowerFactor(double value, const char* name)
         throw base::Error(
             base::ErrorKind::InvalidValue,
             std::string(name) + "须大于 0 且不大于 1（给出 " + ValueText(value) + "）");
+    // So close to 0 that tan φ is beyond any number: nothing can be computed from it.
+    if (!std::isfinite(tanOf(value)))
+        throw base::Error(base::ErrorKind::InvalidValue,
+                          std::string(name) + "过小（给出 " + ValueText(value) + "）");
 }
 
 }  // namespace
@@ -72,6 +76,10 @@ CompensationNeed ComputeCompensationNeed(const LoadInput& load)
 
     // Qc = P · (tan φ1 − tan φ2).
     const double required = need.activePowerKw * (tanBefore - tanOf(load.targetPowerFactor));
+    // Enormous loads at vanishing power factors leave the range of numbers altogether.
+    if (!std::isfinite(need.reactivePowerKvar) || !std::isfinite(required))
+        throw base::Error(base::ErrorKind::InvalidValue,
+                          "负荷过大或功率因数过小，无功功率超出可计算的范围");
     need.targetAlreadyMet = load.powerFactor >= load.targetPowerFactor;
     need.requiredKvar = need.targetAlreadyMet ? 0.0 : std::max(required, 0.0);
     // A whole bank: the result may land a hair above a whole number through rounding alone.

@@ -29,6 +29,12 @@ std::string ValueText(double value)
     if (!std::isfinite(value))
         return "无效数值";
     char text[64];
+    // Four decimals for what people type; tiny and huge values in their own magnitude.
+    const double magnitude = std::fabs(value);
+    if (magnitude != 0.0 && (magnitude < 1e-4 || magnitude >= 1e15)) {
+        std::snprintf(text, sizeof text, "%.4g", value);
+        return text;
+    }
     std::snprintf(text, sizeof text, "%.4f", value);
     std::string shown(text);
     while (!shown.empty() && shown.back() == '0')

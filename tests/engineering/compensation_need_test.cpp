@@ -124,6 +124,11 @@ TEST(CompensationNeedTest, ValuesOutsideWhatTheyCanBeAreRefusedSayingWhy)
          "补偿前功率因数须大于 0 且不大于 1（给出 1.2）"},
         {"target of 0", fromPower(100, 0.8, 0), "目标功率因数须大于 0 且不大于 1（给出 0）"},
         {"negative target", fromPower(100, 0.8, -0.9), "目标功率因数须大于 0 且不大于 1"},
+        // tan φ of a power factor this small is beyond any number.
+        {"a reactive power beyond any number", fromPower(1239, 1.83e-307, 0.92),
+         "无功功率超出可计算的范围"},
+        {"a power factor of almost 0", fromPower(80, 2.07e-317, 0.92),
+         "补偿前功率因数过小（给出 2.07e-317）"},
         {"negative power", fromPower(-100, 0.8, 0.9), "有功功率须大于 0（给出 -100）"},
         {"no power", fromPower(0, 0.8, 0.9), "有功功率须大于 0"},
         {"no load", none, "请给出有功功率、视在功率、或电压与电流三者之一"},

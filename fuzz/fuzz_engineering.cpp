@@ -1,0 +1,84 @@
+// The engineering rules over random numbers (NaN, infinities, subnormals and negatives among
+// them) and random records: only the system's error escapes; a computed need never asks for
+// negative kvar nor reaches a power factor outside 0 … 1; a report has one step per output of its
+// loops, and its bill of materials counts each capacitor, switch and fuse once.
+#include <cmath>
+#include <cstring>
+
+#include "engine/scheme_params.h"
+#include "engineering/compensation_need.h"
+#include "engineering/report_sections.h"
+#include "engineering/scheme_report.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace corvana;
+    constexpr std::size_t kNumbers = 8;
+    if (size < kNumbers * sizeof(double) + 1)
+        return 0;
+    double v[kNumbers];
+    std::memcpy(v, data + 1, sizeof v);
+    const std::string record(reinterpret_cast<const char*>(data + 1 + sizeof v),
+                             size - 1 - sizeof v);
+
+    fuzz::expectOnlySystemErrors([&] {
+        engineering::LoadInput load;
+        switch (data[0] % 3) {
+            case 0:
+                load.activePowerKw = v[0];
+                break;
+            case 1:
+                load.apparentPowerKva = v[0];
+                break;
+            default:
+                load.voltageV = v[0];
+                load.currentA = v[1];
+                break;
+        }
+        load.powerFactor = v[2];
+        load.targetPowerFactor = v[3];
+        if ((data[0] & 4U) != 0)
+            load.installedKvar = v[4];
+        const engineering::CompensationNeed need = engineering::ComputeCompensationNeed(load);
+        fuzz::require(need.requiredKvar >= 0.0);
+        fuzz::require(need.requiredRoundedKvar >= 0.0 && !std::signbit(need.requiredRoundedKvar));
+        fuzz::require(need.powerFactorAfter >= 0.0 && need.powerFactorAfter <= 1.0);
+    });
+
+    fuzz::expectOnlySystemErrors([&] {
+        engineering::SiteConditions site;
+        site.voltageV = v[4];
+        site.frequencyHz = v[5];
+        site.ratedVoltageV = (data[0] & 8U) != 0 ? v[6] : v[4];
+        site.detuningPercent = (data[0] & 16U) != 0 ? v[7] : 0.0;
+        if ((data[0] & 32U) != 0)
+            site.ctRatio = v[1];
+        const engine::SchemeParams scheme = engine::ParseSchemeRecord(record);
+        // A real sheet has at most 99 outputs; thousands of loops only make a run long.
+        if (scheme.loopsCommon > 200 || scheme.loopsSplit > 200)
+            return;
+        const engineering::SchemeReport report = engineering::BuildSchemeReport(scheme, site);
+        std::size_t steps = 0;
+        for (const engineering::GroupReport& group : report.groups) {
+            fuzz::require(group.steps.size() ==
+                          static_cast<std::size_t>(group.loops) *
+                              (group.kind == engineering::GroupKind::Split ? 3U : 1U));
+            fuzz::require(!group.levels.empty() && group.levels.front() == 0);
+            steps += group.steps.size();
+        }
+        std::size_t capacitors = 0;
+        std::size_t switches = 0;
+        for (const engineering::BomItem& item : report.bom) {
+            if (item.kind == engineering::BomItem::Kind::Capacitor)
+                capacitors += static_cast<std::size_t>(item.count);
+            if (item.kind == engineering::BomItem::Kind::Switch)
+                switches += static_cast<std::size_t>(item.count);
+        }
+        fuzz::require(capacitors == steps && switches == steps);
+        const std::string text = engineering::ReportText(engineering::ReportSections(report));
+        fuzz::require(!text.empty());
+        fuzz::require(engineering::BomCsv(report).rfind("\xEF\xBB\xBF", 0) == 0);
+    });
+    return 0;
+}
