@@ -1,5 +1,7 @@
 #include "ui/common/client_area_window.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QResizeEvent>
 
 namespace corvana::ui {
@@ -24,6 +26,18 @@ void ClientAreaWindow::resizeClientArea(int width, int height)
 void ClientAreaWindow::fixClientAreaSize(int width, int height)
 {
     setFixedSize(width, height + menuBarHeight());
+}
+
+void EnableWhileShownOnlyWhen(QMenu& menu, const QList<QAction*>& actions,
+                              std::function<bool()> available)
+{
+    const auto enable = [actions](bool enabled) {
+        for (QAction* action : actions)
+            action->setEnabled(enabled);
+    };
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu,
+                     [enable, available = std::move(available)] { enable(available()); });
+    QObject::connect(&menu, &QMenu::aboutToHide, &menu, [enable] { enable(true); });
 }
 
 void ClientAreaWindow::resizeEvent(QResizeEvent* event)

@@ -3,10 +3,20 @@
 // the bar, so nothing inside moves when a menu is added.
 #pragma once
 
+#include <QList>
 #include <QMenuBar>
 #include <QWidget>
+#include <functional>
+
+class QAction;
+class QMenu;
 
 namespace corvana::ui {
+
+// While `menu` shows, its `actions` are enabled only when `available()` holds; otherwise they stay
+// enabled, for a disabled action would also swallow its shortcut (the handlers check again).
+void EnableWhileShownOnlyWhen(QMenu& menu, const QList<QAction*>& actions,
+                              std::function<bool()> available);
 
 class ClientAreaWindow : public QWidget {
     Q_OBJECT

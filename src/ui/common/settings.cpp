@@ -1,6 +1,9 @@
 #include "ui/common/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include "ui/common/dialogs.h"
 
 namespace corvana::ui {
 
@@ -25,10 +28,16 @@ void setLastExportFolder(const QString& folder)
     RememberedSettings().setValue(kLastExportFolderKey, folder);
 }
 
-QString ProposedExportPath(const QString& name)
+void ExportToChosenFile(const QString& fileType, const QString& name,
+                        const std::function<void(const QString& path)>& write)
 {
     const QString folder = LastExportFolder();
-    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+    const QString path =
+        dialogs().saveFileName(fileType, folder.isEmpty() ? name : QDir(folder).filePath(name));
+    if (path.isEmpty())
+        return;
+    write(path);
+    setLastExportFolder(QFileInfo(path).absolutePath());
 }
 
 }  // namespace corvana::ui

@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <functional>
 
 namespace corvana::ui {
 
@@ -15,7 +16,10 @@ QSettings RememberedSettings();
 QString LastExportFolder();
 void setLastExportFolder(const QString& folder);
 
-// "<folder last used>/<name>", or the bare name before the first export.
-QString ProposedExportPath(const QString& name);
+// An export: the save dialog proposes `name` in the folder last used (the bare name before the
+// first export); a chosen file is written by `write`, and its folder is remembered once written.
+// A cancelled dialog writes nothing.
+void ExportToChosenFile(const QString& fileType, const QString& name,
+                        const std::function<void(const QString& path)>& write);
 
 }  // namespace corvana::ui

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/common/client_area_window.h"
 #include "ui/common/error_trap.h"
 #include "ui/sheet/sheet_pane.h"
 
@@ -27,9 +28,7 @@ void ReportCommand::install(QMenuBar& menuBar)
     QMenu* tools = menuBar.addMenu(QStringLiteral("工具(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));
     tools->addAction(m_action);
-    // Disabled only while the menu shows it: a disabled action would swallow its shortcut.
-    connect(tools, &QMenu::aboutToShow, this, [this] { m_action->setEnabled(m_pane.hasSheet()); });
-    connect(tools, &QMenu::aboutToHide, this, [this] { m_action->setEnabled(true); });
+    EnableWhileShownOnlyWhen(*tools, {m_action}, [this] { return m_pane.hasSheet(); });
 }
 
 void ReportCommand::open()

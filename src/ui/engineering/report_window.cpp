@@ -1,12 +1,10 @@
 #include "ui/engineering/report_window.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QVBoxLayout>
 
 #include "base/error.h"
@@ -225,37 +223,31 @@ void ReportWindow::exportCsv()
 {
     if (!m_report)
         return;
-    const QString path = dialogs().saveFileName(
+    ExportToChosenFile(
         QStringLiteral("CSV 表格 (*.csv)"),
-        ProposedExportPath(QString::fromStdString(m_inputs.context.modelName) +
-                           QStringLiteral(" 材料清单.csv")));
-    if (path.isEmpty())
-        return;
-    base::writeFileAtomically(path.toStdString(), engineering::BomCsv(*m_report));
-    setLastExportFolder(QFileInfo(path).absolutePath());
+        QString::fromStdString(m_inputs.context.modelName) + QStringLiteral(" 材料清单.csv"),
+        [this](const QString& path) {
+            base::writeFileAtomically(path.toStdString(), engineering::BomCsv(*m_report));
+        });
 }
 
 void ReportWindow::exportPdf()
 {
     if (!m_report)
         return;
-    const QString path = dialogs().saveFileName(
-        QStringLiteral("PDF 文档 (*.pdf)"), ProposedExportPath(heading() + QStringLiteral(".pdf")));
-    if (path.isEmpty())
-        return;
-    render::WriteReportPdf(heading(), sections(), path);
-    setLastExportFolder(QFileInfo(path).absolutePath());
+    ExportToChosenFile(
+        QStringLiteral("PDF 文档 (*.pdf)"), heading() + QStringLiteral(".pdf"),
+        [this](const QString& path) { render::WriteReportPdf(heading(), sections(), path); });
 }
 
 void ReportWindow::printReport()
 {
     if (!m_report)
         return;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    QPrinter printer(info.isNull() ? QPrinterInfo() : info, QPrinter::HighResolution);
-    if (!printDialogs().choosePrinter(printer, 0))
+    const std::unique_ptr<QPrinter> printer = DialogPrinter();
+    if (!printDialogs().choosePrinter(*printer, 0))
         return;
-    render::PrintReport(heading(), sections(), printer);
+    render::PrintReport(heading(), sections(), *printer);
 }
 
 }  // namespace corvana::ui

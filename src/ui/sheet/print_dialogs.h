@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class QPrinter;
 
@@ -25,6 +26,10 @@ public:
     bool choosePrinter(QPrinter& printer, int pageCount) override;
     void preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 };
+
+// A printer for the dialogs: the default one when there is one; without, Qt's PDF output, so that
+// the preview and the print dialog still work.
+std::unique_ptr<QPrinter> DialogPrinter();
 
 PrintDialogs& printDialogs();
 // Installs other dialogs (tests); nullptr brings Qt's back.

@@ -2,36 +2,19 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "render/sheet_document.h"
 #include "render/sheet_output.h"
-#include "ui/common/dialogs.h"
+#include "ui/common/client_area_window.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/settings.h"
 #include "ui/sheet/print_dialogs.h"
 #include "ui/sheet/sheet_pane.h"
 
 namespace corvana::ui {
-
-namespace {
-
-// A printer for the dialogs: the default one when there is one; without, Qt's PDF output, so
-// that the preview and the print dialog still work.
-std::unique_ptr<QPrinter> dialogPrinter()
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    auto printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-                                 : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer->setFullPage(false);
-    return printer;
-}
-
-}  // namespace
 
 SheetCommands::SheetCommands(SheetPane& pane, std::function<QString()> modelText, QObject* parent)
     : QObject(parent), m_pane(pane), m_modelText(std::move(modelText))
@@ -99,30 +82,16 @@ void SheetCommands::install(QMenuBar& menuBar, QWidget& sheetPicture)
                 context->popup(sheetPicture.mapToGlobal(at));
             });
 
-    for (QMenu* menu : {file, edit, context}) {
-        connect(menu, &QMenu::aboutToShow, this, [this] { refreshEnabled(true); });
-        connect(menu, &QMenu::aboutToHide, this, [this] { refreshEnabled(false); });
-    }
-}
-
-void SheetCommands::refreshEnabled(bool menuShown)
-{
-    // Disabled only while a menu shows them: a disabled action would also swallow its shortcut.
-    const bool enabled = !menuShown || m_pane.hasSheet();
-    for (QAction* action : m_actions)
-        action->setEnabled(enabled);
+    for (QMenu* menu : {file, edit, context})
+        EnableWhileShownOnlyWhen(*menu, m_actions, [this] { return m_pane.hasSheet(); });
 }
 
 void SheetCommands::exportFile(const char* fileType, const char* ending,
                                const std::function<void(const QString&)>& write)
 {
-    const QString name = m_modelText() + QStringLiteral(" 补偿方案图") + QString::fromUtf8(ending);
-    const QString path =
-        dialogs().saveFileName(QString::fromUtf8(fileType), ProposedExportPath(name));
-    if (path.isEmpty())
-        return;
-    write(path);
-    setLastExportFolder(QFileInfo(path).absolutePath());
+    ExportToChosenFile(QString::fromUtf8(fileType),
+                       m_modelText() + QStringLiteral(" 补偿方案图") + QString::fromUtf8(ending),
+                       write);
 }
 
 void SheetCommands::exportPdf()
@@ -145,7 +114,7 @@ void SheetCommands::exportPng()
 
 void SheetCommands::previewPrint()
 {
-    const std::unique_ptr<QPrinter> printer = dialogPrinter();
+    const std::unique_ptr<QPrinter> printer = DialogPrinter();
     printDialogs().preview(*printer, [this](QPrinter& target) {
         runTrapped([&] { render::PrintSheetPages(m_pane.document(), target); });
     });
@@ -153,7 +122,7 @@ void SheetCommands::previewPrint()
 
 void SheetCommands::printWithDialog()
 {
-    const std::unique_ptr<QPrinter> printer = dialogPrinter();
+    const std::unique_ptr<QPrinter> printer = DialogPrinter();
     if (!printDialogs().choosePrinter(*printer,
                                       render::SheetPageCount(m_pane.document().sheetBottom)))
         return;

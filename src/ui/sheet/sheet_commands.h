@@ -5,10 +5,10 @@
 #pragma once
 
 #include <QAction>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <vector>
 
 #include "ui/common/settings.h"
 
@@ -47,17 +47,13 @@ public:
 private:
     QAction* makeAction(const char* objectName, const QString& text, void (SheetCommands::*run)(),
                         const QKeySequence& shortcut = {});
-    // An export: asks for the file (proposing "<model> 补偿方案图<ending>" in the folder last
-    // used) and writes it; a cancelled dialog writes nothing.
+    // An export of "<model> 补偿方案图<ending>" (ExportToChosenFile).
     void exportFile(const char* fileType, const char* ending,
                     const std::function<void(const QString&)>& write);
-    // Only a complete sheet that the viewport shows is exported, printed or copied; menus show
-    // the commands disabled without one.
-    void refreshEnabled(bool menuShown);
 
     SheetPane& m_pane;
     std::function<QString()> m_modelText;
-    std::vector<QAction*> m_actions;
+    QList<QAction*> m_actions;
 };
 
 }  // namespace corvana::ui
