@@ -158,6 +158,21 @@ bool isExactHalf(double value, int decimals)
 
 }  // namespace
 
+std::string trimmedFixedText(double value, int decimals)
+{
+    char buffer[400];  // the longest double in fixed notation, with room for the decimals
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
 std::string formatHashDecimals(double value, int decimals)
 {
     if (!std::isfinite(value))

@@ -34,6 +34,11 @@ std::string generalText(float value);
 // (0.5 → ".50" or ".5", 16.675f → "16.67" since its binary value lies below the half).
 std::string formatHashDecimals(double value, int decimals);
 
+// A finite number rounded to at most `decimals` decimals (its exact binary value, ties to even),
+// trailing zeros and a trailing point removed, "-0" written "0": 2563.89, 200, 0.5. How the
+// sheet's operations and the engineering report write their figures.
+std::string trimmedFixedText(double value, int decimals);
+
 inline std::string formatHash00(double value)
 {
     return formatHashDecimals(value, 2);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -172,18 +171,7 @@ std::string csvField(const std::optional<double>& value, int decimals)
 std::string ReportNumber(double value, int decimals)
 {
     // Absurdly small loads can leave a result beyond any number (a current of 1/0).
-    if (!std::isfinite(value))
-        return "-";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string shown(text);
-    if (shown.find('.') != std::string::npos) {
-        while (shown.back() == '0')
-            shown.pop_back();
-        if (shown.back() == '.')
-            shown.pop_back();
-    }
-    return shown == "-0" ? "0" : shown;
+    return std::isfinite(value) ? base::trimmedFixedText(value, decimals) : "-";
 }
 
 SchemeReport BuildSchemeReport(const engine::SchemeParams& scheme, const SiteConditions& site)

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/error.h"
+#include "base/number_text.h"
 
 namespace corvana::engineering {
 
@@ -28,20 +29,14 @@ std::string ValueText(double value)
 {
     if (!std::isfinite(value))
         return "无效数值";
-    char text[64];
     // Four decimals for what people type; tiny and huge values in their own magnitude.
     const double magnitude = std::fabs(value);
     if (magnitude != 0.0 && (magnitude < 1e-4 || magnitude >= 1e15)) {
+        char text[64];
         std::snprintf(text, sizeof text, "%.4g", value);
         return text;
     }
-    std::snprintf(text, sizeof text, "%.4f", value);
-    std::string shown(text);
-    while (!shown.empty() && shown.back() == '0')
-        shown.pop_back();
-    if (!shown.empty() && shown.back() == '.')
-        shown.pop_back();
-    return shown == "-0" ? "0" : shown;
+    return base::trimmedFixedText(value, 4);
 }
 
 void RequireAbove(double value, double bound, const char* name)

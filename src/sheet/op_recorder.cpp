@@ -1,21 +1,12 @@
 #include "sheet/op_recorder.h"
 
-#include <charconv>
-#include <cmath>
+#include "base/number_text.h"
 
 namespace corvana::sheet {
 
 std::string twipsText(double value)
 {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    std::string text(buffer, result.ptr);
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    return text == "-0" ? "0" : text;
+    return base::trimmedFixedText(value, 2);
 }
 
 std::string colourText(Colour colour)
