@@ -31,8 +31,7 @@ void layOut(QTextDocument& document, const QString& heading,
             const std::vector<engineering::ReportSection>& sections)
 {
     QFont font = SheetTextFont(10.0f, false);
-    // As on the sheet's PDF: shaped Latin runs in a CJK font get digits a PDF cannot name.
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    KeepTextExtractable(font);
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
     document.setHtml(ReportHtml(heading, sections));

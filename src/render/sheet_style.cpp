@@ -63,6 +63,14 @@ QFont SheetTextFont(float size, bool bold)
     return font;
 }
 
+void KeepTextExtractable(QFont& font)
+{
+    // Shaping a Latin run with a CJK font picks digit glyphs that its character map does not
+    // reach, and a PDF then cannot say which characters they are ("DMK-" for "DMK-99S"); without
+    // shaping every glyph comes from the character map, at the cost of Latin kerning.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+}
+
 double SheetBaselineEms(const QFont& font)
 {
     return lineCellAscent(font) - kInkRaise;

@@ -15,6 +15,10 @@ namespace corvana::render {
 // Chinese whenever one installed does.
 QFont SheetTextFont(float size, bool bold);
 
+// The font made fit for text that a PDF must give back as written (copied, searched, read by
+// pdftotext); the raster picture keeps the shaped font.
+void KeepTextExtractable(QFont& font);
+
 // How far below the top of its line cell a text's baseline lies, in ems of its font.
 double SheetBaselineEms(const QFont& font);
 

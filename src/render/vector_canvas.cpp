@@ -87,10 +87,7 @@ const VectorCanvas::TextStyle& VectorCanvas::textStyle(float size, bool bold)
     font.setPixelSize(static_cast<int>(std::lround(em)));
     // Unhinted glyphs scale with the drawing, so a text is as wide on paper as on the screen.
     font.setHintingPreference(QFont::PreferNoHinting);
-    // Shaping a Latin run with a CJK font picks digit glyphs that its character map does not
-    // reach, and a PDF then cannot say which characters they are ("DMK-" for "DMK-99S"); without
-    // shaping every glyph comes from the character map, at the cost of Latin kerning.
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    KeepTextExtractable(font);
     m_styles.push_back({size, bold, font, SheetBaselineEms(font) * em});
     return m_styles.back();
 }
