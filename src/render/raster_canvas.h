@@ -40,8 +40,6 @@ public:
 
     // Why the logo file is not under the drawing although it exists (无效的图片文件 naming it).
     const std::optional<base::Error>& logoFailure() const { return m_logoFailure; }
-    // The logo under the drawing (null without one).
-    const QImage& logo() const { return m_logo; }
 
 protected:
     void paintCircle(float x, float y, float radius, sheet::Colour colour) override;

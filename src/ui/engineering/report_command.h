@@ -23,9 +23,6 @@ public:
 
     // Adds the 工具 menu with the command to the window's menu bar.
     void install(QMenuBar& menuBar);
-    QAction* action() const { return m_action; }
-    // The report window, once opened and until closed.
-    ReportWindow* reportWindow() const { return m_report; }
 
     // Nothing without a complete sheet on screen.
     void open();

@@ -50,7 +50,6 @@ public:
     const QImage& picture() const { return m_pane->picture(); }
     float sheetBottom() const { return m_pane->sheetBottom(); }
     SheetViewport& viewport() { return m_pane->viewport(); }
-    const render::SheetDocument& document() const { return m_pane->document(); }
     SheetCommands& commands() const { return *m_commands; }
     // What the last drawing was given: the record, the model and the unit loops.
     const sheet::SheetInputs& sheetInputs() const { return m_pane->inputs(); }
