@@ -61,7 +61,7 @@ void SheetRecording::perform(const Op& op, SheetCanvas& target)
     }
 }
 
-void SheetRecording::verticalExtent(const Op& op, float& top, float& bottom)
+bool SheetRecording::liesOutside(const Op& op, float top, float bottom)
 {
     // A pixel line reaches one pixel (15 twips) below its coordinate; a text's line cell is one
     // em (20 twips a point) tall and its descenders may reach a little further.
@@ -69,21 +69,16 @@ void SheetRecording::verticalExtent(const Op& op, float& top, float& bottom)
     switch (op.kind) {
         case Kind::Box:
         case Kind::Line:
-            top = std::min(op.y1, op.y2);
-            bottom = std::max(op.y1, op.y2) + kPixel;
-            break;
+            return std::max(op.y1, op.y2) + kPixel < top || std::min(op.y1, op.y2) > bottom;
         case Kind::Circle:
-            top = op.y1 - op.x2 - kPixel;
-            bottom = op.y1 + op.x2 + kPixel;
-            break;
+            return op.y1 + op.x2 + kPixel < top || op.y1 - op.x2 - kPixel > bottom;
         case Kind::Text:
-            top = op.y1 - kPixel;
-            bottom = op.y1 + 2.0f * 20.0f * std::max(op.x2, 1.0f);
-            break;
+            return op.y1 + 2.0f * 20.0f * std::max(op.x2, 1.0f) < top || op.y1 - kPixel > bottom;
         case Kind::Clear:
         case Kind::Height:
             break;
     }
+    return false;  // the canvas's state: always performed
 }
 
 void SheetRecording::Replay(SheetCanvas& target) const
@@ -94,13 +89,9 @@ void SheetRecording::Replay(SheetCanvas& target) const
 
 void SheetRecording::Replay(SheetCanvas& target, float top, float bottom) const
 {
-    for (const Op& op : m_ops) {
-        float opTop = top;
-        float opBottom = bottom;
-        verticalExtent(op, opTop, opBottom);
-        if (opBottom >= top && opTop <= bottom)
+    for (const Op& op : m_ops)
+        if (!liesOutside(op, top, bottom))
             perform(op, target);
-    }
 }
 
 }  // namespace corvana::sheet

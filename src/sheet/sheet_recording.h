@@ -45,8 +45,8 @@ private:
         bool bold = false;
         std::string text;
     };
-    // How far an operation reaches up and down, for leaving out what a screen does not show.
-    static void verticalExtent(const Op& op, float& top, float& bottom);
+    // Whether an operation draws nothing between top and bottom, so a screen may leave it out.
+    static bool liesOutside(const Op& op, float top, float bottom);
     static void perform(const Op& op, SheetCanvas& target);
 
     float m_height = 0.0f;
