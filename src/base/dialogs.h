@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "base/translatable.h"
+
 namespace corvana::base {
 
-inline constexpr const char* kSystemTitle = "系统提示";  // error trap, questions, notices
-inline constexpr const char* kErrorTitle = "错误提示";   // input errors the system finds
+inline constexpr const char* kSystemTitle =
+    QT_TRANSLATE_NOOP("Base", "系统提示");  // error trap, questions, notices
+inline constexpr const char* kErrorTitle =
+    QT_TRANSLATE_NOOP("Base", "错误提示");  // input errors the system finds
 
 class Dialogs {
 public:

@@ -8,6 +8,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "base/text_util.h"
+#include "base/translatable.h"
 #include "data/program_folder.h"
 
 namespace fs = std::filesystem;
@@ -189,8 +190,11 @@ std::vector<std::string> LoopChoices(LoopKind kind, Int16 totalOutputs)
 
 std::string ModelWarningText(Int16 totalOutputs)
 {
-    return "注意：受硬件的限制，该控制器总输出回路数不得大于" + std::to_string(totalOutputs) +
-           "，请慎重规划每只电容器的容量使其总输出路数在允许范围内。";
+    return base::FillText(
+        QT_TRANSLATE_NOOP("Data",
+                          "注意：受硬件的限制，该控制器总输出回路数不得大于%1，"
+                          "请慎重规划每只电容器的容量使其总输出路数在允许范围内。"),
+        {std::to_string(totalOutputs)});
 }
 
 }  // namespace corvana::data

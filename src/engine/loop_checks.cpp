@@ -1,5 +1,7 @@
 #include "engine/loop_checks.h"
 
+#include "base/translatable.h"
+
 namespace corvana::engine {
 
 Int16 UsedOutputs(Int16 commonLoops, Int16 splitLoops)
@@ -31,11 +33,14 @@ std::string LoopCheckText(LoopCheck check)
         case LoopCheck::Passed:
             return {};
         case LoopCheck::LoopsExceedOutputs:
-            return "当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，请更改回路大小！";
+            return QT_TRANSLATE_NOOP(
+                "Engine",
+                "当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，请更改回路大小！");
         case LoopCheck::NoLoops:
-            return "共补回路与分补回路不能同时为0，请更改回路大小！";
+            return QT_TRANSLATE_NOOP("Engine", "共补回路与分补回路不能同时为0，请更改回路大小！");
         case LoopCheck::UnitLoopsDiffer:
-            return "当前共补与分补回路设置下，与主副机总回路不相等，请更改回路大小！";
+            return QT_TRANSLATE_NOOP(
+                "Engine", "当前共补与分补回路设置下，与主副机总回路不相等，请更改回路大小！");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "engine/requirement_checks.h"
 
 #include "base/number_text.h"
+#include "base/translatable.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/loop_checks.h"
 
@@ -17,7 +18,10 @@ CheckOutcome fail(std::string message)
 }
 
 // The loop checks of step 7 speak the explorer's texts, naming the step.
-const std::string kStep7 = "请在 步骤7 中，";
+std::string inStep7(const std::string& check)
+{
+    return base::FillText(QT_TRANSLATE_NOOP("Engine", "请在 步骤7 中，%1"), {check});
+}
 
 // A split C1 bound may carry two decimals, and only those of a third: .33 or .67.
 const char* splitBoundFailure(const std::string& text, const char* tooManyPoints,
@@ -38,8 +42,10 @@ const char* splitBoundFailure(const std::string& text, const char* tooManyPoints
 
 std::string AllowedErrorQuestion(base::Int16 allowedError)
 {
-    return "请在 步骤3 中，方案允许误差为" + std::to_string(allowedError) +
-           "，最佳保持在20以内！是否继续该误差值操作？";
+    return base::FillText(QT_TRANSLATE_NOOP("Engine",
+                                            "请在 步骤3 中，方案允许误差为%1，"
+                                            "最佳保持在20以内！是否继续该误差值操作？"),
+                          {std::to_string(allowedError)});
 }
 
 CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
@@ -47,7 +53,7 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
 {
     // Step 1.
     if (state.totalOutputs == 0)
-        return fail("请在 步骤1 中选择补偿器型号！");
+        return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤1 中选择补偿器型号！"));
 
     // Step 2.
     switch (in.step2) {
@@ -61,37 +67,40 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
             break;
         case Step2Choice::CustomCapacities:
             if (in.text1.empty())
-                return fail("请在 步骤2 中，选择了自定义容量，请输入共补容量！");
+                return fail(QT_TRANSLATE_NOOP("Engine",
+                                              "请在 步骤2 中，选择了自定义容量，请输入共补容量！"));
             state.commonTotal = textToInt16(in.text1);
             if (!state.commonOnly) {
                 if (in.text2.empty())
-                    return fail("请在 步骤2 中，选择了自定义容量，请输入分补容量！");
+                    return fail(QT_TRANSLATE_NOOP(
+                        "Engine", "请在 步骤2 中，选择了自定义容量，请输入分补容量！"));
                 state.splitTotal = textToInt16(in.text2);
             } else {
                 state.splitTotal = 0;
             }
             if (state.commonTotal == 0 && state.splitTotal == 0)
-                return fail("请在 步骤2 中，选择了自定义容量，共补与分补容量不能同时为0！");
+                return fail(QT_TRANSLATE_NOOP(
+                    "Engine", "请在 步骤2 中，选择了自定义容量，共补与分补容量不能同时为0！"));
             break;
     }
 
     // Step 3: the total box is disabled with custom capacities, whose sum is the total then.
     if (in.text4Enabled) {
         if (in.text4.empty())
-            return fail("请在 步骤3 中，请输入补偿总容量！");
+            return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤3 中，请输入补偿总容量！"));
         state.totalCapacity = textToInt16(in.text4);
         if (state.totalCapacity == 0)
-            return fail("请在 步骤3 中，补偿总容量不能为0！");
+            return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤3 中，补偿总容量不能为0！"));
         const GroupTotals totals =
             ShareOfTotal(state.totalCapacity, state.ratioCommon, state.ratioSplit);
         state.commonTotal = totals.common;
         state.splitTotal = totals.split;
     }
     if (in.text5.empty())
-        return fail("请在 步骤3 中，请输入方案允许误差！");
+        return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤3 中，请输入方案允许误差！"));
     state.allowedError = textToInt16(in.text5);
     if (state.allowedError == 0)
-        return fail("请在 步骤3 中，方案允许误差不能为0！");
+        return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤3 中，方案允许误差不能为0！"));
     if (state.allowedError > 20 &&
         !dialogs.question(AllowedErrorQuestion(state.allowedError), base::kSystemTitle))
         return {CheckStatus::AnsweredNo, {}};
@@ -100,42 +109,54 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
     if (in.customList) {
         state.c1RangeMode = false;
         if (in.listRCount == 0)
-            return fail(
+            return fail(QT_TRANSLATE_NOOP(
+                "Engine",
                 "请在 步骤4 中，请在左侧的可购买容量库中选择相应的容量，导入到右侧的设备备选"
-                "容量库中，并点击保存按钮进行保存设置！");
+                "容量库中，并点击保存按钮进行保存设置！"));
         if (!state.listsSaved)
-            return fail("请在 步骤4 中，请点击保存按钮进行保存设置！");
+            return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤4 中，请点击保存按钮进行保存设置！"));
         if (state.candidateCommon.empty() && state.commonTotal > 0)
-            return fail("请在 步骤4 中，未选择相应的共补电容器容量！");
+            return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤4 中，未选择相应的共补电容器容量！"));
         if (state.candidateSplit.empty() && state.splitTotal > 0)
-            return fail("请在 步骤4 中，未选择相应的分补电容器容量！");
+            return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤4 中，未选择相应的分补电容器容量！"));
     } else {
         state.c1RangeMode = true;
         if (in.text6.empty() || in.text7.empty() || in.text8.empty() || in.text9.empty())
-            return fail("请在 步骤4 中，请输入C1容量区间！");
+            return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤4 中，请输入C1容量区间！"));
         state.commonC1Min = textToInt16(in.text6);
         state.commonC1Max = textToInt16(in.text7);
         if (const char* message = splitBoundFailure(
-                in.text8, "请在 步骤4 中，分补C1容量最小值的输入框中，请不要输入过多的小数点！",
-                "分补C1容量最小值可以为带小数部分，但是小数部分必须为 33 或 67 ！"))
+                in.text8,
+                QT_TRANSLATE_NOOP(
+                    "Engine",
+                    "请在 步骤4 中，分补C1容量最小值的输入框中，请不要输入过多的小数点！"),
+                QT_TRANSLATE_NOOP(
+                    "Engine", "分补C1容量最小值可以为带小数部分，但是小数部分必须为 33 或 67 ！")))
             return fail(message);
         state.splitC1Min = textToSingle(in.text8);
         if (const char* message = splitBoundFailure(
-                in.text9, "请在 步骤4 中，分补C1容量最大值的输入框中，请不要输入过多的小数点！",
-                "分补C1容量最大值可以为带小数部分，但是小数部分必须为 33 或 67 ！"))
+                in.text9,
+                QT_TRANSLATE_NOOP(
+                    "Engine",
+                    "请在 步骤4 中，分补C1容量最大值的输入框中，请不要输入过多的小数点！"),
+                QT_TRANSLATE_NOOP(
+                    "Engine", "分补C1容量最大值可以为带小数部分，但是小数部分必须为 33 或 67 ！")))
             return fail(message);
         state.splitC1Max = textToSingle(in.text9);
         if (state.splitC1Min == 0.0f || state.commonC1Min == 0 || state.commonC1Max == 0 ||
             state.splitC1Max == 0.0f)
-            return fail("请在 步骤4 中，C1容量区间的最大值和最小值都不能为0！");
+            return fail(QT_TRANSLATE_NOOP("Engine",
+                                          "请在 步骤4 中，C1容量区间的最大值和最小值都不能为0！"));
         if (state.commonC1Min >= state.commonC1Max)
-            return fail(
+            return fail(QT_TRANSLATE_NOOP(
+                "Engine",
                 "请在 步骤4 中，共补容量区间的最大值必须大于共补容量区间的最小值，请重新"
-                "输入！");
+                "输入！"));
         if (state.splitC1Min >= state.splitC1Max)
-            return fail(
+            return fail(QT_TRANSLATE_NOOP(
+                "Engine",
                 "请在 步骤4 中，分补容量区间的最大值必须大于分补容量区间的最小值，请重新"
-                "输入！");
+                "输入！"));
     }
 
     // Step 5.
@@ -166,19 +187,21 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
     state.splitLoops = state.commonOnly ? 0 : textToInt16(in.combo9);
     const base::Int16 used = UsedOutputs(state.commonLoops, state.splitLoops);
     if (state.totalOutputs < used)
-        return fail(kStep7 + LoopCheckText(LoopCheck::LoopsExceedOutputs));
+        return fail(inStep7(LoopCheckText(LoopCheck::LoopsExceedOutputs)));
     if (state.commonTotal > 0 && state.commonLoops == 0)
-        return fail("请在 步骤7 中，由于共补总容量大于0，所以共补回路不能为0，请更改回路大小！");
+        return fail(QT_TRANSLATE_NOOP(
+            "Engine", "请在 步骤7 中，由于共补总容量大于0，所以共补回路不能为0，请更改回路大小！"));
     if (state.splitTotal > 0 && state.splitLoops == 0)
-        return fail("请在 步骤7 中，由于分补总容量大于0，所以分补回路不能为0，请更改回路大小！");
+        return fail(QT_TRANSLATE_NOOP(
+            "Engine", "请在 步骤7 中，由于分补总容量大于0，所以分补回路不能为0，请更改回路大小！"));
     if (state.commonLoops == 0 && state.splitLoops == 0)
-        return fail(kStep7 + LoopCheckText(LoopCheck::NoLoops));
+        return fail(inStep7(LoopCheckText(LoopCheck::NoLoops)));
     if (state.hasSlaveUnits) {
         state.masterLoops = textToInt16(in.combo11);
         state.slave1Loops = textToInt16(in.combo12);
         state.slave2Loops = textToInt16(in.combo13);
         if (UnitLoops(state.masterLoops, state.slave1Loops, state.slave2Loops) != used)
-            return fail(kStep7 + LoopCheckText(LoopCheck::UnitLoopsDiffer));
+            return fail(inStep7(LoopCheckText(LoopCheck::UnitLoopsDiffer)));
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "base/number_text.h"
 #include "base/text_util.h"
+#include "base/translatable.h"
 
 namespace corvana::engine {
 
@@ -55,26 +56,32 @@ SchemeParams ParseSchemeRecord(std::string_view record)
 std::string SchemeEntryText(std::string_view record)
 {
     const std::array<std::string, kRecordFields> f = recordFields(record);
-    return "总容量:" + f[0] + "KVar  C1-共:" + f[1] + "KVar  分:" + f[2] + "KVar  编码-共:" + f[3] +
-           "  分:" + f[4] + "  回路-共:" + f[5] + "  分:" + f[6];
+    return base::FillText(QT_TRANSLATE_NOOP("Engine",
+                                            "总容量:%1KVar  C1-共:%2KVar  分:%3KVar  "
+                                            "编码-共:%4  分:%5  回路-共:%6  分:%7"),
+                          {f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
 }
 
 std::string SchemeFitProblem(const SchemeParams& scheme, const DrawingContext& context)
 {
     if (scheme.loopsCommon < 0 || scheme.loopsSplit < 0)
-        return "方案记录中的回路数不能为负数";
+        return QT_TRANSLATE_NOOP("Engine", "方案记录中的回路数不能为负数");
     // A hand-written record may hold loop counts whose outputs overflow 16 bits: in 32 bits,
     // as UsedOutputs counts them.
     const int used = scheme.loopsCommon + 3 * scheme.loopsSplit;
     if (used > context.totalOutputs)
-        return "方案记录使用 " + std::to_string(used) + " 路输出（共补回路 + 3 × 分补回路），" +
-               "超过型号 " + context.modelName + " 的 " + std::to_string(context.totalOutputs) +
-               " 路输出";
+        return base::FillText(
+            QT_TRANSLATE_NOOP("Engine",
+                              "方案记录使用 %1 路输出（共补回路 + 3 × 分补回路），"
+                              "超过型号 %2 的 %3 路输出"),
+            {std::to_string(used), context.modelName, std::to_string(context.totalOutputs)});
     if (context.hasSlaveUnits) {
         const int perUnit = context.totalOutputs / 3;
         for (const Int16 loops : {context.masterLoops, context.slave1Loops, context.slave2Loops})
             if (loops < 0 || loops > perUnit)
-                return "主机与副机的回路数须在 0 到 " + std::to_string(perUnit) + " 之间";
+                return base::FillText(
+                    QT_TRANSLATE_NOOP("Engine", "主机与副机的回路数须在 0 到 %1 之间"),
+                    {std::to_string(perUnit)});
     }
     return {};
 }

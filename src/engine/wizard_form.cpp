@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "base/text_util.h"
+#include "base/translatable.h"
 #include "data/model_catalogue.h"
 #include "data/program_folder.h"
 #include "engine/capacity_arithmetic.h"
@@ -132,12 +133,16 @@ std::string LibraryNotice(Library library, const LibraryLoad& load)
 {
     if (!load.failure)
         return {};
-    const std::string name =
-        library == Library::Common ? "共补电容器容量库（gc）" : "分补电容器容量库（fc）";
-    const std::string effect = load.heldBack ? "未载入，本次运行不使用也不改写这个文件。"
-                                             : "不存在，可购买列表中暂无这些容量；"
-                                               "添加容量后保存时将新建这个文件。";
-    return load.failure->description() + "\n" + name + effect;
+    const char* name = library == Library::Common
+                           ? QT_TRANSLATE_NOOP("Engine", "共补电容器容量库（gc）")
+                           : QT_TRANSLATE_NOOP("Engine", "分补电容器容量库（fc）");
+    const char* notice =
+        load.heldBack
+            ? QT_TRANSLATE_NOOP("Engine", "%1\n%2未载入，本次运行不使用也不改写这个文件。")
+            : QT_TRANSLATE_NOOP("Engine",
+                                "%1\n%2不存在，可购买列表中暂无这些容量；"
+                                "添加容量后保存时将新建这个文件。");
+    return base::FillText(notice, {load.failure->description(), name});
 }
 
 WizardForm::WizardForm(std::string programFolder, base::Dialogs& dialogs, LibraryStore& libraries)
@@ -185,7 +190,7 @@ void WizardForm::InitWizard()
         const bool common = library == Library::Common;
         LibraryLoad load = m_libraries.load(library);
         for (const std::string& entry : load.list.entries())
-            c.listL.items.push_back((common ? kCommonPrefix : kSplitPrefix) + entry);
+            c.listL.items.push_back(base::FillText(common ? kCommonEntry : kSplitEntry, {entry}));
         (common ? state.purchasableCommon : state.purchasableSplit) = std::move(load.list);
         if (load.failure)
             notices += (notices.empty() ? "" : "\n\n") + LibraryNotice(library, load);
@@ -760,26 +765,30 @@ void WizardForm::clickAddCustom()
     WizardControls& c = controls;
     const std::string x = c.text3.text;
     if (x.empty()) {
-        m_dialogs.message("要添加的自定义容量不能为空！", base::kSystemTitle);
+        m_dialogs.message(QT_TRANSLATE_NOOP("Engine", "要添加的自定义容量不能为空！"),
+                          base::kSystemTitle);
     } else if (c.opt41.selected) {
         if (!state.purchasableCommon.contains(x)) {
             state.purchasableCommon.append(x);
-            c.listL.items.push_back(kCommonPrefix + x);
+            c.listL.items.push_back(base::FillText(kCommonEntry, {x}));
         }
     } else if (c.opt42.selected) {
         const SplitDecimals decimals = CheckSplitDecimals(x);
         if (decimals == SplitDecimals::TooManyPoints) {
-            m_dialogs.message("请不要输入过多的小数点！", base::kErrorTitle);
+            m_dialogs.message(QT_TRANSLATE_NOOP("Engine", "请不要输入过多的小数点！"),
+                              base::kErrorTitle);
             return;
         }
         if (decimals == SplitDecimals::NotAThird) {
-            m_dialogs.message("分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！",
-                              base::kErrorTitle);
+            m_dialogs.message(
+                QT_TRANSLATE_NOOP("Engine",
+                                  "分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！"),
+                base::kErrorTitle);
             return;
         }
         if (!state.purchasableSplit.contains(x)) {
             state.purchasableSplit.append(x);
-            c.listL.items.push_back(kSplitPrefix + x);
+            c.listL.items.push_back(base::FillText(kSplitEntry, {x}));
         }
     }
     refreshTransferButtons();

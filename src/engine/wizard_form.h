@@ -12,6 +12,7 @@
 
 #include "base/dialogs.h"
 #include "base/error.h"
+#include "base/translatable.h"
 #include "data/capacity_list.h"
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
@@ -65,9 +66,12 @@ enum class ComboId {
 };
 // clang-format on
 
-inline constexpr const char* kModelPrompt = "请选择补偿器型号";
+inline constexpr const char* kModelPrompt = QT_TRANSLATE_NOOP("Engine", "请选择补偿器型号");
 inline constexpr const char* kCommonPrefix = "共补-";
 inline constexpr const char* kSplitPrefix = "分补-";
+// A purchasable capacity's entry in the list boxes: the prefix and the capacity.
+inline constexpr const char* kCommonEntry = QT_TRANSLATE_NOOP("Engine", "共补-%1");
+inline constexpr const char* kSplitEntry = QT_TRANSLATE_NOOP("Engine", "分补-%1");
 inline constexpr char kBackspace = '\b';
 
 // The controls of steps 1 to 9 that the form's handlers read or change, in their design state

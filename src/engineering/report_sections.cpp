@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/translatable.h"
+
 namespace corvana::engineering {
 
 namespace {
@@ -24,29 +26,39 @@ std::string levelsText(const std::vector<int>& levels)
     return text;
 }
 
+std::string fill(const char* pattern, std::initializer_list<std::string_view> args)
+{
+    return base::FillText(pattern, args);
+}
+
 ReportSection siteSection(const SiteConditions& site)
 {
     ReportSection section;
-    section.title = "现场条件";
-    section.lines.push_back("电网：" + number(site.voltageV) + " V，" + number(site.frequencyHz) +
-                            " Hz；电容器额定：" + number(site.ratedVoltageV) + " V，" +
-                            number(site.ratedFrequencyHz) + " Hz");
+    section.title = QT_TRANSLATE_NOOP("Engineering", "现场条件");
+    section.lines.push_back(
+        fill(QT_TRANSLATE_NOOP("Engineering", "电网：%1 V，%2 Hz；电容器额定：%3 V，%4 Hz"),
+             {number(site.voltageV), number(site.frequencyHz), number(site.ratedVoltageV),
+              number(site.ratedFrequencyHz)}));
     const std::optional<double> order = site.tuningOrder();
     if (order)
-        section.lines.push_back("电抗率：" + number(site.detuningPercent) + "%，调谐次数 " +
-                                number(*order) + "，调谐频率 " +
-                                number(*site.tuningFrequencyHz(), 1) + " Hz");
+        section.lines.push_back(fill(
+            QT_TRANSLATE_NOOP("Engineering", "电抗率：%1%，调谐次数 %2，调谐频率 %3 Hz"),
+            {number(site.detuningPercent), number(*order), number(*site.tuningFrequencyHz(), 1)}));
     else
-        section.lines.push_back("电抗率：无电抗器");
-    section.lines.push_back("电容器端电压：" + number(site.capacitorVoltageV(), 1) +
-                            " V；实际容量为额定容量的 " + number(site.outputFactor() * 100.0) +
-                            "%");
-    section.lines.push_back(site.ctRatio ? "电流互感器变比：" + number(*site.ctRatio)
-                                         : "电流互感器变比：未给出（不计算 C/k）");
+        section.lines.push_back(QT_TRANSLATE_NOOP("Engineering", "电抗率：无电抗器"));
+    section.lines.push_back(
+        fill(QT_TRANSLATE_NOOP("Engineering", "电容器端电压：%1 V；实际容量为额定容量的 %2%"),
+             {number(site.capacitorVoltageV(), 1), number(site.outputFactor() * 100.0)}));
+    section.lines.push_back(
+        site.ctRatio
+            ? fill(QT_TRANSLATE_NOOP("Engineering", "电流互感器变比：%1"), {number(*site.ctRatio)})
+            : QT_TRANSLATE_NOOP("Engineering", "电流互感器变比：未给出（不计算 C/k）"));
     if (site.overvoltage())
         section.warnings.push_back(
-            "电容器端电压 " + number(site.capacitorVoltageV(), 1) + " V 超过额定电压的 1.1 倍（" +
-            number(1.1 * site.ratedVoltageV, 1) + " V），请选用额定电压更高的电容器");
+            fill(QT_TRANSLATE_NOOP(
+                     "Engineering",
+                     "电容器端电压 %1 V 超过额定电压的 1.1 倍（%2 V），请选用额定电压更高的电容器"),
+                 {number(site.capacitorVoltageV(), 1), number(1.1 * site.ratedVoltageV, 1)}));
     return section;
 }
 
@@ -54,46 +66,63 @@ ReportSection groupSection(const GroupReport& group)
 {
     const bool split = group.kind == GroupKind::Split;
     ReportSection section;
-    section.title = split ? "分补（单相，相对中性线）" : "共补（三相）";
-    section.lines.push_back("输出编码 " + group.coding + "，" + std::to_string(group.loops) +
-                            (split ? " 路（每相）" : " 路"));
-    section.lines.push_back("C1 容量 " + number(group.c1Kvar) + " kvar，实际 " +
-                            number(group.c1EffectiveKvar) + " kvar，电流 " +
-                            number(group.c1CurrentA) + " A；C/k " +
-                            (group.cK ? number(*group.cK, 3) : std::string("-")));
+    section.title = split ? QT_TRANSLATE_NOOP("Engineering", "分补（单相，相对中性线）")
+                          : QT_TRANSLATE_NOOP("Engineering", "共补（三相）");
     section.lines.push_back(
-        "投切级数 " + std::to_string(group.levels.size()) + "（" + levelsText(group.levels) +
-        " 倍 C1" + (split ? "，每相" : "") + "），分辨率 " +
-        (group.totalKvar > 0.0 ? number(group.resolutionPercent) + "%" : std::string("-")));
-    section.lines.push_back("合计 " + number(group.totalKvar) + " kvar，实际 " +
-                            number(group.totalEffectiveKvar) + " kvar" + (split ? "（三相）" : ""));
-    section.table.header = {"输出",    "系数",        "额定容量(kvar)", "实际容量(kvar)",
-                            "电流(A)", "设计电流(A)", "熔断器(A)"};
+        fill(split ? QT_TRANSLATE_NOOP("Engineering", "输出编码 %1，%2 路（每相）")
+                   : QT_TRANSLATE_NOOP("Engineering", "输出编码 %1，%2 路"),
+             {group.coding, std::to_string(group.loops)}));
+    section.lines.push_back(
+        fill(QT_TRANSLATE_NOOP("Engineering", "C1 容量 %1 kvar，实际 %2 kvar，电流 %3 A；C/k %4"),
+             {number(group.c1Kvar), number(group.c1EffectiveKvar), number(group.c1CurrentA),
+              group.cK ? number(*group.cK, 3) : std::string("-")}));
+    section.lines.push_back(
+        fill(split ? QT_TRANSLATE_NOOP("Engineering", "投切级数 %1（%2 倍 C1，每相），分辨率 %3")
+                   : QT_TRANSLATE_NOOP("Engineering", "投切级数 %1（%2 倍 C1），分辨率 %3"),
+             {std::to_string(group.levels.size()), levelsText(group.levels),
+              group.totalKvar > 0.0 ? number(group.resolutionPercent) + "%" : std::string("-")}));
+    section.lines.push_back(
+        fill(split ? QT_TRANSLATE_NOOP("Engineering", "合计 %1 kvar，实际 %2 kvar（三相）")
+                   : QT_TRANSLATE_NOOP("Engineering", "合计 %1 kvar，实际 %2 kvar"),
+             {number(group.totalKvar), number(group.totalEffectiveKvar)}));
+    section.table.header = {QT_TRANSLATE_NOOP("Engineering", "输出"),
+                            QT_TRANSLATE_NOOP("Engineering", "系数"),
+                            QT_TRANSLATE_NOOP("Engineering", "额定容量(kvar)"),
+                            QT_TRANSLATE_NOOP("Engineering", "实际容量(kvar)"),
+                            QT_TRANSLATE_NOOP("Engineering", "电流(A)"),
+                            QT_TRANSLATE_NOOP("Engineering", "设计电流(A)"),
+                            QT_TRANSLATE_NOOP("Engineering", "熔断器(A)")};
     for (const StepReport& step : group.steps)
-        section.table.rows.push_back({step.output, std::to_string(step.factor), number(step.kvar),
-                                      number(step.effectiveKvar), number(step.currentA),
-                                      number(step.designCurrentA),
-                                      step.fuseA            ? std::to_string(*step.fuseA)
-                                      : step.currentA > 0.0 ? "超出 630"
-                                                            : "-"});
+        section.table.rows.push_back(
+            {step.output, std::to_string(step.factor), number(step.kvar),
+             number(step.effectiveKvar), number(step.currentA), number(step.designCurrentA),
+             step.fuseA            ? std::to_string(*step.fuseA)
+             : step.currentA > 0.0 ? QT_TRANSLATE_NOOP("Engineering", "超出 630")
+                                   : "-"});
     return section;
 }
 
 ReportSection totalSection(const SchemeReport& report)
 {
     ReportSection section;
-    section.title = "合计";
-    section.lines.push_back("总容量 " + number(report.totalKvar) + " kvar，实际 " +
-                            number(report.totalEffectiveKvar) + " kvar；总电流 " +
-                            number(report.bankCurrentA) + " A");
+    section.title = QT_TRANSLATE_NOOP("Engineering", "合计");
+    section.lines.push_back(
+        fill(QT_TRANSLATE_NOOP("Engineering", "总容量 %1 kvar，实际 %2 kvar；总电流 %3 A"),
+             {number(report.totalKvar), number(report.totalEffectiveKvar),
+              number(report.bankCurrentA)}));
     return section;
 }
 
 ReportSection bomSection(const SchemeReport& report)
 {
     ReportSection section;
-    section.title = "材料清单";
-    section.table.header = {"名称", "类型", "容量(kvar)", "额定电压(V)", "额定电流(A)", "数量"};
+    section.title = QT_TRANSLATE_NOOP("Engineering", "材料清单");
+    section.table.header = {QT_TRANSLATE_NOOP("Engineering", "名称"),
+                            QT_TRANSLATE_NOOP("Engineering", "类型"),
+                            QT_TRANSLATE_NOOP("Engineering", "容量(kvar)"),
+                            QT_TRANSLATE_NOOP("Engineering", "额定电压(V)"),
+                            QT_TRANSLATE_NOOP("Engineering", "额定电流(A)"),
+                            QT_TRANSLATE_NOOP("Engineering", "数量")};
     const auto optional = [](const std::optional<double>& value, int decimals) {
         return value ? number(*value, decimals) : std::string("-");
     };
@@ -130,15 +159,35 @@ std::vector<ReportSection> ReportSections(const SchemeReport& report)
     return sections;
 }
 
-std::string ReportText(const std::vector<ReportSection>& sections)
+void TranslateSections(std::vector<ReportSection>& sections, const base::TextTranslator& translate)
 {
+    if (!translate)
+        return;
+    const auto each = [&](std::vector<std::string>& texts) {
+        for (std::string& text : texts)
+            text = translate(text);
+    };
+    for (ReportSection& section : sections) {
+        section.title = translate(section.title);
+        each(section.lines);
+        each(section.warnings);
+        each(section.table.header);
+        for (auto& row : section.table.rows)
+            each(row);
+    }
+}
+
+std::string ReportText(std::vector<ReportSection> sections, const base::TextTranslator& translate)
+{
+    TranslateSections(sections, translate);
+    const auto shown = [&](const std::string& text) { return translate ? translate(text) : text; };
     std::string text;
     for (const ReportSection& section : sections) {
         if (!text.empty())
             text += '\n';
-        text += "【" + section.title + "】\n";
+        text += shown(fill(QT_TRANSLATE_NOOP("Engineering", "【%1】"), {section.title})) + '\n';
         for (const std::string& warning : section.warnings)
-            text += "警告：" + warning + '\n';
+            text += shown(fill(QT_TRANSLATE_NOOP("Engineering", "警告：%1"), {warning})) + '\n';
         for (const std::string& line : section.lines)
             text += line + '\n';
         const ReportTable& table = section.table;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translatable.h"
 #include "engineering/scheme_report.h"
 
 namespace corvana::engineering {
@@ -27,6 +28,12 @@ std::vector<ReportSection> ReportSections(const SchemeReport& report);
 
 // The sections as plain text: a title line "【title】", the warnings and lines, and the table with
 // its columns aligned (a Chinese character is two columns wide).
-std::string ReportText(const std::vector<ReportSection>& sections);
+// With a translator, every text is first put in the user's language, so that the columns align
+// what the user reads.
+std::string ReportText(std::vector<ReportSection> sections,
+                       const base::TextTranslator& translate = {});
+
+// Every title, line, warning and table cell through the translator (nothing without one).
+void TranslateSections(std::vector<ReportSection>& sections, const base::TextTranslator& translate);
 
 }  // namespace corvana::engineering

@@ -198,25 +198,36 @@ const char* BomItemName(BomItem::Kind kind)
 {
     switch (kind) {
         case BomItem::Kind::Capacitor:
-            return "电容器";
+            return QT_TRANSLATE_NOOP("Engineering", "电容器");
         case BomItem::Kind::Switch:
-            return "投切开关";
+            return QT_TRANSLATE_NOOP("Engineering", "投切开关");
         case BomItem::Kind::Fuse:
-            return "熔断器";
+            return QT_TRANSLATE_NOOP("Engineering", "熔断器");
     }
     return "";
 }
 
 const char* PhasesName(int phases)
 {
-    return phases == 1 ? "单相" : "三相";
+    return phases == 1 ? QT_TRANSLATE_NOOP("Engineering", "单相")
+                       : QT_TRANSLATE_NOOP("Engineering", "三相");
 }
 
-std::string BomCsv(const SchemeReport& report)
+std::string BomCsv(const SchemeReport& report, const base::TextTranslator& translate)
 {
-    std::string csv = "\xEF\xBB\xBF名称,类型,容量(kvar),额定电压(V),额定电流(A),数量\r\n";
+    const auto shown = [&](const char* text) { return translate ? translate(text) : text; };
+    std::string csv = "\xEF\xBB\xBF";
+    const char* const header[] = {QT_TRANSLATE_NOOP("Engineering", "名称"),
+                                  QT_TRANSLATE_NOOP("Engineering", "类型"),
+                                  QT_TRANSLATE_NOOP("Engineering", "容量(kvar)"),
+                                  QT_TRANSLATE_NOOP("Engineering", "额定电压(V)"),
+                                  QT_TRANSLATE_NOOP("Engineering", "额定电流(A)"),
+                                  QT_TRANSLATE_NOOP("Engineering", "数量")};
+    for (const char* head : header)
+        csv += (head == header[0] ? "" : ",") + shown(head);
+    csv += "\r\n";
     for (const BomItem& item : report.bom) {
-        csv += std::string(BomItemName(item.kind)) + "," + PhasesName(item.phases) + "," +
+        csv += shown(BomItemName(item.kind)) + "," + shown(PhasesName(item.phases)) + "," +
                csvField(item.kvar, 2) + "," + csvField(item.ratedVoltageV, 1) + "," +
                csvField(item.ratingA, 1) + "," + std::to_string(item.count) + "\r\n";
     }

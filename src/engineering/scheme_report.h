@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translatable.h"
 #include "engine/scheme_params.h"
 #include "engineering/site_conditions.h"
 
@@ -71,7 +72,7 @@ const char* PhasesName(int phases);
 
 // The bill of materials as CSV: UTF-8 with a byte-order mark and CRLF line ends, so that
 // spreadsheet programs on Chinese Windows open it as a table.
-std::string BomCsv(const SchemeReport& report);
+std::string BomCsv(const SchemeReport& report, const base::TextTranslator& translate = {});
 
 // A number as the report shows it: at most `decimals` decimals, trailing zeros dropped.
 std::string ReportNumber(double value, int decimals = 2);

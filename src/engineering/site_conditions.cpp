@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "base/number_text.h"
+#include "base/translatable.h"
 
 namespace corvana::engineering {
 
@@ -28,7 +29,7 @@ double sqrt3()
 std::string ValueText(double value)
 {
     if (!std::isfinite(value))
-        return "无效数值";
+        return QT_TRANSLATE_NOOP("Engineering", "无效数值");
     // Four decimals for what people type; tiny and huge values in their own magnitude.
     const double magnitude = std::fabs(value);
     if (magnitude != 0.0 && (magnitude < 1e-4 || magnitude >= 1e15)) {
@@ -42,33 +43,38 @@ std::string ValueText(double value)
 void RequireAbove(double value, double bound, const char* name)
 {
     if (!(value > bound) || !std::isfinite(value))
-        throw base::Error(
-            base::ErrorKind::InvalidValue,
-            std::string(name) + "须大于 " + ValueText(bound) + "（给出 " + ValueText(value) + "）");
+        throw base::Error(base::ErrorKind::InvalidValue,
+                          base::FillText(QT_TRANSLATE_NOOP("Engineering", "%1须大于 %2（给出 %3）"),
+                                         {name, ValueText(bound), ValueText(value)}));
 }
 
 void RequireAtLeast(double value, double bound, const char* name)
 {
     if (!(value >= bound) || !std::isfinite(value))
-        throw base::Error(base::ErrorKind::InvalidValue, std::string(name) + "不能小于 " +
-                                                             ValueText(bound) + "（给出 " +
-                                                             ValueText(value) + "）");
+        throw base::Error(
+            base::ErrorKind::InvalidValue,
+            base::FillText(QT_TRANSLATE_NOOP("Engineering", "%1不能小于 %2（给出 %3）"),
+                           {name, ValueText(bound), ValueText(value)}));
 }
 
 void SiteConditions::check() const
 {
-    RequireAbove(voltageV, 0.0, "电网电压");
-    RequireAbove(frequencyHz, 0.0, "电网频率");
-    RequireAbove(ratedVoltageV, 0.0, "电容器额定电压");
-    RequireAbove(ratedFrequencyHz, 0.0, "电容器额定频率");
+    RequireAbove(voltageV, 0.0, QT_TRANSLATE_NOOP("Engineering", "电网电压"));
+    RequireAbove(frequencyHz, 0.0, QT_TRANSLATE_NOOP("Engineering", "电网频率"));
+    RequireAbove(ratedVoltageV, 0.0, QT_TRANSLATE_NOOP("Engineering", "电容器额定电压"));
+    RequireAbove(ratedFrequencyHz, 0.0, QT_TRANSLATE_NOOP("Engineering", "电容器额定频率"));
     if (!(detuningPercent >= 0.0 && detuningPercent < 100.0))
-        throw base::Error(base::ErrorKind::InvalidValue, "电抗率须不小于 0 且小于 100%（给出 " +
-                                                             ValueText(detuningPercent) + "%）");
+        throw base::Error(
+            base::ErrorKind::InvalidValue,
+            base::FillText(
+                QT_TRANSLATE_NOOP("Engineering", "电抗率须不小于 0 且小于 100%（给出 %1%）"),
+                {ValueText(detuningPercent)}));
     for (const double value : {voltageV, frequencyHz, ratedVoltageV, ratedFrequencyHz})
         if (!std::isfinite(value))
-            throw base::Error(base::ErrorKind::InvalidValue, "电压与频率须为有限的数");
+            throw base::Error(base::ErrorKind::InvalidValue,
+                              QT_TRANSLATE_NOOP("Engineering", "电压与频率须为有限的数"));
     if (ctRatio)
-        RequireAbove(*ctRatio, 0.0, "电流互感器变比");
+        RequireAbove(*ctRatio, 0.0, QT_TRANSLATE_NOOP("Engineering", "电流互感器变比"));
 }
 
 double SiteConditions::outputFactor() const

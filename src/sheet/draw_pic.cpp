@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "base/text_util.h"
+#include "base/translatable.h"
 #include "data/program_folder.h"
 #include "engine/coding_table.h"
 #include "sheet/terminal_allocation.h"
@@ -27,11 +28,18 @@ constexpr float kFigureWidth = 1350.0f;
 constexpr int kFiguresPerRow = 8;
 
 constexpr const char* kLegend[] = {
-    "注:A1表示A相第1路分补，A2表示A相第2路分补，A3表示A相第3路分补...An表示A相第n路分补；",
-    "B1表示B相第1路分补，B2表示B相第2路分补，B3表示B相第3路分补...Bn表示B相第n路分补；",
-    "C1表示C相第1路分补，C2表示C相第2路分补，C3表示C相第3路分补...Cn表示C相第n路分补；",
-    "G1表示第1路共补，G2表示第2路共补，G3表示第3路共补...Gn表示第n路共补；",
-    "空端子表示未使用。",
+    QT_TRANSLATE_NOOP(
+        "Sheet",
+        "注:A1表示A相第1路分补，A2表示A相第2路分补，A3表示A相第3路分补...An表示A相第n路分补；"),
+    QT_TRANSLATE_NOOP(
+        "Sheet",
+        "B1表示B相第1路分补，B2表示B相第2路分补，B3表示B相第3路分补...Bn表示B相第n路分补；"),
+    QT_TRANSLATE_NOOP(
+        "Sheet",
+        "C1表示C相第1路分补，C2表示C相第2路分补，C3表示C相第3路分补...Cn表示C相第n路分补；"),
+    QT_TRANSLATE_NOOP("Sheet",
+                      "G1表示第1路共补，G2表示第2路共补，G3表示第3路共补...Gn表示第n路共补；"),
+    QT_TRANSLATE_NOOP("Sheet", "空端子表示未使用。"),
 };
 
 // The c1Split of the parameter table: one decimal when it has a fraction (16.67 → 16.7).
@@ -110,14 +118,15 @@ private:
         // for a picture of gigabytes.
         if (height > kMaxSheetHeight)
             throw Error(ErrorKind::SheetTooLarge,
-                        "高 " + std::to_string(static_cast<long long>(height)) + " 缇，上限为 " +
-                            std::to_string(static_cast<long long>(kMaxSheetHeight)) + " 缇");
+                        base::FillText(QT_TRANSLATE_NOOP("Sheet", "高 %1 缇，上限为 %2 缇"),
+                                       {std::to_string(static_cast<long long>(height)),
+                                        std::to_string(static_cast<long long>(kMaxSheetHeight))}));
         m_canvas.SetHeight(base::toSingle(height < 9000 ? 9000 : height));
     }
 
     void drawTitle()
     {
-        text(3500, 150, "Dellmark 补偿方案参考", 18, true, kBlue);
+        text(3500, 150, QT_TRANSLATE_NOOP("Sheet", "Dellmark 补偿方案参考"), 18, true, kBlue);
         m_canvas.FillBox(kLeft, 600, kRight, 612, kRed);
     }
 
@@ -142,28 +151,29 @@ private:
             text(280 + kColumn * static_cast<float>(column), y, value, 10, false,
                  label ? kBlue : kBlack);
         };
-        cell(0, 842, "仪表型号", true);
+        cell(0, 842, QT_TRANSLATE_NOOP("Sheet", "仪表型号"), true);
         cell(1, 842, m_context.modelName, false);
-        cell(4, 842, "方案总补偿容量", true);
+        cell(4, 842, QT_TRANSLATE_NOOP("Sheet", "方案总补偿容量"), true);
         cell(5, 842, std::to_string(m_scheme.total) + " KVar", false);
-        cell(0, 1142, "共补C1容量", true);
+        cell(0, 1142, QT_TRANSLATE_NOOP("Sheet", "共补C1容量"), true);
         cell(1, 1142, std::to_string(m_scheme.c1Common) + " KVar", false);
-        cell(2, 1142, "共补输出编码", true);
+        cell(2, 1142, QT_TRANSLATE_NOOP("Sheet", "共补输出编码"), true);
         cell(3, 1142, table.text(m_allocation.commonCodingIndex), false);
-        cell(4, 1142, "共补输出回路", true);
+        cell(4, 1142, QT_TRANSLATE_NOOP("Sheet", "共补输出回路"), true);
         cell(5, 1142, " " + std::to_string(m_scheme.loopsCommon), false);
-        cell(0, 1442, "分补C1容量", true);
+        cell(0, 1442, QT_TRANSLATE_NOOP("Sheet", "分补C1容量"), true);
         cell(1, 1442, splitC1Text(m_scheme.c1Split) + " KVar", false);
-        cell(2, 1442, "分补输出编码", true);
+        cell(2, 1442, QT_TRANSLATE_NOOP("Sheet", "分补输出编码"), true);
         cell(3, 1442, table.text(m_allocation.splitCodingIndex), false);
-        cell(4, 1442, "分补输出回路", true);
+        cell(4, 1442, QT_TRANSLATE_NOOP("Sheet", "分补输出回路"), true);
         cell(5, 1442, " " + std::to_string(m_scheme.loopsSplit), false);
     }
 
     void drawTerminalTable()
     {
         m_bottom = 1800;
-        text(280, m_bottom + 92, "控制器的控制端子功能分配结果如下：", 10, true, kBlack);
+        text(280, m_bottom + 92, QT_TRANSLATE_NOOP("Sheet", "控制器的控制端子功能分配结果如下："),
+             10, true, kBlack);
         m_bottom += 380;
 
         const TerminalLayout& layout = m_allocation.layout;
@@ -177,17 +187,18 @@ private:
                 m_canvas.FillBox(200, y, 212, y + 900, kBlack);
                 m_canvas.FillBox(11300, y, 11312, y + 900, kBlack);
                 m_canvas.FillBox(2050, y + 300, 2062, y + 600, kBlack);
-                text(280, y + 380, "原控制端子编号", 10, true, kBlue);
-                text(4780, y + 680, "主副机统一端子编号", 10, true, kBlue);
+                text(280, y + 380, QT_TRANSLATE_NOOP("Sheet", "原控制端子编号"), 10, true, kBlue);
+                text(4780, y + 680, QT_TRANSLATE_NOOP("Sheet", "主副机统一端子编号"), 10, true,
+                     kBlue);
                 top = y + 900;
             }
             for (int r = 0; r <= 4; ++r)
                 rule(top + kRow * static_cast<float>(r));
             m_canvas.FillBox(200, top, 212, top + 1200, kBlack);
-            text(280, top + 80, "控制端子编号", 10, true, kBlue);
-            text(280, top + 380, "分配功能编号", 10, true, kBlue);
-            text(280, top + 680, "编码编号", 10, true, kBlue);
-            text(280, top + 980, "驱动容量(KVar)", 10, true, kBlue);
+            text(280, top + 80, QT_TRANSLATE_NOOP("Sheet", "控制端子编号"), 10, true, kBlue);
+            text(280, top + 380, QT_TRANSLATE_NOOP("Sheet", "分配功能编号"), 10, true, kBlue);
+            text(280, top + 680, QT_TRANSLATE_NOOP("Sheet", "编码编号"), 10, true, kBlue);
+            text(280, top + 980, QT_TRANSLATE_NOOP("Sheet", "驱动容量(KVar)"), 10, true, kBlue);
 
             for (int j = 0; j <= perBlock; ++j) {
                 const float x = 2050.0f + static_cast<float>(j) * kTerminalColumnsWidth /
@@ -220,7 +231,7 @@ private:
             return;
         text(x + 80, top + 80, std::to_string(column.shown), 10, false, kBlack);
         if (column.kind == ColumnKind::Empty) {
-            text(x + 80, top + 380, "空", 10, false, kBlack);
+            text(x + 80, top + 380, QT_TRANSLATE_NOOP("Sheet", "空"), 10, false, kBlack);
             return;
         }
         const OutputAssignment& output = m_allocation.output(column.output);
@@ -250,7 +261,8 @@ private:
 
     void drawWiring()
     {
-        text(280, m_bottom + 92, "控制器的控制端子接线图如下：", 10, true, kBlack);
+        text(280, m_bottom + 92, QT_TRANSLATE_NOOP("Sheet", "控制器的控制端子接线图如下："), 10,
+             true, kBlack);
         m_bottom += 380;
 
         if (m_rows == 0)

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/number_text.h"
 #include "base/text_util.h"
+#include "base/translatable.h"
 #include "engine/coding_table.h"
 #include "engine/loop_checks.h"
 
@@ -108,8 +109,10 @@ int CodingIndexOf(const std::string& codingText)
 std::string SlaveLayoutCaption(Int16 u)
 {
     const std::string units = std::to_string(u);
-    return "原主副机端子编号（依次为：主机编号 1-" + units + "；副机1编号 1-" + units +
-           "；副机2编号 1-" + units + "）";
+    return base::FillText(QT_TRANSLATE_NOOP("Sheet",
+                                            "原主副机端子编号（依次为：主机编号 1-%1；"
+                                            "副机1编号 1-%1；副机2编号 1-%1）"),
+                          {units});
 }
 
 TerminalLayout LayoutTerminals(const engine::SchemeParams& scheme,

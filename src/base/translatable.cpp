@@ -1,0 +1,27 @@
+#include "base/translatable.h"
+
+#include <vector>
+
+namespace corvana::base {
+
+std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> args)
+{
+    const std::vector<std::string_view> values(args);
+    std::string text;
+    text.reserve(pattern.size() + 16 * values.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < values.size()) {
+                text += values[n];
+                ++i;
+                continue;
+            }
+        }
+        text += c;
+    }
+    return text;
+}
+
+}  // namespace corvana::base

@@ -1,0 +1,30 @@
+// The texts the core layers write for people are Chinese, and the windows and corvana-cli show
+// them in the user's language. A layer marks each such text with the context it names
+// (QT_TRANSLATE_NOOP("Engine", "…")) so that Qt's lupdate collects it into the translation
+// files, and builds texts with numbers or names in them from one template through FillText, so
+// that the edge can recognise the template in the finished text and translate it there. The
+// layers themselves never translate: their tests and the command line compare the Chinese.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Qt's own definition, token for token, so that a file may include both.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+namespace corvana::base {
+
+// What the edge hands a core function that lays out texts (aligned columns, a CSV) so that it
+// measures and writes the texts as the user reads them: a text of the layers in, the same text in
+// the user's language out. An empty translator leaves every text as written.
+using TextTranslator = std::function<std::string(const std::string&)>;
+
+// The template with "%1" … "%9" replaced by the arguments in their order of number; a "%"
+// followed by anything else stays as written.
+std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+}  // namespace corvana::base
