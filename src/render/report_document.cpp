@@ -1,6 +1,7 @@
 #include "render/report_document.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -46,8 +47,9 @@ QString ReportHtml(const QString& heading, const std::vector<engineering::Report
         out += QStringLiteral("<h3 style=\"margin:12px 0 4px 0\">") + html(section.title) +
                QStringLiteral("</h3>");
         for (const std::string& warning : section.warnings)
-            out += QStringLiteral("<p style=\"color:#c00000; margin:0 0 3px 0\"><b>警告：</b>") +
-                   html(warning) + QStringLiteral("</p>");
+            out += QStringLiteral("<p style=\"color:#c00000; margin:0 0 3px 0\"><b>") +
+                   QCoreApplication::translate("ReportDocument", "警告：").toHtmlEscaped() +
+                   QStringLiteral("</b>") + html(warning) + QStringLiteral("</p>");
         for (const std::string& line : section.lines)
             out += QStringLiteral("<p style=\"margin:0 0 3px 0\">") + html(line) +
                    QStringLiteral("</p>");

@@ -1,6 +1,7 @@
 #include "render/sheet_document.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -65,7 +66,8 @@ void paintPage(const SheetDocument& document, QPainter& painter, int page, doubl
 
 QString SheetDocument::title() const
 {
-    return QString::fromStdString(modelName) + QStringLiteral(" 补偿方案图");
+    return QString::fromStdString(modelName) +
+           QCoreApplication::translate("SheetDocument", " 补偿方案图");
 }
 
 void PaintSheet(const SheetDocument& document, QPainter& painter)

@@ -94,4 +94,13 @@ void SheetRecording::Replay(SheetCanvas& target, float top, float bottom) const
             perform(op, target);
 }
 
+void SheetRecording::TranslateTexts(const base::TextTranslator& translate)
+{
+    if (!translate)
+        return;
+    for (Op& op : m_ops)
+        if (op.kind == Kind::Text)
+            op.text = translate(op.text);
+}
+
 }  // namespace corvana::sheet

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translatable.h"
 #include "sheet/sheet_canvas.h"
 
 namespace corvana::sheet {
@@ -27,6 +28,10 @@ public:
     void Replay(SheetCanvas& target, float top, float bottom) const;
 
     bool empty() const { return m_ops.empty(); }
+
+    // Every text of the drawing as the translator gives it back (the sheet in the user's
+    // language); nothing changes without a translator.
+    void TranslateTexts(const base::TextTranslator& translate);
 
 protected:
     void paintCircle(float x, float y, float radius, Colour colour) override;

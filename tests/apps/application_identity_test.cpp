@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "apps/common/toolkit_translations.h"
+#include "language/language.h"
 
 namespace corvana::apps {
 namespace {
@@ -30,7 +30,7 @@ TEST(ApplicationIdentity, NoDisplayNameIsAppendedToTitles)
 // The boxes and the save dialog speak Chinese with the rest of the program.
 TEST(ToolkitTranslations, QtsOwnTextsAreChinese)
 {
-    ASSERT_TRUE(installToolkitTranslations());
+    ASSERT_TRUE(language::InstallLanguage(language::Language::Chinese));
     const struct {
         const char* context;
         const char* source;

@@ -3,7 +3,8 @@
 
 #include "apps/common/application_identity.h"
 #include "apps/common/toolkit_messages.h"
-#include "apps/common/toolkit_translations.h"
+#include "language/language.h"
+#include "ui/common/language_menu.h"
 #include "ui/explorer/explorer_window.h"
 
 int main(int argc, char* argv[])
@@ -11,7 +12,7 @@ int main(int argc, char* argv[])
     corvana::apps::keepToolkitMessagesQuiet();
     QApplication app(argc, argv);
     corvana::apps::setApplicationIdentity(QStringLiteral("corvana-2"));
-    corvana::apps::installToolkitTranslations();
+    corvana::language::InstallLanguage(corvana::ui::ChosenLanguage(QCoreApplication::arguments()));
     corvana::ui::ExplorerWindow window(QCoreApplication::applicationDirPath());
     window.centreOnScreen();
     window.show();

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -121,7 +122,7 @@ void NameInputs(QWidget* window, std::initializer_list<InputCaption> inputs)
 {
     for (const InputCaption& entry : inputs) {
         auto* input = child<QWidget>(window, entry.input);
-        input->setAccessibleName(QString::fromUtf8(entry.caption));
+        input->setAccessibleName(QCoreApplication::translate("Accessibility", entry.caption));
         if (entry.label != nullptr)
             child<QLabel>(window, entry.label)->setBuddy(input);
     }
@@ -129,15 +130,16 @@ void NameInputs(QWidget* window, std::initializer_list<InputCaption> inputs)
 
 void NameGroupSettingInputs(QWidget* window)
 {
-    NameInputs(window, {
-                           {"Combo6", "共补输出编码", "Label22"},
-                           {"Combo7", "分补输出编码", "Label21"},
-                           {"Combo8", "共补输出回路", "Label27"},
-                           {"Combo9", "分补输出回路", "Label28"},
-                           {"Combo11", "主机回路", "Label18"},
-                           {"Combo12", "副机1回路", "Label19"},
-                           {"Combo13", "副机2回路", "Label20"},
-                       });
+    NameInputs(window,
+               {
+                   {"Combo6", QT_TRANSLATE_NOOP("Accessibility", "共补输出编码"), "Label22"},
+                   {"Combo7", QT_TRANSLATE_NOOP("Accessibility", "分补输出编码"), "Label21"},
+                   {"Combo8", QT_TRANSLATE_NOOP("Accessibility", "共补输出回路"), "Label27"},
+                   {"Combo9", QT_TRANSLATE_NOOP("Accessibility", "分补输出回路"), "Label28"},
+                   {"Combo11", QT_TRANSLATE_NOOP("Accessibility", "主机回路"), "Label18"},
+                   {"Combo12", QT_TRANSLATE_NOOP("Accessibility", "副机1回路"), "Label19"},
+                   {"Combo13", QT_TRANSLATE_NOOP("Accessibility", "副机2回路"), "Label20"},
+               });
 }
 
 }  // namespace corvana::ui

@@ -4,15 +4,18 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "language/system_text.h"
+
 namespace corvana::ui {
 
 namespace {
 
 UiDialogs* installed = nullptr;
 
+// The boxes speak the chosen language, whichever layer wrote their text.
 QString fromUtf8(const std::string& text)
 {
-    return QString::fromStdString(text);
+    return language::SystemQText(text);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ DetailsWindow::DetailsWindow(const QString& programFolder, QWidget* parent)
     : ClientAreaWindow(parent),
       m_pane(programFolder, this, clientArea(), QRectF(0, -120, 11895, 9140),
              SheetViewport::kPictureTop),
-      m_save(new QPushButton(QStringLiteral("保存图片"), clientArea())),
-      m_print(new QPushButton(QStringLiteral("打印方案"), clientArea())),
+      m_save(new QPushButton(tr("保存图片"), clientArea())),
+      m_print(new QPushButton(tr("打印方案"), clientArea())),
       m_timer(new QTimer(this)),
       m_commands(new SheetCommands(
           m_pane, [this] { return modelText(); }, this))
@@ -36,7 +36,7 @@ DetailsWindow::DetailsWindow(const QString& programFolder, QWidget* parent)
     m_commands->install(*menuBar(), *m_pane.viewport().picture());
     (new ReportCommand(m_pane, this))->install(*menuBar());
     setObjectName(QStringLiteral("frmCompensatorPic"));
-    setWindowTitle(QStringLiteral("方案详情"));
+    setWindowTitle(tr("方案详情"));
     setAttribute(Qt::WA_DeleteOnClose);
     resizeClientArea(px(kClientWidth), px(kClientHeight));
 

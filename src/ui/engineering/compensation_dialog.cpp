@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "engineering/scheme_report.h"
+#include "language/system_text.h"
 #include "ui/common/dialogs.h"
 
 namespace corvana::ui {
@@ -24,12 +25,11 @@ CompensationDialog::CompensationDialog(std::function<bool(int)> fill, QWidget* p
     : QDialog(parent), m_fill(std::move(fill))
 {
     setObjectName(QStringLiteral("CompensationDialog"));
-    setWindowTitle(QStringLiteral("补偿容量计算"));
+    setWindowTitle(tr("补偿容量计算"));
 
     m_given = new QComboBox(this);
     m_given->setObjectName(QStringLiteral("givenCombo"));
-    m_given->addItems({QStringLiteral("有功功率 P"), QStringLiteral("视在功率 S"),
-                       QStringLiteral("电压 U 与电流 I")});
+    m_given->addItems({tr("有功功率 P"), tr("视在功率 S"), tr("电压 U 与电流 I")});
     m_power = spinBox("powerSpin", 1e6, 2, 100.0, QStringLiteral(" kW"));
     m_apparent = spinBox("apparentSpin", 1e6, 2, 125.0, QStringLiteral(" kVA"));
     m_voltage = spinBox("voltageSpin", 1e6, 1, 400.0, QStringLiteral(" V"));
@@ -40,13 +40,13 @@ CompensationDialog::CompensationDialog(std::function<bool(int)> fill, QWidget* p
     m_target->setSingleStep(0.01);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("已知："), m_given);
-    form->addRow(QStringLiteral("有功功率 P："), m_power);
-    form->addRow(QStringLiteral("视在功率 S："), m_apparent);
-    form->addRow(QStringLiteral("线电压 U："), m_voltage);
-    form->addRow(QStringLiteral("线电流 I："), m_current);
-    form->addRow(QStringLiteral("补偿前功率因数 cos φ1："), m_powerFactor);
-    form->addRow(QStringLiteral("目标功率因数 cos φ2："), m_target);
+    form->addRow(tr("已知："), m_given);
+    form->addRow(tr("有功功率 P："), m_power);
+    form->addRow(tr("视在功率 S："), m_apparent);
+    form->addRow(tr("线电压 U："), m_voltage);
+    form->addRow(tr("线电流 I："), m_current);
+    form->addRow(tr("补偿前功率因数 cos φ1："), m_powerFactor);
+    form->addRow(tr("目标功率因数 cos φ2："), m_target);
 
     m_result = new QLabel(this);
     m_result->setObjectName(QStringLiteral("resultLabel"));
@@ -55,10 +55,10 @@ CompensationDialog::CompensationDialog(std::function<bool(int)> fill, QWidget* p
     m_result->setMinimumHeight(m_result->fontMetrics().lineSpacing() * 5);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_fillButton = buttons->addButton(QStringLiteral("填入"), QDialogButtonBox::AcceptRole);
+    m_fillButton = buttons->addButton(tr("填入"), QDialogButtonBox::AcceptRole);
     m_fillButton->setObjectName(QStringLiteral("fillButton"));
-    m_fillButton->setToolTip(QStringLiteral("把取整后的容量填入第 3 步的补偿总容量"));
-    QPushButton* close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+    m_fillButton->setToolTip(tr("把取整后的容量填入第 3 步的补偿总容量"));
+    QPushButton* close = buttons->addButton(tr("关闭"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(m_fillButton, &QPushButton::clicked, this, [this] { fillTotal(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -123,28 +123,27 @@ void CompensationDialog::recompute()
         m_need = engineering::ComputeCompensationNeed(load);
     } catch (const base::Error& error) {
         m_result->setText(QStringLiteral("<span style=\"color:#c00000\">") +
-                          QString::fromStdString(error.description()).toHtmlEscaped() +
+                          language::SystemQText(error.description()).toHtmlEscaped() +
                           QStringLiteral("</span>"));
         m_fillButton->setEnabled(false);
         return;
     }
     const engineering::CompensationNeed& need = *m_need;
-    QString text = QStringLiteral("有功功率 %1 kW，无功功率 %2 kvar<br>")
+    QString text = tr("有功功率 %1 kW，无功功率 %2 kvar<br>")
                        .arg(number(need.activePowerKw), number(need.reactivePowerKvar));
     if (need.targetAlreadyMet) {
-        text += QStringLiteral("<b>已达到目标功率因数，无需补偿。</b>");
+        text += tr("<b>已达到目标功率因数，无需补偿。</b>");
     } else {
         // The bank is built in whole kvar: what the rounded-up bank reaches.
         bool leading = false;
         const double reached = engineering::PowerFactorWith(
             need.activePowerKw, need.reactivePowerKvar, need.requiredRoundedKvar, leading);
-        text += QStringLiteral(
-                    "所需补偿容量 <b>%1 kvar</b>，取整 <b>%2 kvar</b><br>"
-                    "装设 %2 kvar 后功率因数 %3%4")
+        text += tr("所需补偿容量 <b>%1 kvar</b>，取整 <b>%2 kvar</b><br>"
+                   "装设 %2 kvar 后功率因数 %3%4")
                     .arg(number(need.requiredKvar), number(need.requiredRoundedKvar, 0),
-                         number(reached, 4), leading ? QStringLiteral("（超前）") : QString());
+                         number(reached, 4), leading ? tr("（超前）") : QString());
         if (need.currentAfterA)
-            text += QStringLiteral("<br>补偿后线电流 %1 A").arg(number(*need.currentAfterA));
+            text += tr("<br>补偿后线电流 %1 A").arg(number(*need.currentAfterA));
     }
     m_result->setText(text);
     m_fillButton->setEnabled(!need.targetAlreadyMet && need.requiredRoundedKvar >= 1.0);
@@ -157,13 +156,15 @@ void CompensationDialog::fillTotal()
     const double kvar = m_need->requiredRoundedKvar;
     // The total box takes whole kvar up to the system's 16-bit range.
     if (kvar > 32767.0) {
-        dialogs().message("所需补偿容量 " + engineering::ReportNumber(kvar, 0) +
-                              " kvar 超出补偿总容量的范围（至多 32767）",
+        dialogs().message(tr("所需补偿容量 %1 kvar 超出补偿总容量的范围（至多 32767）")
+                              .arg(number(kvar, 0))
+                              .toStdString(),
                           base::kSystemTitle);
         return;
     }
     if (!m_fill(static_cast<int>(kvar)))
-        dialogs().message("第 3 步的补偿总容量现在不能更改，未填入", base::kSystemTitle);
+        dialogs().message(tr("第 3 步的补偿总容量现在不能更改，未填入").toStdString(),
+                          base::kSystemTitle);
 }
 
 }  // namespace corvana::ui

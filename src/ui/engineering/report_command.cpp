@@ -13,7 +13,7 @@ ReportCommand::ReportCommand(SheetPane& pane, QWidget* window)
     : QObject(window), m_pane(pane), m_window(window), m_action(new QAction(this))
 {
     m_action->setObjectName(QStringLiteral("actionSchemeReport"));
-    m_action->setText(QStringLiteral("方案报告…"));
+    m_action->setText(tr("方案报告…"));
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(m_action, &QAction::triggered, this, [this] { runTrapped([&] { open(); }); });
     // An open report follows every new sheet: a slider drag in the explorer, a new hand-over.
@@ -25,7 +25,7 @@ ReportCommand::ReportCommand(SheetPane& pane, QWidget* window)
 
 void ReportCommand::install(QMenuBar& menuBar)
 {
-    QMenu* tools = menuBar.addMenu(QStringLiteral("工具(&T)"));
+    QMenu* tools = menuBar.addMenu(tr("工具(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));
     tools->addAction(m_action);
     EnableWhileShownOnlyWhen(*tools, {m_action}, [this] { return m_pane.hasSheet(); });

@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "base/text_file.h"
+#include "language/system_text.h"
 #include "render/report_document.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
@@ -26,7 +27,7 @@ const QString kSiteGroup = QStringLiteral("site/");
 ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("ReportWindow"));
-    setWindowTitle(QStringLiteral("方案报告"));
+    setWindowTitle(tr("方案报告"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_voltage = spinBox("voltageSpin", 1, 100000, 0, QStringLiteral(" V"));
@@ -34,12 +35,12 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_ratedVoltage = spinBox("ratedVoltageSpin", 1, 100000, 0, QStringLiteral(" V"));
     m_ratedFrequency = spinBox("ratedFrequencySpin", 1, 1000, 1, QStringLiteral(" Hz"));
     m_detuning = spinBox("detuningSpin", 0, 99, 2, QStringLiteral(" %"));
-    m_detuning->setSpecialValueText(QStringLiteral("无电抗器"));
+    m_detuning->setSpecialValueText(tr("无电抗器"));
     m_ctPrimary = spinBox("ctPrimarySpin", 0, 100000, 0, QStringLiteral(" A"));
-    m_ctPrimary->setSpecialValueText(QStringLiteral("未给出"));
+    m_ctPrimary->setSpecialValueText(tr("未给出"));
     m_ctSecondary = spinBox("ctSecondarySpin", 1, 100, 0, QStringLiteral(" A"));
 
-    auto* siteBox = new QGroupBox(QStringLiteral("现场条件"), this);
+    auto* siteBox = new QGroupBox(tr("现场条件"), this);
     siteBox->setObjectName(QStringLiteral("siteBox"));
     auto* grid = new QGridLayout(siteBox);
     const auto row = [&](int r, int c, const QString& text, QWidget* field) {
@@ -48,16 +49,16 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         grid->addWidget(label, r, c * 2);
         grid->addWidget(field, r, c * 2 + 1);
     };
-    row(0, 0, QStringLiteral("电网电压(&U)："), m_voltage);
-    row(0, 1, QStringLiteral("电网频率："), m_frequency);
-    row(0, 2, QStringLiteral("电抗率(&P)："), m_detuning);
-    row(1, 0, QStringLiteral("电容器额定电压："), m_ratedVoltage);
-    row(1, 1, QStringLiteral("电容器额定频率："), m_ratedFrequency);
+    row(0, 0, tr("电网电压(&U)："), m_voltage);
+    row(0, 1, tr("电网频率："), m_frequency);
+    row(0, 2, tr("电抗率(&P)："), m_detuning);
+    row(1, 0, tr("电容器额定电压："), m_ratedVoltage);
+    row(1, 1, tr("电容器额定频率："), m_ratedFrequency);
     auto* ct = new QHBoxLayout;
     ct->addWidget(m_ctPrimary);
     ct->addWidget(new QLabel(QStringLiteral("/"), siteBox));
     ct->addWidget(m_ctSecondary);
-    auto* ctLabel = new QLabel(QStringLiteral("电流互感器："), siteBox);
+    auto* ctLabel = new QLabel(tr("电流互感器："), siteBox);
     ctLabel->setBuddy(m_ctPrimary);
     grid->addWidget(ctLabel, 1, 4);
     grid->addLayout(ct, 1, 5);
@@ -72,10 +73,10 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         b->setObjectName(QString::fromUtf8(name));
         return b;
     };
-    m_exportCsv = button("exportCsvButton", QStringLiteral("导出材料清单 CSV…"));
-    m_exportPdf = button("exportPdfButton", QStringLiteral("导出 PDF…"));
-    m_print = button("printButton", QStringLiteral("打印…"));
-    QPushButton* close = button("closeButton", QStringLiteral("关闭"));
+    m_exportCsv = button("exportCsvButton", tr("导出材料清单 CSV…"));
+    m_exportPdf = button("exportPdfButton", tr("导出 PDF…"));
+    m_print = button("printButton", tr("打印…"));
+    QPushButton* close = button("closeButton", tr("关闭"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_exportCsv);
     buttons->addWidget(m_exportPdf);
@@ -185,16 +186,21 @@ void ReportWindow::showScheme(const sheet::SheetInputs& inputs)
 
 QString ReportWindow::heading() const
 {
-    return QString::fromStdString(m_inputs.context.modelName) + QStringLiteral(" 方案报告");
+    return QString::fromStdString(m_inputs.context.modelName) + tr(" 方案报告");
 }
 
 std::vector<engineering::ReportSection> ReportWindow::sections() const
 {
+    const QString model = QString::fromStdString(m_inputs.context.modelName);
+    const QString record = QString::fromStdString(m_inputs.record);
     std::vector<engineering::ReportSection> all = {
-        {"方案", {"型号：" + m_inputs.context.modelName, "方案记录：" + m_inputs.record}, {}, {}}};
+        {tr("方案").toStdString(),
+         {tr("型号：%1").arg(model).toStdString(), tr("方案记录：%1").arg(record).toStdString()},
+         {},
+         {}}};
     if (m_report) {
-        const std::vector<engineering::ReportSection> report =
-            engineering::ReportSections(*m_report);
+        std::vector<engineering::ReportSection> report = engineering::ReportSections(*m_report);
+        engineering::TranslateSections(report, language::SystemTextTranslator());
         all.insert(all.end(), report.begin(), report.end());
     }
     return all;
@@ -208,7 +214,7 @@ void ReportWindow::refresh()
         m_report =
             engineering::BuildSchemeReport(engine::ParseSchemeRecord(m_inputs.record), site());
     } catch (const base::Error& error) {
-        problem = QString::fromStdString(error.description());
+        problem = language::SystemQText(error.description());
     }
     QString html = render::ReportHtml(heading(), sections());
     if (!problem.isEmpty())
@@ -223,12 +229,13 @@ void ReportWindow::exportCsv()
 {
     if (!m_report)
         return;
-    ExportToChosenFile(
-        QStringLiteral("CSV 表格 (*.csv)"),
-        QString::fromStdString(m_inputs.context.modelName) + QStringLiteral(" 材料清单.csv"),
-        [this](const QString& path) {
-            base::writeFileAtomically(path.toStdString(), engineering::BomCsv(*m_report));
-        });
+    ExportToChosenFile(tr("CSV 表格 (*.csv)"),
+                       QString::fromStdString(m_inputs.context.modelName) + tr(" 材料清单.csv"),
+                       [this](const QString& path) {
+                           base::writeFileAtomically(
+                               path.toStdString(),
+                               engineering::BomCsv(*m_report, language::SystemTextTranslator()));
+                       });
 }
 
 void ReportWindow::exportPdf()
@@ -236,7 +243,7 @@ void ReportWindow::exportPdf()
     if (!m_report)
         return;
     ExportToChosenFile(
-        QStringLiteral("PDF 文档 (*.pdf)"), heading() + QStringLiteral(".pdf"),
+        tr("PDF 文档 (*.pdf)"), heading() + QStringLiteral(".pdf"),
         [this](const QString& path) { render::WriteReportPdf(heading(), sections(), path); });
 }
 

@@ -16,8 +16,10 @@
 #include "engine/explorer_form.h"
 #include "engine/explorer_state.h"
 #include "engine/loop_checks.h"
+#include "language/system_text.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/language_menu.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
 #include "ui/engineering/report_command.h"
@@ -123,7 +125,7 @@ void fillList(QComboBox* box, const std::vector<std::string>& entries)
     const QSignalBlocker blocker(box);
     box->clear();
     for (const std::string& entry : entries)
-        box->addItem(QString::fromStdString(entry));
+        box->addItem(language::SystemQText(entry));
     box->setCurrentIndex(-1);
 }
 
@@ -182,44 +184,44 @@ void ExplorerWindow::buildControls()
     QGroupBox* frame3 = frame("Frame3", QString(), frame2);
     place(frame3, 120, 120, 7335, 735);
     m_combo1 = combo("Combo1", frame3);
-    m_combo1->setPlaceholderText(QStringLiteral("请选择补偿器型号"));
+    m_combo1->setPlaceholderText(tr("请选择补偿器型号"));
     place(m_combo1, 120, 300, 6975, kComboHeight);
 
-    QGroupBox* frame4 = frame("Frame4", QStringLiteral("单位：KVar"), frame2);
+    QGroupBox* frame4 = frame("Frame4", tr("单位：KVar"), frame2);
     place(frame4, 120, 960, 7335, 1695);
 
-    QGroupBox* frame5 = frame("Frame5", QStringLiteral("共补C1容量"), frame4);
+    QGroupBox* frame5 = frame("Frame5", tr("共补C1容量"), frame4);
     place(frame5, 120, 240, 5055, 615);
     m_slider1 = slider("Slider1", frame5);
     place(m_slider1, 120, 240, 4095, kLabelHeight);
     m_label1 = valueLabel("Label1", Qt::AlignRight, frame5);
     place(m_label1, 4320, 240, 615, kLabelHeight);
 
-    QGroupBox* frame7 = frame("Frame7", QStringLiteral("分补C1容量"), frame4);
+    QGroupBox* frame7 = frame("Frame7", tr("分补C1容量"), frame4);
     place(frame7, 120, 960, 5055, 615);
     m_slider2 = slider("Slider2", frame7);
     place(m_slider2, 120, 240, 4095, kLabelHeight);
     m_label2 = valueLabel("Label2", Qt::AlignRight, frame7);
     place(m_label2, 4320, 240, 615, kLabelHeight);
 
-    QGroupBox* frame6 = frame("Frame6", QStringLiteral("总容量"), frame4);
+    QGroupBox* frame6 = frame("Frame6", tr("总容量"), frame4);
     place(frame6, 5280, 240, 1935, 1335);
-    place(label("Label4", QStringLiteral("总："), frame6), 120, 240, 735, kLabelHeight);
+    place(label("Label4", tr("总："), frame6), 120, 240, 735, kLabelHeight);
     m_label3 = valueLabel("Label3", Qt::AlignHCenter, frame6);
     place(m_label3, 1080, 240, 735, kLabelHeight);
-    place(label("Label6", QStringLiteral("共补："), frame6), 120, 600, 735, kLabelHeight);
+    place(label("Label6", tr("共补："), frame6), 120, 600, 735, kLabelHeight);
     m_label5 = valueLabel("Label5", Qt::AlignHCenter, frame6);
     place(m_label5, 1080, 600, 735, kLabelHeight);
-    place(label("Label8", QStringLiteral("分补："), frame6), 120, 960, 735, kLabelHeight);
+    place(label("Label8", tr("分补："), frame6), 120, 960, 735, kLabelHeight);
     m_label7 = valueLabel("Label7", Qt::AlignHCenter, frame6);
     place(m_label7, 1080, 960, 735, kLabelHeight);
 
     QGroupBox* frame9 = frame("Frame9", QString(), frame2);
     place(frame9, 7560, 120, 3855, 975);
-    place(label("Label22", QStringLiteral("共补输出编码："), frame9), 120, 240, 1455, kComboHeight);
+    place(label("Label22", tr("共补输出编码："), frame9), 120, 240, 1455, kComboHeight);
     m_combo6 = combo("Combo6", frame9);
     place(m_combo6, 1680, 240, 2055, kComboHeight);
-    place(label("Label21", QStringLiteral("分补输出编码："), frame9), 120, 600, 1455, kComboHeight);
+    place(label("Label21", tr("分补输出编码："), frame9), 120, 600, 1455, kComboHeight);
     m_combo7 = combo("Combo7", frame9);
     place(m_combo7, 1680, 600, 2055, kComboHeight);
     // The list positions are the coding indices.
@@ -231,22 +233,22 @@ void ExplorerWindow::buildControls()
 
     QGroupBox* frame10 = frame("Frame10", QString(), frame2);
     place(frame10, 7560, 1200, 3855, 1455);
-    place(label("Label27", QStringLiteral("共补输出回路："), frame10), kLoopLabelsLeft, 360,
-          kLoopLabelsWidth, kComboHeight);
+    place(label("Label27", tr("共补输出回路："), frame10), kLoopLabelsLeft, 360, kLoopLabelsWidth,
+          kComboHeight);
     m_combo8 = combo("Combo8", frame10);
-    place(label("Label28", QStringLiteral("分补输出回路："), frame10), kLoopLabelsLeft, 960,
-          kLoopLabelsWidth, kComboHeight);
+    place(label("Label28", tr("分补输出回路："), frame10), kLoopLabelsLeft, 960, kLoopLabelsWidth,
+          kComboHeight);
     m_combo9 = combo("Combo9", frame10);
     placeGroupLoopCombos(true);
-    m_label18 = label("Label18", QStringLiteral("主机回路："), frame10);
+    m_label18 = label("Label18", tr("主机回路："), frame10);
     place(m_label18, 2040, 240, 1215, kComboHeight);
     m_combo11 = combo("Combo11", frame10);
     place(m_combo11, 3120, 240, 615, kComboHeight);
-    m_label19 = label("Label19", QStringLiteral("副机1回路："), frame10);
+    m_label19 = label("Label19", tr("副机1回路："), frame10);
     place(m_label19, 2040, 660, 1215, kComboHeight);
     m_combo12 = combo("Combo12", frame10);
     place(m_combo12, 3120, 660, 615, kComboHeight);
-    m_label20 = label("Label20", QStringLiteral("副机2回路："), frame10);
+    m_label20 = label("Label20", tr("副机2回路："), frame10);
     place(m_label20, 2040, 1080, 1215, kComboHeight);
     m_combo13 = combo("Combo13", frame10);
     place(m_combo13, 3120, 1080, 615, kComboHeight);
@@ -257,9 +259,9 @@ void ExplorerWindow::buildControls()
         place(b, left, 2760, 1335, 420);
         return b;
     };
-    m_command4 = button("Command4", QStringLiteral("查看详情"), 6480);
-    m_command1 = button("Command1", QStringLiteral("保存图片"), 8250);
-    m_command2 = button("Command2", QStringLiteral("打印方案"), 10035);
+    m_command4 = button("Command4", tr("查看详情"), 6480);
+    m_command1 = button("Command1", tr("保存图片"), 8250);
+    m_command2 = button("Command2", tr("打印方案"), 10035);
     m_command1->setEnabled(false);
     m_command2->setEnabled(false);
 
@@ -269,16 +271,17 @@ void ExplorerWindow::buildControls()
         *m_pane, [this] { return m_combo1->currentText(); }, this);
     m_commands->install(*menuBar(), *m_pane->viewport().picture());
     (new ReportCommand(*m_pane, this))->install(*menuBar());
+    AddLanguageMenu(*menuBar());
 
     NameInputs(this, {
-                         {"Combo1", "补偿器型号"},
-                         {"Slider1", "共补C1容量"},
-                         {"Slider2", "分补C1容量"},
-                         {"Label1", "共补C1容量"},
-                         {"Label2", "分补C1容量"},
-                         {"Label3", "总容量"},
-                         {"Label5", "共补容量"},
-                         {"Label7", "分补容量"},
+                         {"Combo1", QT_TRANSLATE_NOOP("Accessibility", "补偿器型号")},
+                         {"Slider1", QT_TRANSLATE_NOOP("Accessibility", "共补C1容量")},
+                         {"Slider2", QT_TRANSLATE_NOOP("Accessibility", "分补C1容量")},
+                         {"Label1", QT_TRANSLATE_NOOP("Accessibility", "共补C1容量")},
+                         {"Label2", QT_TRANSLATE_NOOP("Accessibility", "分补C1容量")},
+                         {"Label3", QT_TRANSLATE_NOOP("Accessibility", "总容量")},
+                         {"Label5", QT_TRANSLATE_NOOP("Accessibility", "共补容量")},
+                         {"Label7", QT_TRANSLATE_NOOP("Accessibility", "分补容量")},
                      });
     NameGroupSettingInputs(this);
 }

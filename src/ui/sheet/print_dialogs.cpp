@@ -1,6 +1,7 @@
 #include "ui/sheet/print_dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -17,7 +18,7 @@ PrintDialogs* installed = nullptr;
 bool QtPrintDialogs::choosePrinter(QPrinter& printer, int pageCount)
 {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("打印方案图"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrintDialogs", "打印方案图"));
     // A document that lays itself out on the printer's pages (the report) knows no count before.
     if (pageCount > 0)
         dialog.setMinMax(1, pageCount);
@@ -29,7 +30,7 @@ bool QtPrintDialogs::choosePrinter(QPrinter& printer, int pageCount)
 void QtPrintDialogs::preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint)
 {
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrintDialogs", "打印预览"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(*target); });
     dialog.exec();

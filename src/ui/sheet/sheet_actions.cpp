@@ -1,5 +1,6 @@
 #include "ui/sheet/sheet_actions.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -34,8 +35,9 @@ void printOnDefaultPrinter(const render::SheetDocument& document)
 
 void SaveSheetBitmap(const QImage& picture, const QString& modelName)
 {
-    const QString path = dialogs().saveFileName(QString::fromUtf8(kBitmapFileType),
-                                                modelName + QString::fromUtf8(kProposedNameSuffix));
+    const QString path = dialogs().saveFileName(
+        QCoreApplication::translate("SheetActions", kBitmapFileType),
+        modelName + QCoreApplication::translate("SheetActions", kProposedNameSuffix));
     if (path.isEmpty())
         return;
     render::WriteSheetBitmap(picture, path);

@@ -11,8 +11,10 @@
 
 namespace corvana::ui {
 
-inline constexpr const char* kBitmapFileType = "24位位图 (*.bmp)";
-inline constexpr const char* kProposedNameSuffix = " 补偿方案图.bmp";
+inline constexpr const char* kBitmapFileType =
+    QT_TRANSLATE_NOOP("SheetActions", "24位位图 (*.bmp)");
+inline constexpr const char* kProposedNameSuffix =
+    QT_TRANSLATE_NOOP("SheetActions", " 补偿方案图.bmp");
 
 // Proposes the model text followed by " 补偿方案图.bmp"; a cancelled dialog writes nothing.
 void SaveSheetBitmap(const QImage& picture, const QString& modelName);

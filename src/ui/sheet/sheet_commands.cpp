@@ -19,13 +19,12 @@ namespace corvana::ui {
 SheetCommands::SheetCommands(SheetPane& pane, std::function<QString()> modelText, QObject* parent)
     : QObject(parent), m_pane(pane), m_modelText(std::move(modelText))
 {
-    makeAction("actionExportPdf", QStringLiteral("导出 PDF…"), &SheetCommands::exportPdf);
-    makeAction("actionExportSvg", QStringLiteral("导出 SVG…"), &SheetCommands::exportSvg);
-    makeAction("actionExportPng", QStringLiteral("导出 PNG…"), &SheetCommands::exportPng);
-    makeAction("actionPrintPreview", QStringLiteral("打印预览…"), &SheetCommands::previewPrint);
-    makeAction("actionPrint", QStringLiteral("打印…"), &SheetCommands::printWithDialog,
-               QKeySequence::Print);
-    makeAction("actionCopySheet", QStringLiteral("复制方案图"), &SheetCommands::copyPicture,
+    makeAction("actionExportPdf", tr("导出 PDF…"), &SheetCommands::exportPdf);
+    makeAction("actionExportSvg", tr("导出 SVG…"), &SheetCommands::exportSvg);
+    makeAction("actionExportPng", tr("导出 PNG…"), &SheetCommands::exportPng);
+    makeAction("actionPrintPreview", tr("打印预览…"), &SheetCommands::previewPrint);
+    makeAction("actionPrint", tr("打印…"), &SheetCommands::printWithDialog, QKeySequence::Print);
+    makeAction("actionCopySheet", tr("复制方案图"), &SheetCommands::copyPicture,
                QKeySequence::Copy);
 }
 
@@ -54,7 +53,7 @@ QAction* SheetCommands::action(const char* objectName) const
 
 void SheetCommands::install(QMenuBar& menuBar, QWidget& sheetPicture)
 {
-    QMenu* file = menuBar.addMenu(QStringLiteral("文件(&F)"));
+    QMenu* file = menuBar.addMenu(tr("文件(&F)"));
     file->setObjectName(QStringLiteral("menuFile"));
     file->addAction(action("actionExportPdf"));
     file->addAction(action("actionExportSvg"));
@@ -62,7 +61,7 @@ void SheetCommands::install(QMenuBar& menuBar, QWidget& sheetPicture)
     file->addSeparator();
     file->addAction(action("actionPrintPreview"));
     file->addAction(action("actionPrint"));
-    QMenu* edit = menuBar.addMenu(QStringLiteral("编辑(&E)"));
+    QMenu* edit = menuBar.addMenu(tr("编辑(&E)"));
     edit->setObjectName(QStringLiteral("menuEdit"));
     edit->addAction(action("actionCopySheet"));
 
@@ -89,8 +88,7 @@ void SheetCommands::install(QMenuBar& menuBar, QWidget& sheetPicture)
 void SheetCommands::exportFile(const char* fileType, const char* ending,
                                const std::function<void(const QString&)>& write)
 {
-    ExportToChosenFile(QString::fromUtf8(fileType),
-                       m_modelText() + QStringLiteral(" 补偿方案图") + QString::fromUtf8(ending),
+    ExportToChosenFile(tr(fileType), m_modelText() + tr(" 补偿方案图") + QString::fromUtf8(ending),
                        write);
 }
 

@@ -20,9 +20,12 @@ namespace corvana::ui {
 class SheetPane;
 
 // The file type entries and name endings the export dialogs use.
-inline constexpr const char* kPdfFileType = "PDF 文档 (*.pdf)";
-inline constexpr const char* kSvgFileType = "SVG 矢量图 (*.svg)";
-inline constexpr const char* kPngFileType = "PNG 图片 (*.png)";
+inline constexpr const char* kPdfFileType =
+    QT_TRANSLATE_NOOP("corvana::ui::SheetCommands", "PDF 文档 (*.pdf)");
+inline constexpr const char* kSvgFileType =
+    QT_TRANSLATE_NOOP("corvana::ui::SheetCommands", "SVG 矢量图 (*.svg)");
+inline constexpr const char* kPngFileType =
+    QT_TRANSLATE_NOOP("corvana::ui::SheetCommands", "PNG 图片 (*.png)");
 
 class SheetCommands : public QObject {
     Q_OBJECT

@@ -116,8 +116,7 @@ QPushButton* WizardWindow::button(QWidget* parent, const char* name, const QStri
 
 void WizardWindow::buildStep1()
 {
-    QFrame* step =
-        frame(clientArea(), "Frame1", QStringLiteral("步骤1 型号选择"), 120, 120, 9495, 735);
+    QFrame* step = frame(clientArea(), "Frame1", tr("步骤1 型号选择"), 120, 120, 9495, 735);
     combo(step, ComboId::Combo1, "Combo1", 120, 300, 2655);
     m_label1 = label(step, "Label1", QString(), 2895, 195, 6480, 480);
     m_label1->setWordWrap(true);
@@ -127,50 +126,47 @@ void WizardWindow::buildStep1()
 
 void WizardWindow::buildStep2()
 {
-    QFrame* step = frame(clientArea(), "Frame2", QStringLiteral("步骤2 共补与分补容量的比例关系"),
-                         120, 960, 5295, 1815);
-    option(step, OptionId::Opt11, "Opt11", QStringLiteral("默认比例（共补:分补 = 2:1）"), 120, 285,
-           4500);
-    option(step, OptionId::Opt12, "Opt12", QStringLiteral("自定义比例（共补 : 分补） ="), 120, 660,
-           2850);
+    QFrame* step =
+        frame(clientArea(), "Frame2", tr("步骤2 共补与分补容量的比例关系"), 120, 960, 5295, 1815);
+    option(step, OptionId::Opt11, "Opt11", tr("默认比例（共补:分补 = 2:1）"), 120, 285, 4500);
+    option(step, OptionId::Opt12, "Opt12", tr("自定义比例（共补 : 分补） ="), 120, 660, 2850);
     combo(step, ComboId::Combo2, "Combo2", 3000, 645, 900);
     label(step, "Label2", QStringLiteral(":"), 3960, 675, 120);
     combo(step, ComboId::Combo3, "Combo3", 4140, 645, 900);
-    option(step, OptionId::Opt13, "Opt13", QStringLiteral("自定义容量(KVar)："), 120, 1035, 2850);
-    label(step, "Label4", QStringLiteral("共补总容量："), 360, 1425, 1140);
+    option(step, OptionId::Opt13, "Opt13", tr("自定义容量(KVar)："), 120, 1035, 2850);
+    label(step, "Label4", tr("共补总容量："), 360, 1425, 1140);
     box(step, TextId::Text1, "Text1", 1440, 1395, 900);
-    label(step, "Label3", QStringLiteral("三相分补总容量："), 2520, 1425, 1560);
+    label(step, "Label3", tr("三相分补总容量："), 2520, 1425, 1560);
     box(step, TextId::Text2, "Text2", 4080, 1395, 960);
 }
 
 void WizardWindow::buildStep3()
 {
-    QFrame* step =
-        frame(clientArea(), "Frame5", QStringLiteral("步骤3 补偿总容量"), 120, 2880, 5295, 735);
-    label(step, "Label10", QStringLiteral("补偿总容量："), 120, 345, 1140);
+    QFrame* step = frame(clientArea(), "Frame5", tr("步骤3 补偿总容量"), 120, 2880, 5295, 735);
+    label(step, "Label10", tr("补偿总容量："), 120, 345, 1140);
     box(step, TextId::Text4, "Text4", 1200, 315, 1020);
     label(step, "Label11", QStringLiteral("KVar"), 2280, 345, 480);
-    label(step, "Label13", QStringLiteral("方案允许误差：±"), 2820, 345, 1500);
+    label(step, "Label13", tr("方案允许误差：±"), 2820, 345, 1500);
     box(step, TextId::Text5, "Text5", 4320, 315, 600);
     label(step, "Label12", QStringLiteral("%"), 4980, 345, 240);
 }
 
 void WizardWindow::buildStep4()
 {
-    QFrame* step = frame(clientArea(), "Frame15", QStringLiteral("步骤4 电容器容量列表（KVar）"),
-                         120, 3720, 5295, 3975);
+    QFrame* step =
+        frame(clientArea(), "Frame15", tr("步骤4 电容器容量列表（KVar）"), 120, 3720, 5295, 3975);
     // Three rows above the list editor, which stands at 1080 in the frame (4800 in the window).
-    option(step, OptionId::Opt421, "Opt421", QStringLiteral("系统推荐（请输入C1容量区间）"), 120,
-           240, 4500, 255);
-    label(step, "Label9", QStringLiteral("共补C1："), 360, 525, 780, 285);
+    option(step, OptionId::Opt421, "Opt421", tr("系统推荐（请输入C1容量区间）"), 120, 240, 4500,
+           255);
+    label(step, "Label9", tr("共补C1："), 360, 525, 780, 285);
     box(step, TextId::Text6, "Text6", 1140, 510, 600);
     label(step, "Label24", QStringLiteral("-"), 1770, 525, 120, 285);
     box(step, TextId::Text7, "Text7", 1920, 510, 600);
-    label(step, "Label25", QStringLiteral("分补C1："), 2760, 525, 780, 285);
+    label(step, "Label25", tr("分补C1："), 2760, 525, 780, 285);
     box(step, TextId::Text8, "Text8", 3540, 510, 660);
     label(step, "Label26", QStringLiteral("-"), 4230, 525, 120, 285);
     box(step, TextId::Text9, "Text9", 4380, 510, 660);
-    option(step, OptionId::Opt422, "Opt422", QStringLiteral("自定义列表"), 120, 825, 2400, 255);
+    option(step, OptionId::Opt422, "Opt422", tr("自定义列表"), 120, 825, 2400, 255);
     buildListEditor(step);
 }
 
@@ -179,7 +175,7 @@ void WizardWindow::buildListEditor(QWidget* step4)
     // Frame3 stands at (240, 4800) of the window, inside step 4.
     QFrame* editor = frame(step4, "Frame3", QString(), 120, 1080, 5055, 2775);
     // The captions are wider than their boxes: they break between words, never inside 列表.
-    caption(editor, "Label5", QStringLiteral("用户可购买到的电容器容量列表："), 7, 60, 60, 2280);
+    caption(editor, "Label5", tr("用户可购买到的电容器容量列表："), 7, 60, 60, 2280);
     m_listL = new QListWidget(editor);
     m_listL->setObjectName(QStringLiteral("ListL"));
     m_listL->setGeometry(twipsRect(60, 540, 2100, 1350));
@@ -189,54 +185,53 @@ void WizardWindow::buildListEditor(QWidget* step4)
     m_lOne = button(editor, "LOne_Btn", QStringLiteral("<"), 2250, 1140, 480, 255);
     m_lAll = button(editor, "LAll_Btn", QStringLiteral("<<"), 2250, 1425, 480, 255);
 
-    caption(editor, "Label6", QStringLiteral("本方案备选电容器容量列表："), 5, 2820, 60, 2160);
+    caption(editor, "Label6", tr("本方案备选电容器容量列表："), 5, 2820, 60, 2160);
     m_listR = new QListWidget(editor);
     m_listR->setObjectName(QStringLiteral("ListR"));
     m_listR->setGeometry(twipsRect(2820, 540, 2160, 1350));
 
-    QFrame* add =
-        frame(editor, "Frame4", QStringLiteral("自定义添加可购买电容器容量"), 60, 1950, 4920, 765);
-    label(add, "Label7", QStringLiteral("电容器容量："), 90, 360, 1140);
+    QFrame* add = frame(editor, "Frame4", tr("自定义添加可购买电容器容量"), 60, 1950, 4920, 765);
+    label(add, "Label7", tr("电容器容量："), 90, 360, 1140);
     box(add, TextId::Text3, "Text3", 1170, 330, 780);
     label(add, "Label8", QStringLiteral("KVar"), 2010, 360, 480);
-    option(add, OptionId::Opt41, "Opt41", QStringLiteral("共补"), 2520, 345, 780);
-    option(add, OptionId::Opt42, "Opt42", QStringLiteral("分补"), 3300, 345, 780);
-    m_command1 = button(add, "Command1", QStringLiteral("添加"), 4110, 300, 720, 345);
+    option(add, OptionId::Opt41, "Opt41", tr("共补"), 2520, 345, 780);
+    option(add, OptionId::Opt42, "Opt42", tr("分补"), 3300, 345, 780);
+    m_command1 = button(add, "Command1", tr("添加"), 4110, 300, 720, 345);
 }
 
 void WizardWindow::buildSteps5To7()
 {
-    QFrame* step5 = frame(clientArea(), "Frame6", QStringLiteral("步骤5 共补与分补C1容量"), 5520,
-                          960, 4095, 1845);
-    option(step5, OptionId::Opt51, "Opt51", QStringLiteral("系统推荐"), 120, 285, 1500);
-    option(step5, OptionId::Opt52, "Opt52", QStringLiteral("用户自定义模式"), 1740, 285, 2200);
-    label(step5, "Label15", QStringLiteral("共补C1容量："), 120, 765, 1260);
+    QFrame* step5 =
+        frame(clientArea(), "Frame6", tr("步骤5 共补与分补C1容量"), 5520, 960, 4095, 1845);
+    option(step5, OptionId::Opt51, "Opt51", tr("系统推荐"), 120, 285, 1500);
+    option(step5, OptionId::Opt52, "Opt52", tr("用户自定义模式"), 1740, 285, 2200);
+    label(step5, "Label15", tr("共补C1容量："), 120, 765, 1260);
     combo(step5, ComboId::Combo4, "Combo4", 1440, 735, 1860);
     label(step5, "Label14", QStringLiteral("KVar"), 3390, 765, 600);
-    label(step5, "Label16", QStringLiteral("分补C1容量："), 120, 1290, 1260);
+    label(step5, "Label16", tr("分补C1容量："), 120, 1290, 1260);
     combo(step5, ComboId::Combo5, "Combo5", 1440, 1260, 1860);
     label(step5, "Label17", QStringLiteral("KVar"), 3390, 1290, 600);
 
-    QFrame* step6 = frame(clientArea(), "Frame7", QStringLiteral("步骤6 共补与分补输出编码"), 5520,
-                          2880, 4095, 1860);
-    option(step6, OptionId::Opt61, "Opt61", QStringLiteral("系统推荐"), 120, 285, 1500);
-    option(step6, OptionId::Opt62, "Opt62", QStringLiteral("用户自定义模式"), 1740, 285, 2200);
-    label(step6, "Label22", QStringLiteral("共补输出编码："), 120, 765, 1440);
+    QFrame* step6 =
+        frame(clientArea(), "Frame7", tr("步骤6 共补与分补输出编码"), 5520, 2880, 4095, 1860);
+    option(step6, OptionId::Opt61, "Opt61", tr("系统推荐"), 120, 285, 1500);
+    option(step6, OptionId::Opt62, "Opt62", tr("用户自定义模式"), 1740, 285, 2200);
+    label(step6, "Label22", tr("共补输出编码："), 120, 765, 1440);
     combo(step6, ComboId::Combo6, "Combo6", 1620, 735, 2280, false);
-    label(step6, "Label21", QStringLiteral("分补输出编码："), 120, 1290, 1440);
+    label(step6, "Label21", tr("分补输出编码："), 120, 1290, 1440);
     combo(step6, ComboId::Combo7, "Combo7", 1620, 1260, 2280, false);
 
-    QFrame* step7 = frame(clientArea(), "Frame8", QStringLiteral("步骤7 共补与分补输出回路"), 5520,
-                          4830, 4095, 2025);
-    option(step7, OptionId::Opt71, "Opt71", QStringLiteral("系统推荐"), 120, 285, 1500);
-    option(step7, OptionId::Opt72, "Opt72", QStringLiteral("用户自定义模式"), 1740, 285, 2200);
-    m_loopLabels[0] = label(step7, "Label27", QStringLiteral("共补输出回路："), 120, 795, 1320);
+    QFrame* step7 =
+        frame(clientArea(), "Frame8", tr("步骤7 共补与分补输出回路"), 5520, 4830, 4095, 2025);
+    option(step7, OptionId::Opt71, "Opt71", tr("系统推荐"), 120, 285, 1500);
+    option(step7, OptionId::Opt72, "Opt72", tr("用户自定义模式"), 1740, 285, 2200);
+    m_loopLabels[0] = label(step7, "Label27", tr("共补输出回路："), 120, 795, 1320);
     combo(step7, ComboId::Combo8, "Combo8", 1440, 765, 2175);
-    m_loopLabels[1] = label(step7, "Label28", QStringLiteral("分补输出回路："), 120, 1425, 1320);
+    m_loopLabels[1] = label(step7, "Label28", tr("分补输出回路："), 120, 1425, 1320);
     combo(step7, ComboId::Combo9, "Combo9", 1440, 1395, 2175);
-    m_unitLabels[0] = label(step7, "Label18", QStringLiteral("主机回路："), 2040, 675, 1080);
-    m_unitLabels[1] = label(step7, "Label19", QStringLiteral("副机1回路："), 2040, 1095, 1080);
-    m_unitLabels[2] = label(step7, "Label20", QStringLiteral("副机2回路："), 2040, 1515, 1080);
+    m_unitLabels[0] = label(step7, "Label18", tr("主机回路："), 2040, 675, 1080);
+    m_unitLabels[1] = label(step7, "Label19", tr("副机1回路："), 2040, 1095, 1080);
+    m_unitLabels[2] = label(step7, "Label20", tr("副机2回路："), 2040, 1515, 1080);
     combo(step7, ComboId::Combo11, "Combo11", 3120, 645, 840);
     combo(step7, ComboId::Combo12, "Combo12", 3120, 1065, 840);
     combo(step7, ComboId::Combo13, "Combo13", 3120, 1485, 840);
@@ -244,17 +239,15 @@ void WizardWindow::buildSteps5To7()
 
 void WizardWindow::buildSteps8And9()
 {
-    QFrame* step8 = frame(clientArea(), "Frame11", QStringLiteral("步骤8 生成可执行方案"), 5520,
-                          6960, 4095, 735);
-    m_command3 = button(step8, "Command3", QStringLiteral("生成方案"), 1380, 270, 1335, 375);
+    QFrame* step8 =
+        frame(clientArea(), "Frame11", tr("步骤8 生成可执行方案"), 5520, 6960, 4095, 735);
+    m_command3 = button(step8, "Command3", tr("生成方案"), 1380, 270, 1335, 375);
 
-    QFrame* step9 =
-        frame(clientArea(), "Frame12", QStringLiteral("步骤9 预选方案操作"), 120, 7800, 9495, 1215);
-    label(step9, "Label29", QStringLiteral("预选方案："), 120, 345, 1020);
+    QFrame* step9 = frame(clientArea(), "Frame12", tr("步骤9 预选方案操作"), 120, 7800, 9495, 1215);
+    label(step9, "Label29", tr("预选方案："), 120, 345, 1020);
     combo(step9, ComboId::Combo10, "Combo10", 1140, 315, 8220);
     const char* names[] = {"Command4", "Command5", "Command6", "Command7"};
-    const QString captions[] = {QStringLiteral("查看详情"), QStringLiteral("保存图片"),
-                                QStringLiteral("打印方案"), QStringLiteral("下载方案")};
+    const QString captions[] = {tr("查看详情"), tr("保存图片"), tr("打印方案"), tr("下载方案")};
     for (int i = 0; i < 4; ++i)
         m_stepNine[i] = button(step9, names[i], captions[i], 1140 + 2055.0 * i, 735, 1335, 375);
 }
@@ -267,9 +260,8 @@ void WizardWindow::buildProgressPanel()
     m_progressPanel->setFrameShape(QFrame::Panel);
     m_progressPanel->setFrameShadow(QFrame::Raised);
     m_progressPanel->setAutoFillBackground(true);
-    QLabel* message =
-        label(m_progressPanel, "Label23", QStringLiteral("系统正在计算无功补偿方案，请稍等......"),
-              240, 240, 5300, 420);
+    QLabel* message = label(m_progressPanel, "Label23",
+                            tr("系统正在计算无功补偿方案，请稍等......"), 240, 240, 5300, 420);
     QFont big = message->font();
     big.setPointSize(12);
     message->setFont(big);
@@ -286,7 +278,7 @@ void WizardWindow::buildProgressPanel()
     m_progressBar->setColor1(16711680);
     m_progressBar->setColor2(16711680);
     m_progressBar->setValue(0);
-    button(m_progressPanel, "Command8", QStringLiteral("取  消"), 2220, 1560, 1335, 375);
+    button(m_progressPanel, "Command8", tr("取  消"), 2220, 1560, 1335, 375);
     m_progressPanel->hide();
 }
 

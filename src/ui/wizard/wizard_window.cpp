@@ -15,8 +15,10 @@
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
+#include "language/system_text.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/language_menu.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/handover.h"
 #include "ui/common/twips.h"
@@ -48,9 +50,11 @@ public:
     }
 };
 
+// What the form shows, in the chosen language (a scheme entry, a list entry, the model prompt);
+// numbers and model names stay as they are.
 QString qt(const std::string& text)
 {
-    return QString::fromStdString(text);
+    return language::SystemQText(text);
 }
 
 // The open list as wide as its longest entry, within the screen: a scheme entry is the scheme,
@@ -104,25 +108,27 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     buildSteps5To7();
     buildSteps8And9();
     buildProgressPanel();
-    NameInputs(this, {
-                         {"Combo1", "补偿器型号"},
-                         {"Combo2", "共补比例"},
-                         {"Combo3", "分补比例"},
-                         {"Text1", "共补总容量", "Label4"},
-                         {"Text2", "三相分补总容量", "Label3"},
-                         {"Text4", "补偿总容量", "Label10"},
-                         {"Text5", "方案允许误差", "Label13"},
-                         {"Text6", "共补C1容量下限", "Label9"},
-                         {"Text7", "共补C1容量上限"},
-                         {"Text8", "分补C1容量下限", "Label25"},
-                         {"Text9", "分补C1容量上限"},
-                         {"ListL", "用户可购买到的电容器容量列表", "Label5"},
-                         {"ListR", "本方案备选电容器容量列表", "Label6"},
-                         {"Text3", "电容器容量", "Label7"},
-                         {"Combo4", "共补C1容量", "Label15"},
-                         {"Combo5", "分补C1容量", "Label16"},
-                         {"Combo10", "预选方案", "Label29"},
-                     });
+    NameInputs(
+        this,
+        {
+            {"Combo1", QT_TRANSLATE_NOOP("Accessibility", "补偿器型号")},
+            {"Combo2", QT_TRANSLATE_NOOP("Accessibility", "共补比例")},
+            {"Combo3", QT_TRANSLATE_NOOP("Accessibility", "分补比例")},
+            {"Text1", QT_TRANSLATE_NOOP("Accessibility", "共补总容量"), "Label4"},
+            {"Text2", QT_TRANSLATE_NOOP("Accessibility", "三相分补总容量"), "Label3"},
+            {"Text4", QT_TRANSLATE_NOOP("Accessibility", "补偿总容量"), "Label10"},
+            {"Text5", QT_TRANSLATE_NOOP("Accessibility", "方案允许误差"), "Label13"},
+            {"Text6", QT_TRANSLATE_NOOP("Accessibility", "共补C1容量下限"), "Label9"},
+            {"Text7", QT_TRANSLATE_NOOP("Accessibility", "共补C1容量上限")},
+            {"Text8", QT_TRANSLATE_NOOP("Accessibility", "分补C1容量下限"), "Label25"},
+            {"Text9", QT_TRANSLATE_NOOP("Accessibility", "分补C1容量上限")},
+            {"ListL", QT_TRANSLATE_NOOP("Accessibility", "用户可购买到的电容器容量列表"), "Label5"},
+            {"ListR", QT_TRANSLATE_NOOP("Accessibility", "本方案备选电容器容量列表"), "Label6"},
+            {"Text3", QT_TRANSLATE_NOOP("Accessibility", "电容器容量"), "Label7"},
+            {"Combo4", QT_TRANSLATE_NOOP("Accessibility", "共补C1容量"), "Label15"},
+            {"Combo5", QT_TRANSLATE_NOOP("Accessibility", "分补C1容量"), "Label16"},
+            {"Combo10", QT_TRANSLATE_NOOP("Accessibility", "预选方案"), "Label29"},
+        });
     NameGroupSettingInputs(this);
 
     connectListEditorAndPanel();
@@ -398,12 +404,13 @@ void WizardWindow::closeEvent(QCloseEvent* event)
 
 void WizardWindow::buildMenus()
 {
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
+    QMenu* tools = menuBar()->addMenu(tr("工具(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));
-    QAction* need = tools->addAction(QStringLiteral("补偿容量计算…"));
+    QAction* need = tools->addAction(tr("补偿容量计算…"));
     need->setObjectName(QStringLiteral("actionCompensationNeed"));
     need->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(need, &QAction::triggered, this, [this] { openCompensationDialog(); });
+    AddLanguageMenu(*menuBar());
 }
 
 void WizardWindow::openCompensationDialog()

@@ -827,7 +827,7 @@ TEST_F(Explorer, TheMenuExportsTheShownSheetAndNothingWhileCollapsed)
     QFile exported(path);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_TRUE(exported.read(5).startsWith("%PDF"));
-    EXPECT_EQ(window->menuBar()->actions().size(), 3);  // 文件, 编辑, 工具
+    EXPECT_EQ(window->menuBar()->actions().size(), 4);  // 文件, 编辑, 工具, 语言/Language
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

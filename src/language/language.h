@@ -1,0 +1,30 @@
+// The language the programs speak: Simplified Chinese, the system's own, unless the user picks
+// English (the 语言/Language menu, remembered) or starts a program with --lang en. The choice is
+// made once at start, before the first window: every window is built in it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace corvana::language {
+
+enum class Language { Chinese, English };
+
+// "zh" or "en", also with a region ("zh_CN", "en-US"); nothing for any other text.
+std::optional<Language> LanguageNamed(const QString& code);
+QString LanguageCode(Language language);
+
+// The value of --lang (as "--lang en" or "--lang=en") among a program's arguments; nothing when
+// the option is missing. `valid` is false when the option is there with no value or one that
+// names no language.
+std::optional<Language> LanguageArgument(const QStringList& arguments, bool* valid = nullptr);
+
+// Makes the language the programs' own for this run: the catalogue of the programs' texts, Qt's
+// own texts (buttons of the boxes, the save dialog) and the default locale. The system's locale
+// plays no part: a user abroad keeps the Chinese the program has always shown until they choose
+// otherwise. False when a catalogue it needs is missing (the texts it covers stay as written).
+bool InstallLanguage(Language language);
+Language CurrentLanguage();
+
+}  // namespace corvana::language
