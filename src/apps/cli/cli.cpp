@@ -4,59 +4,88 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <string>
 
 #include "apps/cli/cli_options.h"
 #include "base/error.h"
+#include "base/translatable.h"
 #include "data/model_catalogue.h"
 
 namespace corvana::cli {
 
 namespace {
 
-const char* const kUsage =
-    "用法: corvana-cli <命令> [选项]\n"
-    "命令:\n"
-    "  models                          列出补偿器型号目录\n"
-    "  generate --model 名称 [选项]    按向导的设置生成并列出方案\n"
-    "      --ratio A:B                 步骤2 自定义比例（1-10）\n"
-    "      --capacities 共补,分补      步骤2 自定义容量\n"
-    "      --total N                   步骤3 补偿总容量\n"
-    "      --error E                   步骤3 方案允许误差（默认 5）\n"
-    "      --yes                       允许误差大于20时继续\n"
-    "      --c1-range 最小-最大,最小-最大  步骤4 C1容量区间（默认 1-45,1-20）\n"
-    "      --common-list A,B,...       步骤4 共补备选容量\n"
-    "      --split-list A,B,...        步骤4 分补备选容量\n"
-    "      --c1 共补,分补              步骤5 用户C1容量（仅自定义列表）\n"
-    "      --coding 共补,分补          步骤6 用户输出编码（序号 0-10 或 1:2:4:8:8）\n"
-    "      --loops 共补,分补           步骤7 用户输出回路\n"
-    "      --units 主机,副机1,副机2    步骤7 主副机回路\n"
-    "      --system-loops              步骤7 系统推荐回路（仅自定义列表）\n"
-    "      --records                   输出方案记录而非列表文字\n"
-    "  sheet --model 名称 --record 记录 (--out 文件 | --ops) [选项]\n"
-    "                                  绘制方案图：--out 写入 .bmp 或 .png（位图），\n"
-    "                                  .pdf（矢量，A4 全部页）或 .svg（矢量）；\n"
-    "                                  --ops 输出绘图操作\n"
-    "      --units 主机,副机1,副机2    主副机回路（默认 0,0,0）\n"
-    "      --explorer                  按浏览窗口（Corvana - 2）的样式绘制\n"
-    "  need (--p KW | --s KVA | --voltage V --current A) --pf COS1 --target COS2\n"
-    "                                  所需补偿容量：由有功功率、视在功率或电压与电流，\n"
-    "                                  补偿前功率因数与目标功率因数算出\n"
-    "      --installed KVAR            已装补偿容量：给出装设后的功率因数\n"
-    "      --json                      以 JSON 输出\n"
-    "  report --model 名称 --record 记录 [选项]\n"
-    "                                  方案报告：各路容量、电流、熔断器、C/k、投切级数、\n"
-    "                                  材料清单\n"
-    "      --units 主机,副机1,副机2    主副机回路（默认 0,0,0）\n"
-    "      --voltage V                 电网电压（默认 400）\n"
-    "      --frequency HZ              电网频率（默认 50）\n"
-    "      --rated-voltage V           电容器额定电压（默认同电网电压）\n"
-    "      --rated-frequency HZ        电容器额定频率（默认同电网频率）\n"
-    "      --detuning PERCENT          电抗率（默认 0，无电抗器）\n"
-    "      --ct 一次/二次              电流互感器，如 500/5（给出 C/k）\n"
-    "      --format text|csv|json      输出文字、材料清单 CSV 或 JSON（默认 text）\n"
-    "通用选项（可写在命令之前或之后）:\n"
-    "  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）\n"
-    "  --version                       显示版本\n";
+// One marked text a line: the edge translates what it prints line by line, so a line is the
+// unit a translator sees and aligns.
+constexpr const char* kUsageLines[] = {
+    QT_TRANSLATE_NOOP("Cli", "用法: corvana-cli <命令> [选项]"),
+    QT_TRANSLATE_NOOP("Cli", "命令:"),
+    QT_TRANSLATE_NOOP("Cli", "  models                          列出补偿器型号目录"),
+    QT_TRANSLATE_NOOP("Cli", "  generate --model 名称 [选项]    按向导的设置生成并列出方案"),
+    QT_TRANSLATE_NOOP("Cli", "      --ratio A:B                 步骤2 自定义比例（1-10）"),
+    QT_TRANSLATE_NOOP("Cli", "      --capacities 共补,分补      步骤2 自定义容量"),
+    QT_TRANSLATE_NOOP("Cli", "      --total N                   步骤3 补偿总容量"),
+    QT_TRANSLATE_NOOP("Cli", "      --error E                   步骤3 方案允许误差（默认 5）"),
+    QT_TRANSLATE_NOOP("Cli", "      --yes                       允许误差大于20时继续"),
+    QT_TRANSLATE_NOOP("Cli",
+                      "      --c1-range 最小-最大,最小-最大  步骤4 C1容量区间（默认 1-45,1-20）"),
+    QT_TRANSLATE_NOOP("Cli", "      --common-list A,B,...       步骤4 共补备选容量"),
+    QT_TRANSLATE_NOOP("Cli", "      --split-list A,B,...        步骤4 分补备选容量"),
+    QT_TRANSLATE_NOOP("Cli", "      --c1 共补,分补              步骤5 用户C1容量（仅自定义列表）"),
+    QT_TRANSLATE_NOOP(
+        "Cli", "      --coding 共补,分补          步骤6 用户输出编码（序号 0-10 或 1:2:4:8:8）"),
+    QT_TRANSLATE_NOOP("Cli", "      --loops 共补,分补           步骤7 用户输出回路"),
+    QT_TRANSLATE_NOOP("Cli", "      --units 主机,副机1,副机2    步骤7 主副机回路"),
+    QT_TRANSLATE_NOOP("Cli",
+                      "      --system-loops              步骤7 系统推荐回路（仅自定义列表）"),
+    QT_TRANSLATE_NOOP("Cli", "      --records                   输出方案记录而非列表文字"),
+    QT_TRANSLATE_NOOP("Cli", "  sheet --model 名称 --record 记录 (--out 文件 | --ops) [选项]"),
+    QT_TRANSLATE_NOOP(
+        "Cli", "                                  绘制方案图：--out 写入 .bmp 或 .png（位图），"),
+    QT_TRANSLATE_NOOP("Cli",
+                      "                                  .pdf（矢量，A4 全部页）或 .svg（矢量）；"),
+    QT_TRANSLATE_NOOP("Cli", "                                  --ops 输出绘图操作"),
+    QT_TRANSLATE_NOOP("Cli", "      --units 主机,副机1,副机2    主副机回路（默认 0,0,0）"),
+    QT_TRANSLATE_NOOP("Cli",
+                      "      --explorer                  按浏览窗口（Corvana - 2）的样式绘制"),
+    QT_TRANSLATE_NOOP(
+        "Cli", "  need (--p KW | --s KVA | --voltage V --current A) --pf COS1 --target COS2"),
+    QT_TRANSLATE_NOOP(
+        "Cli",
+        "                                  所需补偿容量：由有功功率、视在功率或电压与电流，"),
+    QT_TRANSLATE_NOOP("Cli", "                                  补偿前功率因数与目标功率因数算出"),
+    QT_TRANSLATE_NOOP("Cli",
+                      "      --installed KVAR            已装补偿容量：给出装设后的功率因数"),
+    QT_TRANSLATE_NOOP("Cli", "      --json                      以 JSON 输出"),
+    QT_TRANSLATE_NOOP("Cli", "  report --model 名称 --record 记录 [选项]"),
+    QT_TRANSLATE_NOOP(
+        "Cli",
+        "                                  方案报告：各路容量、电流、熔断器、C/k、投切级数、"),
+    QT_TRANSLATE_NOOP("Cli", "                                  材料清单"),
+    QT_TRANSLATE_NOOP("Cli", "      --units 主机,副机1,副机2    主副机回路（默认 0,0,0）"),
+    QT_TRANSLATE_NOOP("Cli", "      --voltage V                 电网电压（默认 400）"),
+    QT_TRANSLATE_NOOP("Cli", "      --frequency HZ              电网频率（默认 50）"),
+    QT_TRANSLATE_NOOP("Cli", "      --rated-voltage V           电容器额定电压（默认同电网电压）"),
+    QT_TRANSLATE_NOOP("Cli", "      --rated-frequency HZ        电容器额定频率（默认同电网频率）"),
+    QT_TRANSLATE_NOOP("Cli", "      --detuning PERCENT          电抗率（默认 0，无电抗器）"),
+    QT_TRANSLATE_NOOP("Cli", "      --ct 一次/二次              电流互感器，如 500/5（给出 C/k）"),
+    QT_TRANSLATE_NOOP(
+        "Cli", "      --format text|csv|json      输出文字、材料清单 CSV 或 JSON（默认 text）"),
+    QT_TRANSLATE_NOOP("Cli", "通用选项（可写在命令之前或之后）:"),
+    QT_TRANSLATE_NOOP(
+        "Cli", "  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）"),
+    QT_TRANSLATE_NOOP("Cli", "  --version                       显示版本"),
+};
+
+std::string usage()
+{
+    std::string text;
+    for (const char* line : kUsageLines)
+        text.append(line).append(1, '\n');
+    return text;
+}
+
+constexpr const char* kMissingValue = QT_TRANSLATE_NOOP("Cli", "选项 %1 缺少参数值");
 
 struct Command {
     std::set<std::string> valueOptions;  // "--data" and friends, each followed by a value
@@ -73,14 +102,15 @@ Options parseOptions(const std::vector<std::string>& args, const Command& comman
         const std::string& arg = args[i];
         if (command.valueOptions.count(arg) != 0) {
             if (i + 1 >= args.size())
-                throw BadCommandLine{"选项 " + arg + " 缺少参数值"};
+                throw BadCommandLine{base::FillText(kMissingValue, {arg})};
             if (!options.values.emplace(arg, args[i + 1]).second)
-                throw BadCommandLine{"选项 " + arg + " 重复"};
+                throw BadCommandLine{
+                    base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 %1 重复"), {arg})};
             ++i;
         } else if (command.flagOptions.count(arg) != 0) {
             options.flags.insert(arg);
         } else {
-            throw BadCommandLine{"未知的参数: " + arg};
+            throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "未知的参数: %1"), {arg})};
         }
     }
     return options;
@@ -145,7 +175,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
     std::size_t at = 0;
     for (; at < args.size() && args[at] == "--data"; at += 2) {
         if (at + 1 >= args.size()) {
-            err << "选项 --data 缺少参数值\n" << kUsage;
+            err << base::FillText(kMissingValue, {"--data"}) << '\n' << usage();
             return kBadCommandLine;
         }
         globals.insert(globals.end(), {args[at], args[at + 1]});
@@ -155,7 +185,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
         return kSuccess;
     }
     if (at == args.size() || args[at] == "--help" || args[at] == "-h") {
-        (at == args.size() ? err : out) << kUsage;
+        (at == args.size() ? err : out) << usage();
         return at == args.size() ? kBadCommandLine : kSuccess;
     }
     commandLine.push_back(args[at]);
@@ -164,14 +194,15 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
 
     const auto command = commands().find(commandLine[0]);
     if (command == commands().end()) {
-        err << "未知的命令: " << commandLine[0] << '\n' << kUsage;
+        err << base::FillText(QT_TRANSLATE_NOOP("Cli", "未知的命令: %1"), {commandLine[0]}) << '\n'
+            << usage();
         return kBadCommandLine;
     }
     Options options;
     try {
         options = parseOptions(commandLine, command->second);
     } catch (const BadCommandLine& bad) {
-        err << bad.reason << '\n' << kUsage;
+        err << bad.reason << '\n' << usage();
         return kBadCommandLine;
     }
     const auto data = options.values.find("--data");

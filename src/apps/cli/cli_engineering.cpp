@@ -11,6 +11,7 @@
 #include "apps/cli/cli_options.h"
 #include "base/error.h"
 #include "base/text_util.h"
+#include "base/translatable.h"
 #include "engineering/compensation_need.h"
 #include "engineering/report_sections.h"
 #include "engineering/scheme_report.h"
@@ -21,17 +22,23 @@ namespace {
 
 using engineering::ReportNumber;
 
-// A decimal number as the option gives it; anything else is a bad command line.
-double numberOption(const Options& options, const std::string& name)
+// A decimal number as written; anything else is a bad command line naming the option, or the
+// part of one, that held the text.
+double number(const std::string& text, const std::string& name)
 {
-    const std::string& text = options.value(name);
     const char* begin = text.c_str();
     char* end = nullptr;
     const double value = std::strtod(begin, &end);
     if (text.empty() || end != begin + text.size() || !std::isfinite(value) ||
         text.find_first_of("xXpPnN") != std::string::npos)
-        throw BadCommandLine{"选项 " + name + " 须为数值: " + text};
+        throw BadCommandLine{
+            base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 %1 须为数值: %2"), {name, text})};
     return value;
+}
+
+double numberOption(const Options& options, const std::string& name)
+{
+    return number(options.value(name), name);
 }
 
 std::optional<double> optionalNumber(const Options& options, const std::string& name)
@@ -159,14 +166,15 @@ engineering::SiteConditions siteOptions(const Options& options)
     site.detuningPercent = optionalNumber(options, "--detuning").value_or(0.0);
     if (options.has("--ct")) {
         const std::vector<std::string> parts = base::splitText(options.value("--ct"), "/");
-        Options ratio;
         if (parts.size() != 2)
-            throw BadCommandLine{"选项 --ct 的格式应为 一次电流/二次电流，如 500/5"};
-        ratio.values = {{"--ct 一次电流", parts[0]}, {"--ct 二次电流", parts[1]}};
-        const double primary = numberOption(ratio, "--ct 一次电流");
-        const double secondary = numberOption(ratio, "--ct 二次电流");
+            throw BadCommandLine{
+                QT_TRANSLATE_NOOP("Cli", "选项 --ct 的格式应为 一次电流/二次电流，如 500/5")};
+        const double primary = number(parts[0], QT_TRANSLATE_NOOP("Cli", "--ct 一次电流"));
+        const double secondary = number(parts[1], QT_TRANSLATE_NOOP("Cli", "--ct 二次电流"));
         if (!(primary > 0.0 && secondary > 0.0))
-            throw BadCommandLine{"电流互感器的一次与二次电流须大于 0: " + options.value("--ct")};
+            throw BadCommandLine{
+                base::FillText(QT_TRANSLATE_NOOP("Cli", "电流互感器的一次与二次电流须大于 0: %1"),
+                               {options.value("--ct")})};
         site.ctRatio = primary / secondary;
     }
     refusingBadValues([&] {
@@ -181,7 +189,7 @@ engineering::SiteConditions siteOptions(const Options& options)
 int RunNeed(const Options& options, const std::string&, std::ostream& out, std::ostream&)
 {
     if (!options.has("--pf") || !options.has("--target"))
-        throw BadCommandLine{"缺少选项 --pf 或 --target"};
+        throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "缺少选项 --pf 或 --target")};
     engineering::LoadInput load;
     load.activePowerKw = optionalNumber(options, "--p");
     load.apparentPowerKva = optionalNumber(options, "--s");
@@ -204,20 +212,40 @@ int RunNeed(const Options& options, const std::string&, std::ostream& out, std::
             << ",\"current_after_a\":" << json(need.currentAfterA) << "}\n";
         return kSuccess;
     }
-    out << "有功功率 P：" << ReportNumber(need.activePowerKw) << " kW\n"
-        << "视在功率 S：" << ReportNumber(need.apparentPowerKva) << " kVA\n"
-        << "无功功率 Q：" << ReportNumber(need.reactivePowerKvar) << " kvar\n";
-    if (need.targetAlreadyMet)
-        out << "所需补偿容量 Qc：0 kvar（功率因数已达到目标，无需补偿）\n";
-    else
-        out << "所需补偿容量 Qc：" << ReportNumber(need.requiredKvar) << " kvar（取整 "
-            << ReportNumber(need.requiredRoundedKvar, 0) << " kvar）\n";
-    out << (load.installedKvar ? "装设 " + ReportNumber(*load.installedKvar) + " kvar 后功率因数："
-                               : std::string("补偿后功率因数："))
-        << ReportNumber(need.powerFactorAfter, 4) << (need.leading ? "（超前，过补偿）" : "")
+    using base::FillText;
+    out << FillText(QT_TRANSLATE_NOOP("Cli", "有功功率 P：%1 kW"),
+                    {ReportNumber(need.activePowerKw)})
+        << '\n'
+        << FillText(QT_TRANSLATE_NOOP("Cli", "视在功率 S：%1 kVA"),
+                    {ReportNumber(need.apparentPowerKva)})
+        << '\n'
+        << FillText(QT_TRANSLATE_NOOP("Cli", "无功功率 Q：%1 kvar"),
+                    {ReportNumber(need.reactivePowerKvar)})
         << '\n';
+    if (need.targetAlreadyMet)
+        out << QT_TRANSLATE_NOOP("Cli", "所需补偿容量 Qc：0 kvar（功率因数已达到目标，无需补偿）")
+            << '\n';
+    else
+        out << FillText(
+                   QT_TRANSLATE_NOOP("Cli", "所需补偿容量 Qc：%1 kvar（取整 %2 kvar）"),
+                   {ReportNumber(need.requiredKvar), ReportNumber(need.requiredRoundedKvar, 0)})
+            << '\n';
+    const std::string powerFactor = ReportNumber(need.powerFactorAfter, 4);
+    if (load.installedKvar)
+        out << FillText(
+            need.leading ? QT_TRANSLATE_NOOP("Cli", "装设 %1 kvar 后功率因数：%2（超前，过补偿）")
+                         : QT_TRANSLATE_NOOP("Cli", "装设 %1 kvar 后功率因数：%2"),
+            {ReportNumber(*load.installedKvar), powerFactor});
+    else
+        out << FillText(need.leading
+                            ? QT_TRANSLATE_NOOP("Cli", "补偿后功率因数：%1（超前，过补偿）")
+                            : QT_TRANSLATE_NOOP("Cli", "补偿后功率因数：%1"),
+                        {powerFactor});
+    out << '\n';
     if (need.currentAfterA)
-        out << "补偿后电流：" << ReportNumber(*need.currentAfterA) << " A\n";
+        out << FillText(QT_TRANSLATE_NOOP("Cli", "补偿后电流：%1 A"),
+                        {ReportNumber(*need.currentAfterA)})
+            << '\n';
     return kSuccess;
 }
 
@@ -225,10 +253,11 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
               std::ostream&)
 {
     if (!options.has("--model") || !options.has("--record"))
-        throw BadCommandLine{"缺少选项 --model 或 --record"};
+        throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "缺少选项 --model 或 --record")};
     const std::string format = options.has("--format") ? options.value("--format") : "text";
     if (format != "text" && format != "csv" && format != "json")
-        throw BadCommandLine{"选项 --format 须为 text、csv 或 json: " + format};
+        throw BadCommandLine{base::FillText(
+            QT_TRANSLATE_NOOP("Cli", "选项 --format 须为 text、csv 或 json: %1"), {format})};
     const engineering::SiteConditions site = siteOptions(options);
     const sheet::SheetInputs inputs = SheetInputsFromOptions(options, programFolder);
     const engineering::SchemeReport report =
@@ -238,7 +267,9 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
     else if (format == "csv")
         out << engineering::BomCsv(report);
     else
-        out << "方案报告：" << inputs.context.modelName << "  " << inputs.record << "\n\n"
+        out << base::FillText(QT_TRANSLATE_NOOP("Cli", "方案报告：%1  %2"),
+                              {inputs.context.modelName, inputs.record})
+            << "\n\n"
             << engineering::ReportText(engineering::ReportSections(report));
     return kSuccess;
 }

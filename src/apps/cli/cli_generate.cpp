@@ -10,6 +10,7 @@
 #include "base/dialogs.h"
 #include "base/error.h"
 #include "base/text_util.h"
+#include "base/translatable.h"
 #include "engine/coding_table.h"
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
@@ -51,7 +52,8 @@ public:
     {
         const engine::ComboControl& box = m_form.combo(id);
         if (!box.enabled)
-            throw BadCommandLine{what + " 当前不可设置"};
+            throw BadCommandLine{
+                base::FillText(QT_TRANSLATE_NOOP("Cli", "%1 当前不可设置"), {what})};
         const auto entry = std::find(box.items.begin(), box.items.end(), value);
         if (entry == box.items.end()) {
             m_form.typeComboText(id, value);
@@ -64,7 +66,7 @@ public:
     {
         const engine::ComboControl& box = m_form.combo(id);
         if (!box.enabled || index < 0 || index >= static_cast<int>(box.items.size()))
-            throw BadCommandLine{what + " 无法选择"};
+            throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "%1 无法选择"), {what})};
         m_form.userPick(id, index);
     }
 
@@ -76,12 +78,14 @@ public:
               const std::string& option)
     {
         if (!m_form.text(box).enabled)
-            throw BadCommandLine{what + " 当前不可输入"};
+            throw BadCommandLine{
+                base::FillText(QT_TRANSLATE_NOOP("Cli", "%1 当前不可输入"), {what})};
         m_form.setText(box, "");
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (!m_form.keyPressed(box, keys[i]))
-                throw BadCommandLine{"选项 " + option + " 的值 " + keys +
-                                     " 含有输入框不接受的字符“" + characterAt(keys, i) + "”"};
+                throw BadCommandLine{base::FillText(
+                    QT_TRANSLATE_NOOP("Cli", "选项 %1 的值 %2 含有输入框不接受的字符“%3”"),
+                    {option, keys, characterAt(keys, i)})};
             m_form.setText(box, m_form.text(box).text + keys[i]);
             m_form.keyReleased(box);
         }
@@ -97,7 +101,8 @@ std::vector<std::string> pair(const Options& options, const std::string& name, c
     std::vector<std::string> parts =
         base::splitText(options.value(name), std::string(1, separator));
     if (parts.size() != count)
-        throw BadCommandLine{"选项 " + name + " 的格式不正确: " + options.value(name)};
+        throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 %1 的格式不正确: %2"),
+                                            {name, options.value(name)})};
     return parts;
 }
 
@@ -112,7 +117,7 @@ int codingIndex(const std::string& text)
         if (index < engine::kCodingCount)
             return index;
     }
-    throw BadCommandLine{"未知的输出编码: " + text};
+    throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "未知的输出编码: %1"), {text})};
 }
 
 // The candidate capacities of one side, copied from the purchasable list as a user would: an
@@ -122,24 +127,30 @@ void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& li
 {
     if (list.empty())
         return;
-    const std::string prefix = common ? engine::kCommonPrefix : engine::kSplitPrefix;
     for (const std::string& capacity : base::splitText(list, ",")) {
-        const std::string entry = prefix + capacity;
+        const std::string entry =
+            base::FillText(common ? engine::kCommonEntry : engine::kSplitEntry, {capacity});
         auto position = [&] {
             const auto& items = form.controls.listL.items;
             return std::find(items.begin(), items.end(), entry) - items.begin();
         };
         if (position() == static_cast<long>(form.controls.listL.items.size())) {
-            user.select(common ? OptionId::Opt41 : OptionId::Opt42, "无法添加自定义容量");
-            user.type(TextId::Text3, capacity, "电容器容量", option);
+            user.select(common ? OptionId::Opt41 : OptionId::Opt42,
+                        QT_TRANSLATE_NOOP("Cli", "无法添加自定义容量"));
+            user.type(TextId::Text3, capacity, QT_TRANSLATE_NOOP("Cli", "电容器容量"), option);
             const std::size_t before = dialogs.shown.size();
             form.clickAddCustom();
             if (position() == static_cast<long>(form.controls.listL.items.size())) {
-                std::string why = "无法将 " + capacity + " 添加到可购买的" +
-                                  (common ? "共补" : "分补") + "容量中";
+                // The box the form showed says why, when it showed one.
                 if (dialogs.shown.size() > before)
-                    why += ": " + dialogs.shown.back().text;
-                throw BadCommandLine{why};
+                    throw BadCommandLine{base::FillText(
+                        common ? QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的共补容量中: %2")
+                               : QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的分补容量中: %2"),
+                        {capacity, dialogs.shown.back().text})};
+                throw BadCommandLine{base::FillText(
+                    common ? QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的共补容量中")
+                           : QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的分补容量中"),
+                    {capacity})};
             }
         }
         form.selectPurchasable(static_cast<int>(position()));
@@ -150,7 +161,8 @@ void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& li
 void exclusive(const Options& options, const std::string& a, const std::string& b)
 {
     if (options.has(a) && options.has(b))
-        throw BadCommandLine{"选项 " + a + " 与 " + b + " 不能同时使用"};
+        throw BadCommandLine{
+            base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 %1 与 %2 不能同时使用"), {a, b})};
 }
 
 }  // namespace
@@ -159,18 +171,19 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
                 std::ostream& err)
 {
     if (!options.has("--model"))
-        throw BadCommandLine{"缺少选项 --model"};
+        throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "缺少选项 --model")};
     exclusive(options, "--ratio", "--capacities");
     exclusive(options, "--capacities", "--total");
     const bool customList = options.has("--common-list") || options.has("--split-list");
     if (customList && options.has("--c1-range"))
-        throw BadCommandLine{
-            "选项 --c1-range 只用于系统推荐的C1容量区间，不能与自定义列表同时使用"};
+        throw BadCommandLine{QT_TRANSLATE_NOOP(
+            "Cli", "选项 --c1-range 只用于系统推荐的C1容量区间，不能与自定义列表同时使用")};
     if (!customList && options.has("--c1"))
-        throw BadCommandLine{"选项 --c1 只能与自定义列表（--common-list / --split-list）同时使用"};
+        throw BadCommandLine{QT_TRANSLATE_NOOP(
+            "Cli", "选项 --c1 只能与自定义列表（--common-list / --split-list）同时使用")};
     if (!customList && options.has("--system-loops"))
-        throw BadCommandLine{
-            "选项 --system-loops 只能与自定义列表（--common-list / --split-list）同时使用"};
+        throw BadCommandLine{QT_TRANSLATE_NOOP(
+            "Cli", "选项 --system-loops 只能与自定义列表（--common-list / --split-list）同时使用")};
     exclusive(options, "--system-loops", "--loops");
     exclusive(options, "--system-loops", "--units");
 
@@ -187,41 +200,48 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     const auto& models = form.controls.combo1.items;
     const auto model = std::find(models.begin(), models.end(), options.value("--model"));
     if (model == models.end())
-        throw BadCommandLine{"型号目录中没有该型号: " + options.value("--model")};
+        throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "型号目录中没有该型号: %1"),
+                                            {options.value("--model")})};
     form.userPick(ComboId::Combo1, static_cast<int>(model - models.begin()));
     const bool commonOnly = form.state.commonOnly;
 
     // Step 2.
     if (options.has("--ratio")) {
-        user.select(OptionId::Opt12, "该型号仅支持共补，不能设置共补与分补的比例");
+        user.select(OptionId::Opt12,
+                    QT_TRANSLATE_NOOP("Cli", "该型号仅支持共补，不能设置共补与分补的比例"));
         const std::vector<std::string> parts = pair(options, "--ratio", ':', 2);
         const std::vector<std::string>& items = form.controls.combo2.items;
         for (std::size_t side = 0; side < 2; ++side) {
             const auto at = std::find(items.begin(), items.end(), parts[side]);
             if (at == items.end())
-                throw BadCommandLine{"比例的两部分都必须为 1 到 10: " + options.value("--ratio")};
+                throw BadCommandLine{
+                    base::FillText(QT_TRANSLATE_NOOP("Cli", "比例的两部分都必须为 1 到 10: %1"),
+                                   {options.value("--ratio")})};
             user.pickIndex(side == 0 ? ComboId::Combo2 : ComboId::Combo3,
-                           static_cast<int>(at - items.begin()), "比例");
+                           static_cast<int>(at - items.begin()), QT_TRANSLATE_NOOP("Cli", "比例"));
         }
     }
     if (options.has("--capacities")) {
         const std::vector<std::string> parts = pair(options, "--capacities", ',', 2);
-        user.select(OptionId::Opt13, "无法选择自定义容量");
-        user.type(TextId::Text1, parts[0], "共补总容量", "--capacities");
+        user.select(OptionId::Opt13, QT_TRANSLATE_NOOP("Cli", "无法选择自定义容量"));
+        user.type(TextId::Text1, parts[0], QT_TRANSLATE_NOOP("Cli", "共补总容量"), "--capacities");
         if (!commonOnly)
-            user.type(TextId::Text2, parts[1], "分补总容量", "--capacities");
+            user.type(TextId::Text2, parts[1], QT_TRANSLATE_NOOP("Cli", "分补总容量"),
+                      "--capacities");
     }
 
     // Step 3.
     if (options.has("--total"))
         user.type(TextId::Text4, options.value("--total"),
-                  "补偿总容量（该型号仅支持共补，请用 --capacities）", "--total");
+                  QT_TRANSLATE_NOOP("Cli", "补偿总容量（该型号仅支持共补，请用 --capacities）"),
+                  "--total");
     if (options.has("--error"))
-        user.type(TextId::Text5, options.value("--error"), "方案允许误差", "--error");
+        user.type(TextId::Text5, options.value("--error"), QT_TRANSLATE_NOOP("Cli", "方案允许误差"),
+                  "--error");
 
     // Step 4.
     if (customList) {
-        user.select(OptionId::Opt422, "无法选择自定义列表");
+        user.select(OptionId::Opt422, QT_TRANSLATE_NOOP("Cli", "无法选择自定义列表"));
         if (options.has("--common-list"))
             buildCandidates(form, user, options.value("--common-list"), true, "--common-list",
                             dialogs);
@@ -237,21 +257,24 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
         for (std::size_t side = 0; side < 2; ++side) {
             const std::vector<std::string> bounds = base::splitText(ranges[side], "-");
             if (bounds.size() != 2)
-                throw BadCommandLine{"C1容量区间的格式应为 最小-最大: " + ranges[side]};
+                throw BadCommandLine{
+                    base::FillText(QT_TRANSLATE_NOOP("Cli", "C1容量区间的格式应为 最小-最大: %1"),
+                                   {ranges[side]})};
             if (side == 1 && commonOnly)
                 break;
-            user.type(boxes[side * 2], bounds[0], "C1容量区间", "--c1-range");
-            user.type(boxes[side * 2 + 1], bounds[1], "C1容量区间", "--c1-range");
+            const char* const what = QT_TRANSLATE_NOOP("Cli", "C1容量区间");
+            user.type(boxes[side * 2], bounds[0], what, "--c1-range");
+            user.type(boxes[side * 2 + 1], bounds[1], what, "--c1-range");
         }
     }
 
     // Step 5.
     if (options.has("--c1")) {
         const std::vector<std::string> parts = pair(options, "--c1", ',', 2);
-        user.select(OptionId::Opt52, "无法选择用户自定义C1容量");
-        user.choose(ComboId::Combo4, parts[0], "共补C1容量");
+        user.select(OptionId::Opt52, QT_TRANSLATE_NOOP("Cli", "无法选择用户自定义C1容量"));
+        user.choose(ComboId::Combo4, parts[0], QT_TRANSLATE_NOOP("Cli", "共补C1容量"));
         if (!commonOnly)
-            user.choose(ComboId::Combo5, parts[1], "分补C1容量");
+            user.choose(ComboId::Combo5, parts[1], QT_TRANSLATE_NOOP("Cli", "分补C1容量"));
     }
 
     // Step 6.
@@ -259,28 +282,28 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
         const std::vector<std::string> parts = pair(options, "--coding", ',', 2);
         const int common = codingIndex(parts[0]);
         const int split = codingIndex(parts[1]);
-        user.select(OptionId::Opt62, "无法选择用户自定义输出编码");
-        user.pickIndex(ComboId::Combo6, common, "共补输出编码");
+        user.select(OptionId::Opt62, QT_TRANSLATE_NOOP("Cli", "无法选择用户自定义输出编码"));
+        user.pickIndex(ComboId::Combo6, common, QT_TRANSLATE_NOOP("Cli", "共补输出编码"));
         if (!commonOnly)
-            user.pickIndex(ComboId::Combo7, split, "分补输出编码");
+            user.pickIndex(ComboId::Combo7, split, QT_TRANSLATE_NOOP("Cli", "分补输出编码"));
     }
 
     // Step 7.
     if (options.has("--system-loops"))
-        user.select(OptionId::Opt71, "无法选择系统推荐回路");
+        user.select(OptionId::Opt71, QT_TRANSLATE_NOOP("Cli", "无法选择系统推荐回路"));
     if (options.has("--loops")) {
         const std::vector<std::string> parts = pair(options, "--loops", ',', 2);
-        user.choose(ComboId::Combo8, parts[0], "共补输出回路");
+        user.choose(ComboId::Combo8, parts[0], QT_TRANSLATE_NOOP("Cli", "共补输出回路"));
         if (!commonOnly)
-            user.choose(ComboId::Combo9, parts[1], "分补输出回路");
+            user.choose(ComboId::Combo9, parts[1], QT_TRANSLATE_NOOP("Cli", "分补输出回路"));
     }
     if (options.has("--units")) {
         if (!form.controls.masterArrangement)
-            throw BadCommandLine{"该型号没有副机，不能设置主副机回路"};
+            throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "该型号没有副机，不能设置主副机回路")};
         const std::vector<std::string> parts = pair(options, "--units", ',', 3);
-        user.choose(ComboId::Combo11, parts[0], "主机回路");
-        user.choose(ComboId::Combo12, parts[1], "副机1回路");
-        user.choose(ComboId::Combo13, parts[2], "副机2回路");
+        user.choose(ComboId::Combo11, parts[0], QT_TRANSLATE_NOOP("Cli", "主机回路"));
+        user.choose(ComboId::Combo12, parts[1], QT_TRANSLATE_NOOP("Cli", "副机1回路"));
+        user.choose(ComboId::Combo13, parts[2], QT_TRANSLATE_NOOP("Cli", "副机2回路"));
     }
 
     // Step 8: the generate button.

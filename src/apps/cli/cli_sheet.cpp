@@ -11,6 +11,7 @@
 #include "base/error.h"
 #include "base/number_text.h"
 #include "base/text_util.h"
+#include "base/translatable.h"
 #include "data/model_catalogue.h"
 #include "engine/scheme_params.h"
 #include "sheet/draw_pic.h"
@@ -48,7 +49,8 @@ sheet::SheetInputs SheetInputsFromOptions(const Options& options, const std::str
     while (position < catalogue.size() && catalogue[position] != name)
         ++position;
     if (position == catalogue.size())
-        throw BadCommandLine{"型号目录中没有该型号: " + name};
+        throw BadCommandLine{
+            base::FillText(QT_TRANSLATE_NOOP("Cli", "型号目录中没有该型号: %1"), {name})};
     const data::ModelSpec model =
         data::LoadModelSpec(programFolder, static_cast<base::Int16>(position), name);
 
@@ -60,16 +62,19 @@ sheet::SheetInputs SheetInputsFromOptions(const Options& options, const std::str
     inputs.context.commonOutputsFirst = model.commonOutputsFirst;
     if (options.has("--units")) {
         if (!model.hasSlaveUnits)
-            throw BadCommandLine{"该型号没有副机，不能设置主副机回路"};
+            throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "该型号没有副机，不能设置主副机回路")};
         const std::vector<std::string> units = base::splitText(options.value("--units"), ",");
         if (units.size() != 3)
-            throw BadCommandLine{"选项 --units 的格式应为 主机,副机1,副机2"};
+            throw BadCommandLine{
+                QT_TRANSLATE_NOOP("Cli", "选项 --units 的格式应为 主机,副机1,副机2")};
         try {
             inputs.context.masterLoops = base::textToInt16(units[0]);
             inputs.context.slave1Loops = base::textToInt16(units[1]);
             inputs.context.slave2Loops = base::textToInt16(units[2]);
         } catch (const base::Error&) {
-            throw BadCommandLine{"选项 --units 的回路数必须为整数: " + options.value("--units")};
+            throw BadCommandLine{
+                base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 --units 的回路数必须为整数: %1"),
+                               {options.value("--units")})};
         }
     }
     // A record that does not parse is left to the drawing, which reports it as its error.
@@ -89,9 +94,9 @@ int RunSheet(const Options& options, const std::string& programFolder, std::ostr
              std::ostream& err)
 {
     if (!options.has("--model") || !options.has("--record"))
-        throw BadCommandLine{"缺少选项 --model 或 --record"};
+        throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "缺少选项 --model 或 --record")};
     if (options.has("--out") == options.has("--ops"))
-        throw BadCommandLine{"请给出 --out 文件 或 --ops 之一"};
+        throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "请给出 --out 文件 或 --ops 之一")};
     const sheet::SheetVariant variant =
         options.has("--explorer") ? sheet::SheetVariant::Explorer : sheet::SheetVariant::Details;
     const sheet::SheetInputs inputs = SheetInputsFromOptions(options, programFolder);

@@ -5,6 +5,7 @@
 
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_options.h"
+#include "base/translatable.h"
 #include "data/program_folder.h"
 #include "render/raster_canvas.h"
 #include "render/sheet_document.h"
@@ -27,7 +28,8 @@ FileType fileTypeOf(const QString& path)
     for (const auto& [ending, type] : endings)
         if (path.endsWith(QString::fromLatin1(ending), Qt::CaseInsensitive))
             return type;
-    throw BadCommandLine{"--out 的文件名须以 .bmp、.png、.pdf 或 .svg 结尾"};
+    throw BadCommandLine{
+        QT_TRANSLATE_NOOP("Cli", "--out 的文件名须以 .bmp、.png、.pdf 或 .svg 结尾")};
 }
 
 }  // namespace

@@ -1,0 +1,1750 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>共补输出编码</source>
+        <translation>Common output coding</translation>
+    </message>
+    <message>
+        <source>分补输出编码</source>
+        <translation>Split output coding</translation>
+    </message>
+    <message>
+        <source>共补输出回路</source>
+        <translation>Common output loops</translation>
+    </message>
+    <message>
+        <source>分补输出回路</source>
+        <translation>Split output loops</translation>
+    </message>
+    <message>
+        <source>主机回路</source>
+        <translation>Master unit loops</translation>
+    </message>
+    <message>
+        <source>副机1回路</source>
+        <translation>Slave unit 1 loops</translation>
+    </message>
+    <message>
+        <source>副机2回路</source>
+        <translation>Slave unit 2 loops</translation>
+    </message>
+    <message>
+        <source>补偿器型号</source>
+        <translation>Controller model</translation>
+    </message>
+    <message>
+        <source>共补C1容量</source>
+        <translation>Common C1 capacity</translation>
+    </message>
+    <message>
+        <source>分补C1容量</source>
+        <translation>Split C1 capacity</translation>
+    </message>
+    <message>
+        <source>总容量</source>
+        <translation>Total capacity</translation>
+    </message>
+    <message>
+        <source>共补容量</source>
+        <translation>Common capacity</translation>
+    </message>
+    <message>
+        <source>分补容量</source>
+        <translation>Split capacity</translation>
+    </message>
+    <message>
+        <source>共补比例</source>
+        <translation>Common ratio</translation>
+    </message>
+    <message>
+        <source>分补比例</source>
+        <translation>Split ratio</translation>
+    </message>
+    <message>
+        <source>共补总容量</source>
+        <translation>Common total</translation>
+    </message>
+    <message>
+        <source>三相分补总容量</source>
+        <translation>Split total (3 phases)</translation>
+    </message>
+    <message>
+        <source>补偿总容量</source>
+        <translation>Total compensation</translation>
+    </message>
+    <message>
+        <source>方案允许误差</source>
+        <translation>Allowed error</translation>
+    </message>
+    <message>
+        <source>共补C1容量下限</source>
+        <translation>Common C1 capacity minimum</translation>
+    </message>
+    <message>
+        <source>共补C1容量上限</source>
+        <translation>Common C1 capacity maximum</translation>
+    </message>
+    <message>
+        <source>分补C1容量下限</source>
+        <translation>Split C1 capacity minimum</translation>
+    </message>
+    <message>
+        <source>分补C1容量上限</source>
+        <translation>Split C1 capacity maximum</translation>
+    </message>
+    <message>
+        <source>用户可购买到的电容器容量列表</source>
+        <translation>Purchasable capacities</translation>
+    </message>
+    <message>
+        <source>本方案备选电容器容量列表</source>
+        <translation>Candidate capacities</translation>
+    </message>
+    <message>
+        <source>电容器容量</source>
+        <translation>Capacitor capacity</translation>
+    </message>
+    <message>
+        <source>预选方案</source>
+        <translation>Preselected scheme</translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <source>系统提示</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>溢出</source>
+        <translation>Overflow</translation>
+    </message>
+    <message>
+        <source>类型不匹配</source>
+        <translation>Type mismatch</translation>
+    </message>
+    <message>
+        <source>除数为零</source>
+        <translation>Division by zero</translation>
+    </message>
+    <message>
+        <source>下标越界</source>
+        <translation>Subscript out of range</translation>
+    </message>
+    <message>
+        <source>无效的过程调用或参数</source>
+        <translation>Invalid procedure call or argument</translation>
+    </message>
+    <message>
+        <source>文件未找到</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>路径未找到</source>
+        <translation>Path not found</translation>
+    </message>
+    <message>
+        <source>输入超出文件尾</source>
+        <translation>Input past end of file</translation>
+    </message>
+    <message>
+        <source>权限被拒绝</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>设备 I/O 错误</source>
+        <translation>Device I/O error</translation>
+    </message>
+    <message>
+        <source>未安装打印机</source>
+        <translation>No printer installed</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>文件首行过长</source>
+        <translation>First line of the file too long</translation>
+    </message>
+    <message>
+        <source>方案图过大</source>
+        <translation>Scheme sheet too large</translation>
+    </message>
+    <message>
+        <source>无效的图片文件</source>
+        <translation>Invalid picture file</translation>
+    </message>
+    <message>
+        <source>数值无效</source>
+        <translation>Invalid value</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>用法: corvana-cli &lt;命令&gt; [选项]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>命令:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  models                          列出补偿器型号目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  generate --model 名称 [选项]    按向导的设置生成并列出方案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --ratio A:B                 步骤2 自定义比例（1-10）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --capacities 共补,分补      步骤2 自定义容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --total N                   步骤3 补偿总容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --error E                   步骤3 方案允许误差（默认 5）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --yes                       允许误差大于20时继续</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --c1-range 最小-最大,最小-最大  步骤4 C1容量区间（默认 1-45,1-20）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --common-list A,B,...       步骤4 共补备选容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --split-list A,B,...        步骤4 分补备选容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --c1 共补,分补              步骤5 用户C1容量（仅自定义列表）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --coding 共补,分补          步骤6 用户输出编码（序号 0-10 或 1:2:4:8:8）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --loops 共补,分补           步骤7 用户输出回路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --units 主机,副机1,副机2    步骤7 主副机回路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --system-loops              步骤7 系统推荐回路（仅自定义列表）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --records                   输出方案记录而非列表文字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  sheet --model 名称 --record 记录 (--out 文件 | --ops) [选项]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                                  绘制方案图：--out 写入 .bmp 或 .png（位图），</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                                  .pdf（矢量，A4 全部页）或 .svg（矢量）；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                                  --ops 输出绘图操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --units 主机,副机1,副机2    主副机回路（默认 0,0,0）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --explorer                  按浏览窗口（Corvana - 2）的样式绘制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  need (--p KW | --s KVA | --voltage V --current A) --pf COS1 --target COS2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                                  所需补偿容量：由有功功率、视在功率或电压与电流，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                                  补偿前功率因数与目标功率因数算出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --installed KVAR            已装补偿容量：给出装设后的功率因数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --json                      以 JSON 输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  report --model 名称 --record 记录 [选项]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                                  方案报告：各路容量、电流、熔断器、C/k、投切级数、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                                  材料清单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --voltage V                 电网电压（默认 400）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --frequency HZ              电网频率（默认 50）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --rated-voltage V           电容器额定电压（默认同电网电压）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --rated-frequency HZ        电容器额定频率（默认同电网频率）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --detuning PERCENT          电抗率（默认 0，无电抗器）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --ct 一次/二次              电流互感器，如 500/5（给出 C/k）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --format text|csv|json      输出文字、材料清单 CSV 或 JSON（默认 text）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通用选项（可写在命令之前或之后）:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --version                       显示版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 %1 缺少参数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 %1 重复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的参数: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的命令: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 %1 须为数值: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 --ct 的格式应为 一次电流/二次电流，如 500/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ct 一次电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ct 二次电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电流互感器的一次与二次电流须大于 0: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缺少选项 --pf 或 --target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有功功率 P：%1 kW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视在功率 S：%1 kVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无功功率 Q：%1 kvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所需补偿容量 Qc：0 kvar（功率因数已达到目标，无需补偿）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所需补偿容量 Qc：%1 kvar（取整 %2 kvar）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>装设 %1 kvar 后功率因数：%2（超前，过补偿）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>装设 %1 kvar 后功率因数：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>补偿后功率因数：%1（超前，过补偿）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>补偿后功率因数：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>补偿后电流：%1 A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缺少选项 --model 或 --record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 --format 须为 text、csv 或 json: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方案报告：%1  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 当前不可设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 无法选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 当前不可输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 %1 的值 %2 含有输入框不接受的字符“%3”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 %1 的格式不正确: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的输出编码: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法添加自定义容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电容器容量</source>
+        <translation type="unfinished">Capacitor capacity</translation>
+    </message>
+    <message>
+        <source>无法将 %1 添加到可购买的共补容量中: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法将 %1 添加到可购买的分补容量中: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法将 %1 添加到可购买的共补容量中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法将 %1 添加到可购买的分补容量中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 %1 与 %2 不能同时使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缺少选项 --model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 --c1-range 只用于系统推荐的C1容量区间，不能与自定义列表同时使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 --c1 只能与自定义列表（--common-list / --split-list）同时使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 --system-loops 只能与自定义列表（--common-list / --split-list）同时使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>型号目录中没有该型号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该型号仅支持共补，不能设置共补与分补的比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比例的两部分都必须为 1 到 10: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法选择自定义容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共补总容量</source>
+        <translation type="unfinished">Common total</translation>
+    </message>
+    <message>
+        <source>分补总容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>补偿总容量（该型号仅支持共补，请用 --capacities）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方案允许误差</source>
+        <translation type="unfinished">Allowed error</translation>
+    </message>
+    <message>
+        <source>无法选择自定义列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C1容量区间的格式应为 最小-最大: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C1容量区间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法选择用户自定义C1容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共补C1容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分补C1容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法选择用户自定义输出编码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共补输出编码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分补输出编码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法选择系统推荐回路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共补输出回路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分补输出回路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该型号没有副机，不能设置主副机回路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主机回路</source>
+        <translation type="unfinished">Master unit loops</translation>
+    </message>
+    <message>
+        <source>副机1回路</source>
+        <translation type="unfinished">Slave unit 1 loops</translation>
+    </message>
+    <message>
+        <source>副机2回路</source>
+        <translation type="unfinished">Slave unit 2 loops</translation>
+    </message>
+    <message>
+        <source>选项 --units 的格式应为 主机,副机1,副机2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项 --units 的回路数必须为整数: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请给出 --out 文件 或 --ops 之一</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out 的文件名须以 .bmp、.png、.pdf 或 .svg 结尾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此版本的 corvana-cli 不写图片与 PDF 文件（--out），请用 --ops</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Data</name>
+    <message>
+        <source>注意：受硬件的限制，该控制器总输出回路数不得大于%1，请慎重规划每只电容器的容量使其总输出路数在允许范围内。</source>
+        <translation>Note: the hardware limits this controller to %1 output loops in total. Plan the capacitor capacities so that the outputs stay within this limit.</translation>
+    </message>
+</context>
+<context>
+    <name>Engine</name>
+    <message>
+        <source>当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，请更改回路大小！</source>
+        <translation>With the current common and split loops, the total exceeds the loops of the selected controller. Please change the loops.</translation>
+    </message>
+    <message>
+        <source>共补回路与分补回路不能同时为0，请更改回路大小！</source>
+        <translation>Common and split loops cannot both be 0. Please change the loops.</translation>
+    </message>
+    <message>
+        <source>当前共补与分补回路设置下，与主副机总回路不相等，请更改回路大小！</source>
+        <translation>With the current common and split loops, the total differs from the loops of the master and slave units. Please change the loops.</translation>
+    </message>
+    <message>
+        <source>请在 步骤7 中，%1</source>
+        <translation>Step 7: %1</translation>
+    </message>
+    <message>
+        <source>请在 步骤3 中，方案允许误差为%1，最佳保持在20以内！是否继续该误差值操作？</source>
+        <translation>Step 3: the allowed error is ±%1%; it is best kept within ±20%. Continue with this value?</translation>
+    </message>
+    <message>
+        <source>请在 步骤1 中选择补偿器型号！</source>
+        <translation>Step 1: please select a controller model.</translation>
+    </message>
+    <message>
+        <source>请在 步骤2 中，选择了自定义容量，请输入共补容量！</source>
+        <translation>Step 2: custom capacity is selected; please enter the common capacity.</translation>
+    </message>
+    <message>
+        <source>请在 步骤2 中，选择了自定义容量，请输入分补容量！</source>
+        <translation>Step 2: custom capacity is selected; please enter the split capacity.</translation>
+    </message>
+    <message>
+        <source>请在 步骤2 中，选择了自定义容量，共补与分补容量不能同时为0！</source>
+        <translation>Step 2: custom capacity is selected; common and split capacity cannot both be 0.</translation>
+    </message>
+    <message>
+        <source>请在 步骤3 中，请输入补偿总容量！</source>
+        <translation>Step 3: please enter the total compensation.</translation>
+    </message>
+    <message>
+        <source>请在 步骤3 中，补偿总容量不能为0！</source>
+        <translation>Step 3: the total compensation cannot be 0.</translation>
+    </message>
+    <message>
+        <source>请在 步骤3 中，请输入方案允许误差！</source>
+        <translation>Step 3: please enter the allowed error.</translation>
+    </message>
+    <message>
+        <source>请在 步骤3 中，方案允许误差不能为0！</source>
+        <translation>Step 3: the allowed error cannot be 0.</translation>
+    </message>
+    <message>
+        <source>请在 步骤4 中，请在左侧的可购买容量库中选择相应的容量，导入到右侧的设备备选容量库中，并点击保存按钮进行保存设置！</source>
+        <translation>Step 4: select capacities in the purchasable list on the left, move them to the candidate list on the right, and click Save to keep the setting.</translation>
+    </message>
+    <message>
+        <source>请在 步骤4 中，请点击保存按钮进行保存设置！</source>
+        <translation>Step 4: please click Save to keep the setting.</translation>
+    </message>
+    <message>
+        <source>请在 步骤4 中，未选择相应的共补电容器容量！</source>
+        <translation>Step 4: no common capacitor capacity is selected.</translation>
+    </message>
+    <message>
+        <source>请在 步骤4 中，未选择相应的分补电容器容量！</source>
+        <translation>Step 4: no split capacitor capacity is selected.</translation>
+    </message>
+    <message>
+        <source>请在 步骤4 中，请输入C1容量区间！</source>
+        <translation>Step 4: please enter the C1 capacity range.</translation>
+    </message>
+    <message>
+        <source>请在 步骤4 中，分补C1容量最小值的输入框中，请不要输入过多的小数点！</source>
+        <translation>Step 4: the split C1 minimum has too many decimal points.</translation>
+    </message>
+    <message>
+        <source>分补C1容量最小值可以为带小数部分，但是小数部分必须为 33 或 67 ！</source>
+        <translation>The split C1 minimum may have decimals, but they must be .33 or .67.</translation>
+    </message>
+    <message>
+        <source>请在 步骤4 中，分补C1容量最大值的输入框中，请不要输入过多的小数点！</source>
+        <translation>Step 4: the split C1 maximum has too many decimal points.</translation>
+    </message>
+    <message>
+        <source>分补C1容量最大值可以为带小数部分，但是小数部分必须为 33 或 67 ！</source>
+        <translation>The split C1 maximum may have decimals, but they must be .33 or .67.</translation>
+    </message>
+    <message>
+        <source>请在 步骤4 中，C1容量区间的最大值和最小值都不能为0！</source>
+        <translation>Step 4: neither the minimum nor the maximum of a C1 range may be 0.</translation>
+    </message>
+    <message>
+        <source>请在 步骤4 中，共补容量区间的最大值必须大于共补容量区间的最小值，请重新输入！</source>
+        <translation>Step 4: the maximum of the common C1 range must be greater than its minimum. Please re-enter.</translation>
+    </message>
+    <message>
+        <source>请在 步骤4 中，分补容量区间的最大值必须大于分补容量区间的最小值，请重新输入！</source>
+        <translation>Step 4: the maximum of the split C1 range must be greater than its minimum. Please re-enter.</translation>
+    </message>
+    <message>
+        <source>请在 步骤7 中，由于共补总容量大于0，所以共补回路不能为0，请更改回路大小！</source>
+        <translation>Step 7: the common total is greater than 0, so the common loops cannot be 0. Please change the loops.</translation>
+    </message>
+    <message>
+        <source>请在 步骤7 中，由于分补总容量大于0，所以分补回路不能为0，请更改回路大小！</source>
+        <translation>Step 7: the split total is greater than 0, so the split loops cannot be 0. Please change the loops.</translation>
+    </message>
+    <message>
+        <source>总容量:%1KVar  C1-共:%2KVar  分:%3KVar  编码-共:%4  分:%5  回路-共:%6  分:%7</source>
+        <translation>Total:%1kvar  Common: C1 %2kvar, %4, %6 loops  Split: C1 %3kvar, %5, %7 loops</translation>
+    </message>
+    <message>
+        <source>方案记录中的回路数不能为负数</source>
+        <translation>The loop counts of a scheme record cannot be negative</translation>
+    </message>
+    <message>
+        <source>方案记录使用 %1 路输出（共补回路 + 3 × 分补回路），超过型号 %2 的 %3 路输出</source>
+        <translation>The scheme record uses %1 outputs (common loops + 3 × split loops), more than the %3 outputs of model %2</translation>
+    </message>
+    <message>
+        <source>主机与副机的回路数须在 0 到 %1 之间</source>
+        <translation>The loops of the master and slave units must be between 0 and %1</translation>
+    </message>
+    <message>
+        <source>当前设置选择下，无合适方案！</source>
+        <translation>No suitable scheme for the current settings.</translation>
+    </message>
+    <message>
+        <source>请选择该下拉框列表中的方案名称，再点击相应的按钮进行查看等操作！</source>
+        <translation>Select a scheme in this list, then click a button below to view, save or print it.</translation>
+    </message>
+    <message>
+        <source>共补电容器容量库（gc）</source>
+        <translation>Common capacitor library (gc)</translation>
+    </message>
+    <message>
+        <source>分补电容器容量库（fc）</source>
+        <translation>Split capacitor library (fc)</translation>
+    </message>
+    <message>
+        <source>%1
+%2未载入，本次运行不使用也不改写这个文件。</source>
+        <translation>%1
+%2 was not loaded; this session neither uses nor overwrites the file.</translation>
+    </message>
+    <message>
+        <source>%1
+%2不存在，可购买列表中暂无这些容量；添加容量后保存时将新建这个文件。</source>
+        <translation>%1
+%2 does not exist, so the purchasable list has none of its capacities yet; saving after adding a capacity creates the file.</translation>
+    </message>
+    <message>
+        <source>要添加的自定义容量不能为空！</source>
+        <translation>Please enter the custom capacity to add.</translation>
+    </message>
+    <message>
+        <source>请不要输入过多的小数点！</source>
+        <translation>Please do not enter more than one decimal point.</translation>
+    </message>
+    <message>
+        <source>分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！</source>
+        <translation>A split C1 capacity may have decimals, but they must be .33 or .67.</translation>
+    </message>
+    <message>
+        <source>请选择补偿器型号</source>
+        <translation>Select a controller model</translation>
+    </message>
+    <message>
+        <source>共补-%1</source>
+        <translation>Common-%1</translation>
+    </message>
+    <message>
+        <source>分补-%1</source>
+        <translation>Split-%1</translation>
+    </message>
+</context>
+<context>
+    <name>Engineering</name>
+    <message>
+        <source>%1须大于 0 且不大于 1（给出 %2）</source>
+        <translation>%1 must be greater than 0 and at most 1 (given: %2)</translation>
+    </message>
+    <message>
+        <source>%1过小（给出 %2）</source>
+        <translation>%1 is too small (given: %2)</translation>
+    </message>
+    <message>
+        <source>请给出有功功率、视在功率、或电压与电流三者之一</source>
+        <translation>Give one of the three: active power, apparent power, or voltage and current</translation>
+    </message>
+    <message>
+        <source>补偿前功率因数</source>
+        <translation>Power factor before compensation</translation>
+    </message>
+    <message>
+        <source>目标功率因数</source>
+        <translation>Target power factor</translation>
+    </message>
+    <message>
+        <source>已装补偿容量</source>
+        <translation>Installed compensation</translation>
+    </message>
+    <message>
+        <source>有功功率</source>
+        <translation>Active power</translation>
+    </message>
+    <message>
+        <source>视在功率</source>
+        <translation>Apparent power</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>由电压与电流得出的视在功率</source>
+        <translation>Apparent power from voltage and current</translation>
+    </message>
+    <message>
+        <source>由视在功率与功率因数得出的有功功率</source>
+        <translation>Active power from apparent power and power factor</translation>
+    </message>
+    <message>
+        <source>负荷过大或功率因数过小，无功功率超出可计算的范围</source>
+        <translation>The load is too large or the power factor too low: the reactive power is out of the calculable range</translation>
+    </message>
+    <message>
+        <source>现场条件</source>
+        <translation>Site conditions</translation>
+    </message>
+    <message>
+        <source>电网：%1 V，%2 Hz；电容器额定：%3 V，%4 Hz</source>
+        <translation>Grid: %1 V, %2 Hz; capacitor rating: %3 V, %4 Hz</translation>
+    </message>
+    <message>
+        <source>电抗率：%1%，调谐次数 %2，调谐频率 %3 Hz</source>
+        <translation>Detuning factor: %1%, tuning order %2, tuning frequency %3 Hz</translation>
+    </message>
+    <message>
+        <source>电抗率：无电抗器</source>
+        <translation>Detuning factor: no reactor</translation>
+    </message>
+    <message>
+        <source>电容器端电压：%1 V；实际容量为额定容量的 %2%</source>
+        <translation>Capacitor terminal voltage: %1 V; actual capacity is %2% of rated</translation>
+    </message>
+    <message>
+        <source>电流互感器变比：%1</source>
+        <translation>CT ratio: %1</translation>
+    </message>
+    <message>
+        <source>电流互感器变比：未给出（不计算 C/k）</source>
+        <translation>CT ratio: not given (no C/k calculated)</translation>
+    </message>
+    <message>
+        <source>电容器端电压 %1 V 超过额定电压的 1.1 倍（%2 V），请选用额定电压更高的电容器</source>
+        <translation>Capacitor terminal voltage %1 V exceeds 1.1 × the rated voltage (%2 V); choose capacitors with a higher rated voltage</translation>
+    </message>
+    <message>
+        <source>分补（单相，相对中性线）</source>
+        <translation>Split compensation (single-phase, phase to neutral)</translation>
+    </message>
+    <message>
+        <source>共补（三相）</source>
+        <translation>Common compensation (three-phase)</translation>
+    </message>
+    <message>
+        <source>输出编码 %1，%2 路（每相）</source>
+        <translation>Output coding %1, %2 loops (per phase)</translation>
+    </message>
+    <message>
+        <source>输出编码 %1，%2 路</source>
+        <translation>Output coding %1, %2 loops</translation>
+    </message>
+    <message>
+        <source>C1 容量 %1 kvar，实际 %2 kvar，电流 %3 A；C/k %4</source>
+        <translation>C1 capacity %1 kvar, actual %2 kvar, current %3 A; C/k %4</translation>
+    </message>
+    <message>
+        <source>投切级数 %1（%2 倍 C1，每相），分辨率 %3</source>
+        <translation>Switching levels %1 (C1 × %2, per phase), resolution %3</translation>
+    </message>
+    <message>
+        <source>投切级数 %1（%2 倍 C1），分辨率 %3</source>
+        <translation>Switching levels %1 (C1 × %2), resolution %3</translation>
+    </message>
+    <message>
+        <source>合计 %1 kvar，实际 %2 kvar（三相）</source>
+        <translation>Total %1 kvar, actual %2 kvar (three phases)</translation>
+    </message>
+    <message>
+        <source>合计 %1 kvar，实际 %2 kvar</source>
+        <translation>Total %1 kvar, actual %2 kvar</translation>
+    </message>
+    <message>
+        <source>输出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>系数</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>额定容量(kvar)</source>
+        <translation>Rated (kvar)</translation>
+    </message>
+    <message>
+        <source>实际容量(kvar)</source>
+        <translation>Actual (kvar)</translation>
+    </message>
+    <message>
+        <source>电流(A)</source>
+        <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>设计电流(A)</source>
+        <translation>Design current (A)</translation>
+    </message>
+    <message>
+        <source>熔断器(A)</source>
+        <translation>Fuse (A)</translation>
+    </message>
+    <message>
+        <source>超出 630</source>
+        <translation>Over 630</translation>
+    </message>
+    <message>
+        <source>合计</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>总容量 %1 kvar，实际 %2 kvar；总电流 %3 A</source>
+        <translation>Total capacity %1 kvar, actual %2 kvar; total current %3 A</translation>
+    </message>
+    <message>
+        <source>材料清单</source>
+        <translation>Bill of materials</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>容量(kvar)</source>
+        <translation>Capacity (kvar)</translation>
+    </message>
+    <message>
+        <source>额定电压(V)</source>
+        <translation>Rated voltage (V)</translation>
+    </message>
+    <message>
+        <source>额定电流(A)</source>
+        <translation>Rated current (A)</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>【%1】</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>警告：%1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>电容器</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message>
+        <source>投切开关</source>
+        <translation>Switching device</translation>
+    </message>
+    <message>
+        <source>熔断器</source>
+        <translation>Fuse</translation>
+    </message>
+    <message>
+        <source>单相</source>
+        <translation>Single-phase</translation>
+    </message>
+    <message>
+        <source>三相</source>
+        <translation>Three-phase</translation>
+    </message>
+    <message>
+        <source>无效数值</source>
+        <translation>invalid value</translation>
+    </message>
+    <message>
+        <source>%1须大于 %2（给出 %3）</source>
+        <translation>%1 must be greater than %2 (given: %3)</translation>
+    </message>
+    <message>
+        <source>%1不能小于 %2（给出 %3）</source>
+        <translation>%1 must not be less than %2 (given: %3)</translation>
+    </message>
+    <message>
+        <source>电网电压</source>
+        <translation>Grid voltage</translation>
+    </message>
+    <message>
+        <source>电网频率</source>
+        <translation>Grid frequency</translation>
+    </message>
+    <message>
+        <source>电容器额定电压</source>
+        <translation>Capacitor rated voltage</translation>
+    </message>
+    <message>
+        <source>电容器额定频率</source>
+        <translation>Capacitor rated frequency</translation>
+    </message>
+    <message>
+        <source>电抗率须不小于 0 且小于 100%（给出 %1%）</source>
+        <translation>The detuning factor must be at least 0 and less than 100% (given: %1%)</translation>
+    </message>
+    <message>
+        <source>电压与频率须为有限的数</source>
+        <translation>Voltages and frequencies must be finite numbers</translation>
+    </message>
+    <message>
+        <source>电流互感器变比</source>
+        <translation>Current transformer ratio</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialogs</name>
+    <message>
+        <source>打印方案图</source>
+        <translation>Print scheme sheet</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print preview</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>警告：</source>
+        <translation>Warning: </translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>注:A1表示A相第1路分补，A2表示A相第2路分补，A3表示A相第3路分补...An表示A相第n路分补；</source>
+        <translation>Note: A1, A2, A3 ... An = split outputs 1, 2, 3 ... n of phase A;</translation>
+    </message>
+    <message>
+        <source>B1表示B相第1路分补，B2表示B相第2路分补，B3表示B相第3路分补...Bn表示B相第n路分补；</source>
+        <translation>B1, B2, B3 ... Bn = split outputs 1, 2, 3 ... n of phase B;</translation>
+    </message>
+    <message>
+        <source>C1表示C相第1路分补，C2表示C相第2路分补，C3表示C相第3路分补...Cn表示C相第n路分补；</source>
+        <translation>C1, C2, C3 ... Cn = split outputs 1, 2, 3 ... n of phase C;</translation>
+    </message>
+    <message>
+        <source>G1表示第1路共补，G2表示第2路共补，G3表示第3路共补...Gn表示第n路共补；</source>
+        <translation>G1, G2, G3 ... Gn = common outputs 1, 2, 3 ... n;</translation>
+    </message>
+    <message>
+        <source>空端子表示未使用。</source>
+        <translation>An empty terminal is unused.</translation>
+    </message>
+    <message>
+        <source>高 %1 缇，上限为 %2 缇</source>
+        <translation>Height %1 twips, limit %2 twips</translation>
+    </message>
+    <message>
+        <source>Dellmark 补偿方案参考</source>
+        <translation>Dellmark Compensation Scheme</translation>
+    </message>
+    <message>
+        <source>仪表型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>方案总补偿容量</source>
+        <translation>Total capacity</translation>
+    </message>
+    <message>
+        <source>共补C1容量</source>
+        <translation>Common C1</translation>
+    </message>
+    <message>
+        <source>共补输出编码</source>
+        <translation>Common coding</translation>
+    </message>
+    <message>
+        <source>共补输出回路</source>
+        <translation>Common loops</translation>
+    </message>
+    <message>
+        <source>分补C1容量</source>
+        <translation>Split C1</translation>
+    </message>
+    <message>
+        <source>分补输出编码</source>
+        <translation>Split coding</translation>
+    </message>
+    <message>
+        <source>分补输出回路</source>
+        <translation>Split loops</translation>
+    </message>
+    <message>
+        <source>控制器的控制端子功能分配结果如下：</source>
+        <translation>Allocation of the controller&apos;s control terminals:</translation>
+    </message>
+    <message>
+        <source>原控制端子编号</source>
+        <translation>Unit terminal</translation>
+    </message>
+    <message>
+        <source>主副机统一端子编号</source>
+        <translation>Unified terminal No.</translation>
+    </message>
+    <message>
+        <source>控制端子编号</source>
+        <translation>Terminal No.</translation>
+    </message>
+    <message>
+        <source>分配功能编号</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>编码编号</source>
+        <translation>Coding No.</translation>
+    </message>
+    <message>
+        <source>驱动容量(KVar)</source>
+        <translation>Step (kvar)</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>控制器的控制端子接线图如下：</source>
+        <translation>Wiring diagram of the controller&apos;s control terminals:</translation>
+    </message>
+    <message>
+        <source>原主副机端子编号（依次为：主机编号 1-%1；副机1编号 1-%1；副机2编号 1-%1）</source>
+        <translation>Unit terminal numbers (in order: master: 1-%1; slave 1: 1-%1; slave 2: 1-%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetActions</name>
+    <message>
+        <source>24位位图 (*.bmp)</source>
+        <translation>24-bit bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source> 补偿方案图.bmp</source>
+        <translation> compensation scheme.bmp</translation>
+    </message>
+</context>
+<context>
+    <name>SheetDocument</name>
+    <message>
+        <source> 补偿方案图</source>
+        <translation> compensation scheme</translation>
+    </message>
+</context>
+<context>
+    <name>corvana::ui::CompensationDialog</name>
+    <message>
+        <source>补偿容量计算</source>
+        <translation>Compensation calculator</translation>
+    </message>
+    <message>
+        <source>有功功率 P</source>
+        <translation>Active power P</translation>
+    </message>
+    <message>
+        <source>视在功率 S</source>
+        <translation>Apparent power S</translation>
+    </message>
+    <message>
+        <source>电压 U 与电流 I</source>
+        <translation>Voltage U and current I</translation>
+    </message>
+    <message>
+        <source>已知：</source>
+        <translation>Given:</translation>
+    </message>
+    <message>
+        <source>有功功率 P：</source>
+        <translation>Active power P:</translation>
+    </message>
+    <message>
+        <source>视在功率 S：</source>
+        <translation>Apparent power S:</translation>
+    </message>
+    <message>
+        <source>线电压 U：</source>
+        <translation>Line voltage U:</translation>
+    </message>
+    <message>
+        <source>线电流 I：</source>
+        <translation>Line current I:</translation>
+    </message>
+    <message>
+        <source>补偿前功率因数 cos φ1：</source>
+        <translation>Initial power factor cos φ1:</translation>
+    </message>
+    <message>
+        <source>目标功率因数 cos φ2：</source>
+        <translation>Target power factor cos φ2:</translation>
+    </message>
+    <message>
+        <source>填入</source>
+        <translation>Fill in</translation>
+    </message>
+    <message>
+        <source>把取整后的容量填入第 3 步的补偿总容量</source>
+        <translation>Enter the rounded capacity as the total compensation of step 3</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>有功功率 %1 kW，无功功率 %2 kvar&lt;br&gt;</source>
+        <translation>Active power %1 kW, reactive power %2 kvar&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;已达到目标功率因数，无需补偿。&lt;/b&gt;</source>
+        <translation>&lt;b&gt;The target power factor is already reached; no compensation is needed.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>所需补偿容量 &lt;b&gt;%1 kvar&lt;/b&gt;，取整 &lt;b&gt;%2 kvar&lt;/b&gt;&lt;br&gt;装设 %2 kvar 后功率因数 %3%4</source>
+        <translation>Required compensation &lt;b&gt;%1 kvar&lt;/b&gt;, rounded &lt;b&gt;%2 kvar&lt;/b&gt;&lt;br&gt;Power factor with %2 kvar installed: %3%4</translation>
+    </message>
+    <message>
+        <source>（超前）</source>
+        <translation> (leading)</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;补偿后线电流 %1 A</source>
+        <translation>&lt;br&gt;Line current after compensation: %1 A</translation>
+    </message>
+    <message>
+        <source>所需补偿容量 %1 kvar 超出补偿总容量的范围（至多 32767）</source>
+        <translation>The required compensation of %1 kvar is beyond the range of the total compensation (at most 32767)</translation>
+    </message>
+    <message>
+        <source>第 3 步的补偿总容量现在不能更改，未填入</source>
+        <translation>The total compensation of step 3 cannot be changed now; nothing was filled in</translation>
+    </message>
+</context>
+<context>
+    <name>corvana::ui::DetailsWindow</name>
+    <message>
+        <source>保存图片</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>打印方案</source>
+        <translation>Print scheme</translation>
+    </message>
+    <message>
+        <source>方案详情</source>
+        <translation>Scheme details</translation>
+    </message>
+</context>
+<context>
+    <name>corvana::ui::ExplorerWindow</name>
+    <message>
+        <source>请选择补偿器型号</source>
+        <translation>Select a controller model</translation>
+    </message>
+    <message>
+        <source>单位：KVar</source>
+        <translation>Unit: kvar</translation>
+    </message>
+    <message>
+        <source>共补C1容量</source>
+        <translation>Common C1 capacity</translation>
+    </message>
+    <message>
+        <source>分补C1容量</source>
+        <translation>Split C1 capacity</translation>
+    </message>
+    <message>
+        <source>总容量</source>
+        <translation>Total capacity</translation>
+    </message>
+    <message>
+        <source>总：</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>共补：</source>
+        <translation>Com.:</translation>
+    </message>
+    <message>
+        <source>分补：</source>
+        <translation>Split:</translation>
+    </message>
+    <message>
+        <source>共补输出编码：</source>
+        <translation>Com. coding:</translation>
+    </message>
+    <message>
+        <source>分补输出编码：</source>
+        <translation>Split coding:</translation>
+    </message>
+    <message>
+        <source>共补输出回路：</source>
+        <translation>Com. loops:</translation>
+    </message>
+    <message>
+        <source>分补输出回路：</source>
+        <translation>Split loops:</translation>
+    </message>
+    <message>
+        <source>主机回路：</source>
+        <translation>Master:</translation>
+    </message>
+    <message>
+        <source>副机1回路：</source>
+        <translation>Slave 1:</translation>
+    </message>
+    <message>
+        <source>副机2回路：</source>
+        <translation>Slave 2:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>View details</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>打印方案</source>
+        <translation>Print scheme</translation>
+    </message>
+</context>
+<context>
+    <name>corvana::ui::ReportCommand</name>
+    <message>
+        <source>方案报告…</source>
+        <translation>Scheme report…</translation>
+    </message>
+    <message>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+</context>
+<context>
+    <name>corvana::ui::ReportWindow</name>
+    <message>
+        <source>方案报告</source>
+        <translation>Scheme report</translation>
+    </message>
+    <message>
+        <source>无电抗器</source>
+        <translation>No reactor</translation>
+    </message>
+    <message>
+        <source>未给出</source>
+        <translation>Not given</translation>
+    </message>
+    <message>
+        <source>现场条件</source>
+        <translation>Site conditions</translation>
+    </message>
+    <message>
+        <source>电网电压(&amp;U)：</source>
+        <translation>Grid &amp;voltage:</translation>
+    </message>
+    <message>
+        <source>电网频率：</source>
+        <translation>Grid frequency:</translation>
+    </message>
+    <message>
+        <source>电抗率(&amp;P)：</source>
+        <translation>Detuning (&amp;p):</translation>
+    </message>
+    <message>
+        <source>电容器额定电压：</source>
+        <translation>Capacitor rated voltage:</translation>
+    </message>
+    <message>
+        <source>电容器额定频率：</source>
+        <translation>Capacitor rated frequency:</translation>
+    </message>
+    <message>
+        <source>电流互感器：</source>
+        <translation>Current transformer:</translation>
+    </message>
+    <message>
+        <source>导出材料清单 CSV…</source>
+        <translation>Export bill of materials (CSV)…</translation>
+    </message>
+    <message>
+        <source>导出 PDF…</source>
+        <translation>Export PDF…</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> 方案报告</source>
+        <translation> scheme report</translation>
+    </message>
+    <message>
+        <source>方案</source>
+        <translation>Scheme</translation>
+    </message>
+    <message>
+        <source>型号：%1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>方案记录：%1</source>
+        <translation>Scheme record: %1</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source> 材料清单.csv</source>
+        <translation> bill of materials.csv</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>corvana::ui::SheetCommands</name>
+    <message>
+        <source>导出 PDF…</source>
+        <translation>Export PDF…</translation>
+    </message>
+    <message>
+        <source>导出 SVG…</source>
+        <translation>Export SVG…</translation>
+    </message>
+    <message>
+        <source>导出 PNG…</source>
+        <translation>Export PNG…</translation>
+    </message>
+    <message>
+        <source>打印预览…</source>
+        <translation>Print preview…</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>复制方案图</source>
+        <translation>Copy scheme sheet</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source> 补偿方案图</source>
+        <translation> compensation scheme</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG 矢量图 (*.svg)</source>
+        <translation>SVG vector graphics (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>corvana::ui::WizardWindow</name>
+    <message>
+        <source>步骤1 型号选择</source>
+        <translation>Step 1: Controller model</translation>
+    </message>
+    <message>
+        <source>步骤2 共补与分补容量的比例关系</source>
+        <translation>Step 2: Common/split capacity ratio</translation>
+    </message>
+    <message>
+        <source>默认比例（共补:分补 = 2:1）</source>
+        <translation>Default ratio (common:split = 2:1)</translation>
+    </message>
+    <message>
+        <source>自定义比例（共补 : 分补） =</source>
+        <translation>Custom (common : split) =</translation>
+    </message>
+    <message>
+        <source>自定义容量(KVar)：</source>
+        <translation>Custom capacity (kvar):</translation>
+    </message>
+    <message>
+        <source>共补总容量：</source>
+        <translation>Common:</translation>
+    </message>
+    <message>
+        <source>三相分补总容量：</source>
+        <translation>Split (3 ph):</translation>
+    </message>
+    <message>
+        <source>步骤3 补偿总容量</source>
+        <translation>Step 3: Total compensation</translation>
+    </message>
+    <message>
+        <source>补偿总容量：</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>方案允许误差：±</source>
+        <translation>Allowed error: ±</translation>
+    </message>
+    <message>
+        <source>步骤4 电容器容量列表（KVar）</source>
+        <translation>Step 4: Capacitor capacities (kvar)</translation>
+    </message>
+    <message>
+        <source>系统推荐（请输入C1容量区间）</source>
+        <translation>Suggested (enter the C1 ranges)</translation>
+    </message>
+    <message>
+        <source>共补C1：</source>
+        <translation>Com.:</translation>
+    </message>
+    <message>
+        <source>分补C1：</source>
+        <translation>Split:</translation>
+    </message>
+    <message>
+        <source>自定义列表</source>
+        <translation>Custom list</translation>
+    </message>
+    <message>
+        <source>用户可购买到的电容器容量列表：</source>
+        <translation>Purchasable capacities:</translation>
+    </message>
+    <message>
+        <source>本方案备选电容器容量列表：</source>
+        <translation>Candidates for this scheme:</translation>
+    </message>
+    <message>
+        <source>自定义添加可购买电容器容量</source>
+        <translation>Add a purchasable capacity</translation>
+    </message>
+    <message>
+        <source>电容器容量：</source>
+        <translation>Capacity:</translation>
+    </message>
+    <message>
+        <source>共补</source>
+        <translation>Com.</translation>
+    </message>
+    <message>
+        <source>分补</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>步骤5 共补与分补C1容量</source>
+        <translation>Step 5: Common/split C1 capacity</translation>
+    </message>
+    <message>
+        <source>系统推荐</source>
+        <translation>Suggested</translation>
+    </message>
+    <message>
+        <source>用户自定义模式</source>
+        <translation>User-defined</translation>
+    </message>
+    <message>
+        <source>共补C1容量：</source>
+        <translation>Common C1:</translation>
+    </message>
+    <message>
+        <source>分补C1容量：</source>
+        <translation>Split C1:</translation>
+    </message>
+    <message>
+        <source>步骤6 共补与分补输出编码</source>
+        <translation>Step 6: Common/split output coding</translation>
+    </message>
+    <message>
+        <source>共补输出编码：</source>
+        <translation>Common:</translation>
+    </message>
+    <message>
+        <source>分补输出编码：</source>
+        <translation>Split:</translation>
+    </message>
+    <message>
+        <source>步骤7 共补与分补输出回路</source>
+        <translation>Step 7: Common/split output loops</translation>
+    </message>
+    <message>
+        <source>共补输出回路：</source>
+        <translation>Common:</translation>
+    </message>
+    <message>
+        <source>分补输出回路：</source>
+        <translation>Split:</translation>
+    </message>
+    <message>
+        <source>主机回路：</source>
+        <translation>Master:</translation>
+    </message>
+    <message>
+        <source>副机1回路：</source>
+        <translation>Slave 1:</translation>
+    </message>
+    <message>
+        <source>副机2回路：</source>
+        <translation>Slave 2:</translation>
+    </message>
+    <message>
+        <source>步骤8 生成可执行方案</source>
+        <translation>Step 8: Generate schemes</translation>
+    </message>
+    <message>
+        <source>生成方案</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>步骤9 预选方案操作</source>
+        <translation>Step 9: Preselected schemes</translation>
+    </message>
+    <message>
+        <source>预选方案：</source>
+        <translation>Scheme:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>View details</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>打印方案</source>
+        <translation>Print scheme</translation>
+    </message>
+    <message>
+        <source>下载方案</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>系统正在计算无功补偿方案，请稍等......</source>
+        <translation>Calculating schemes, please wait...</translation>
+    </message>
+    <message>
+        <source>取  消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>补偿容量计算…</source>
+        <translation>Compensation calculator…</translation>
+    </message>
+</context>
+</TS>
