@@ -195,451 +195,459 @@
     <name>Cli</name>
     <message>
         <source>用法: corvana-cli &lt;命令&gt; [选项]</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: corvana-cli &lt;command&gt; [options]</translation>
     </message>
     <message>
         <source>命令:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commands:</translation>
     </message>
     <message>
         <source>  models                          列出补偿器型号目录</source>
-        <translation type="unfinished"></translation>
+        <translation>  models                          List the catalogue of controller models</translation>
     </message>
     <message>
         <source>  generate --model 名称 [选项]    按向导的设置生成并列出方案</source>
-        <translation type="unfinished"></translation>
+        <translation>  generate --model NAME [options] Generate and list schemes with the wizard&apos;s settings</translation>
     </message>
     <message>
         <source>      --ratio A:B                 步骤2 自定义比例（1-10）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --ratio A:B                 Step 2: custom common:split ratio (1-10)</translation>
     </message>
     <message>
         <source>      --capacities 共补,分补      步骤2 自定义容量</source>
-        <translation type="unfinished"></translation>
+        <translation>      --capacities COMMON,SPLIT   Step 2: custom capacity</translation>
     </message>
     <message>
         <source>      --total N                   步骤3 补偿总容量</source>
-        <translation type="unfinished"></translation>
+        <translation>      --total N                   Step 3: total compensation</translation>
     </message>
     <message>
         <source>      --error E                   步骤3 方案允许误差（默认 5）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --error E                   Step 3: allowed error (default 5)</translation>
     </message>
     <message>
         <source>      --yes                       允许误差大于20时继续</source>
-        <translation type="unfinished"></translation>
+        <translation>      --yes                       Continue when the allowed error exceeds 20</translation>
     </message>
     <message>
         <source>      --c1-range 最小-最大,最小-最大  步骤4 C1容量区间（默认 1-45,1-20）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --c1-range MIN-MAX,MIN-MAX  Step 4: C1 capacity ranges (default 1-45,1-20)</translation>
     </message>
     <message>
         <source>      --common-list A,B,...       步骤4 共补备选容量</source>
-        <translation type="unfinished"></translation>
+        <translation>      --common-list A,B,...       Step 4: common candidate capacities</translation>
     </message>
     <message>
         <source>      --split-list A,B,...        步骤4 分补备选容量</source>
-        <translation type="unfinished"></translation>
+        <translation>      --split-list A,B,...        Step 4: split candidate capacities</translation>
     </message>
     <message>
         <source>      --c1 共补,分补              步骤5 用户C1容量（仅自定义列表）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --c1 COMMON,SPLIT           Step 5: user-defined C1 capacity (custom lists only)</translation>
     </message>
     <message>
         <source>      --coding 共补,分补          步骤6 用户输出编码（序号 0-10 或 1:2:4:8:8）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --coding COMMON,SPLIT       Step 6: user-defined output coding (index 0-10 or 1:2:4:8:8)</translation>
     </message>
     <message>
         <source>      --loops 共补,分补           步骤7 用户输出回路</source>
-        <translation type="unfinished"></translation>
+        <translation>      --loops COMMON,SPLIT        Step 7: user-defined output loops</translation>
     </message>
     <message>
         <source>      --units 主机,副机1,副机2    步骤7 主副机回路</source>
-        <translation type="unfinished"></translation>
+        <translation>      --units MASTER,SLAVE1,SLAVE2  Step 7: master and slave unit loops</translation>
     </message>
     <message>
         <source>      --system-loops              步骤7 系统推荐回路（仅自定义列表）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --system-loops              Step 7: suggested loops (custom lists only)</translation>
     </message>
     <message>
         <source>      --records                   输出方案记录而非列表文字</source>
-        <translation type="unfinished"></translation>
+        <translation>      --records                   Print scheme records instead of list entries</translation>
     </message>
     <message>
         <source>  sheet --model 名称 --record 记录 (--out 文件 | --ops) [选项]</source>
-        <translation type="unfinished"></translation>
+        <translation>  sheet --model NAME --record RECORD (--out FILE | --ops) [options]</translation>
     </message>
     <message>
         <source>                                  绘制方案图：--out 写入 .bmp 或 .png（位图），</source>
-        <translation type="unfinished"></translation>
+        <translation>                                  Draw the scheme sheet: --out writes .bmp or .png (bitmap),</translation>
     </message>
     <message>
         <source>                                  .pdf（矢量，A4 全部页）或 .svg（矢量）；</source>
-        <translation type="unfinished"></translation>
+        <translation>                                  .pdf (vector, all pages on A4) or .svg (vector);</translation>
     </message>
     <message>
         <source>                                  --ops 输出绘图操作</source>
-        <translation type="unfinished"></translation>
+        <translation>                                  --ops prints the drawing operations</translation>
     </message>
     <message>
         <source>      --units 主机,副机1,副机2    主副机回路（默认 0,0,0）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --units MASTER,SLAVE1,SLAVE2  Master and slave unit loops (default 0,0,0)</translation>
     </message>
     <message>
         <source>      --explorer                  按浏览窗口（Corvana - 2）的样式绘制</source>
-        <translation type="unfinished"></translation>
+        <translation>      --explorer                  Draw in the style of the explorer window (Corvana - 2)</translation>
     </message>
     <message>
         <source>  need (--p KW | --s KVA | --voltage V --current A) --pf COS1 --target COS2</source>
-        <translation type="unfinished"></translation>
+        <translation>  need (--p KW | --s KVA | --voltage V --current A) --pf COS1 --target COS2</translation>
     </message>
     <message>
         <source>                                  所需补偿容量：由有功功率、视在功率或电压与电流，</source>
-        <translation type="unfinished"></translation>
+        <translation>                                  Required compensation from active power, apparent power or</translation>
     </message>
     <message>
         <source>                                  补偿前功率因数与目标功率因数算出</source>
-        <translation type="unfinished"></translation>
+        <translation>                                  voltage and current, the initial and the target power factor</translation>
     </message>
     <message>
         <source>      --installed KVAR            已装补偿容量：给出装设后的功率因数</source>
-        <translation type="unfinished"></translation>
+        <translation>      --installed KVAR            Installed compensation: show the resulting power factor</translation>
     </message>
     <message>
         <source>      --json                      以 JSON 输出</source>
-        <translation type="unfinished"></translation>
+        <translation>      --json                      Output as JSON</translation>
     </message>
     <message>
         <source>  report --model 名称 --record 记录 [选项]</source>
-        <translation type="unfinished"></translation>
+        <translation>  report --model NAME --record RECORD [options]</translation>
     </message>
     <message>
         <source>                                  方案报告：各路容量、电流、熔断器、C/k、投切级数、</source>
-        <translation type="unfinished"></translation>
+        <translation>                                  Scheme report: output capacities, currents, fuses, C/k,</translation>
     </message>
     <message>
         <source>                                  材料清单</source>
-        <translation type="unfinished"></translation>
+        <translation>                                  switching levels, bill of materials</translation>
     </message>
     <message>
         <source>      --voltage V                 电网电压（默认 400）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --voltage V                 Grid voltage (default 400)</translation>
     </message>
     <message>
         <source>      --frequency HZ              电网频率（默认 50）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --frequency HZ              Grid frequency (default 50)</translation>
     </message>
     <message>
         <source>      --rated-voltage V           电容器额定电压（默认同电网电压）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --rated-voltage V           Capacitor rated voltage (default: the grid voltage)</translation>
     </message>
     <message>
         <source>      --rated-frequency HZ        电容器额定频率（默认同电网频率）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --rated-frequency HZ        Capacitor rated frequency (default: the grid frequency)</translation>
     </message>
     <message>
         <source>      --detuning PERCENT          电抗率（默认 0，无电抗器）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --detuning PERCENT          Detuning factor (default 0, no reactor)</translation>
     </message>
     <message>
         <source>      --ct 一次/二次              电流互感器，如 500/5（给出 C/k）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --ct PRIMARY/SECONDARY      Current transformer, e.g. 500/5 (gives C/k)</translation>
     </message>
     <message>
         <source>      --format text|csv|json      输出文字、材料清单 CSV 或 JSON（默认 text）</source>
-        <translation type="unfinished"></translation>
+        <translation>      --format text|csv|json      Output text, bill of materials CSV or JSON (default text)</translation>
     </message>
     <message>
         <source>通用选项（可写在命令之前或之后）:</source>
-        <translation type="unfinished"></translation>
+        <translation>Global options (before or after the command):</translation>
     </message>
     <message>
         <source>  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）</source>
-        <translation type="unfinished"></translation>
+        <translation>  --data DIR                      Program folder containing CCP/ (default: this program&apos;s folder)</translation>
     </message>
     <message>
         <source>  --version                       显示版本</source>
-        <translation type="unfinished"></translation>
+        <translation>  --version                       Show the version</translation>
     </message>
     <message>
         <source>选项 %1 缺少参数值</source>
-        <translation type="unfinished"></translation>
+        <translation>option %1 is missing its value</translation>
     </message>
     <message>
         <source>选项 %1 重复</source>
-        <translation type="unfinished"></translation>
+        <translation>option %1 is given more than once</translation>
     </message>
     <message>
         <source>未知的参数: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown argument: %1</translation>
     </message>
     <message>
         <source>未知的命令: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown command: %1</translation>
     </message>
     <message>
         <source>选项 %1 须为数值: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>option %1 must be a number: %2</translation>
     </message>
     <message>
         <source>选项 --ct 的格式应为 一次电流/二次电流，如 500/5</source>
-        <translation type="unfinished"></translation>
+        <translation>option --ct must have the form PRIMARY/SECONDARY, e.g. 500/5</translation>
     </message>
     <message>
         <source>--ct 一次电流</source>
-        <translation type="unfinished"></translation>
+        <translation>--ct primary current</translation>
     </message>
     <message>
         <source>--ct 二次电流</source>
-        <translation type="unfinished"></translation>
+        <translation>--ct secondary current</translation>
     </message>
     <message>
         <source>电流互感器的一次与二次电流须大于 0: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the current transformer&apos;s primary and secondary currents must be greater than 0: %1</translation>
     </message>
     <message>
         <source>缺少选项 --pf 或 --target</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option --pf or --target</translation>
     </message>
     <message>
         <source>有功功率 P：%1 kW</source>
-        <translation type="unfinished"></translation>
+        <translation>Active power P: %1 kW</translation>
     </message>
     <message>
         <source>视在功率 S：%1 kVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparent power S: %1 kVA</translation>
     </message>
     <message>
         <source>无功功率 Q：%1 kvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reactive power Q: %1 kvar</translation>
     </message>
     <message>
         <source>所需补偿容量 Qc：0 kvar（功率因数已达到目标，无需补偿）</source>
-        <translation type="unfinished"></translation>
+        <translation>Required compensation Qc: 0 kvar (the target power factor is already reached; no compensation needed)</translation>
     </message>
     <message>
         <source>所需补偿容量 Qc：%1 kvar（取整 %2 kvar）</source>
-        <translation type="unfinished"></translation>
+        <translation>Required compensation Qc: %1 kvar (rounded %2 kvar)</translation>
     </message>
     <message>
         <source>装设 %1 kvar 后功率因数：%2（超前，过补偿）</source>
-        <translation type="unfinished"></translation>
+        <translation>Power factor with %1 kvar installed: %2 (leading, overcompensated)</translation>
     </message>
     <message>
         <source>装设 %1 kvar 后功率因数：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Power factor with %1 kvar installed: %2</translation>
     </message>
     <message>
         <source>补偿后功率因数：%1（超前，过补偿）</source>
-        <translation type="unfinished"></translation>
+        <translation>Power factor after compensation: %1 (leading, overcompensated)</translation>
     </message>
     <message>
         <source>补偿后功率因数：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Power factor after compensation: %1</translation>
     </message>
     <message>
         <source>补偿后电流：%1 A</source>
-        <translation type="unfinished"></translation>
+        <translation>Current after compensation: %1 A</translation>
     </message>
     <message>
         <source>缺少选项 --model 或 --record</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option --model or --record</translation>
     </message>
     <message>
         <source>选项 --format 须为 text、csv 或 json: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option --format must be text, csv or json: %1</translation>
     </message>
     <message>
         <source>方案报告：%1  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme report: %1  %2</translation>
     </message>
     <message>
         <source>%1 当前不可设置</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be set now</translation>
     </message>
     <message>
         <source>%1 无法选择</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be selected</translation>
     </message>
     <message>
         <source>%1 当前不可输入</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be entered now</translation>
     </message>
     <message>
         <source>选项 %1 的值 %2 含有输入框不接受的字符“%3”</source>
-        <translation type="unfinished"></translation>
+        <translation>the value %2 of option %1 contains the character &quot;%3&quot;, which the input box does not accept</translation>
     </message>
     <message>
         <source>选项 %1 的格式不正确: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid format for option %1: %2</translation>
     </message>
     <message>
         <source>未知的输出编码: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown output coding: %1</translation>
     </message>
     <message>
         <source>无法添加自定义容量</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot add a custom capacity</translation>
     </message>
     <message>
         <source>电容器容量</source>
-        <translation type="unfinished">Capacitor capacity</translation>
+        <translation>Capacitor capacity</translation>
     </message>
     <message>
         <source>无法将 %1 添加到可购买的共补容量中: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot add %1 to the purchasable common capacities: %2</translation>
     </message>
     <message>
         <source>无法将 %1 添加到可购买的分补容量中: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot add %1 to the purchasable split capacities: %2</translation>
     </message>
     <message>
         <source>无法将 %1 添加到可购买的共补容量中</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot add %1 to the purchasable common capacities</translation>
     </message>
     <message>
         <source>无法将 %1 添加到可购买的分补容量中</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot add %1 to the purchasable split capacities</translation>
     </message>
     <message>
         <source>选项 %1 与 %2 不能同时使用</source>
-        <translation type="unfinished"></translation>
+        <translation>options %1 and %2 cannot be used together</translation>
     </message>
     <message>
         <source>缺少选项 --model</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option --model</translation>
     </message>
     <message>
         <source>选项 --c1-range 只用于系统推荐的C1容量区间，不能与自定义列表同时使用</source>
-        <translation type="unfinished"></translation>
+        <translation>option --c1-range is only for the suggested C1 capacity ranges and cannot be used with custom lists</translation>
     </message>
     <message>
         <source>选项 --c1 只能与自定义列表（--common-list / --split-list）同时使用</source>
-        <translation type="unfinished"></translation>
+        <translation>option --c1 can only be used with custom lists (--common-list / --split-list)</translation>
     </message>
     <message>
         <source>选项 --system-loops 只能与自定义列表（--common-list / --split-list）同时使用</source>
-        <translation type="unfinished"></translation>
+        <translation>option --system-loops can only be used with custom lists (--common-list / --split-list)</translation>
     </message>
     <message>
         <source>型号目录中没有该型号: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no such model in the model catalogue: %1</translation>
     </message>
     <message>
         <source>该型号仅支持共补，不能设置共补与分补的比例</source>
-        <translation type="unfinished"></translation>
+        <translation>this model supports common compensation only; the common/split ratio cannot be set</translation>
     </message>
     <message>
         <source>比例的两部分都必须为 1 到 10: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>both parts of the ratio must be from 1 to 10: %1</translation>
     </message>
     <message>
         <source>比例</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio</translation>
     </message>
     <message>
         <source>无法选择自定义容量</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot select custom capacity</translation>
     </message>
     <message>
         <source>共补总容量</source>
-        <translation type="unfinished">Common total</translation>
+        <translation>Common total</translation>
     </message>
     <message>
         <source>分补总容量</source>
-        <translation type="unfinished"></translation>
+        <translation>Split total</translation>
     </message>
     <message>
         <source>补偿总容量（该型号仅支持共补，请用 --capacities）</source>
-        <translation type="unfinished"></translation>
+        <translation>Total compensation (this model supports common compensation only; use --capacities)</translation>
     </message>
     <message>
         <source>方案允许误差</source>
-        <translation type="unfinished">Allowed error</translation>
+        <translation>Allowed error</translation>
     </message>
     <message>
         <source>无法选择自定义列表</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot select the custom list</translation>
     </message>
     <message>
         <source>C1容量区间的格式应为 最小-最大: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a C1 capacity range must have the form MIN-MAX: %1</translation>
     </message>
     <message>
         <source>C1容量区间</source>
-        <translation type="unfinished"></translation>
+        <translation>C1 capacity range</translation>
     </message>
     <message>
         <source>无法选择用户自定义C1容量</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot select user-defined C1 capacity</translation>
     </message>
     <message>
         <source>共补C1容量</source>
-        <translation type="unfinished"></translation>
+        <translation>Common C1 capacity</translation>
     </message>
     <message>
         <source>分补C1容量</source>
-        <translation type="unfinished"></translation>
+        <translation>Split C1 capacity</translation>
     </message>
     <message>
         <source>无法选择用户自定义输出编码</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot select user-defined output coding</translation>
     </message>
     <message>
         <source>共补输出编码</source>
-        <translation type="unfinished"></translation>
+        <translation>Common output coding</translation>
     </message>
     <message>
         <source>分补输出编码</source>
-        <translation type="unfinished"></translation>
+        <translation>Split output coding</translation>
     </message>
     <message>
         <source>无法选择系统推荐回路</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot select suggested loops</translation>
     </message>
     <message>
         <source>共补输出回路</source>
-        <translation type="unfinished"></translation>
+        <translation>Common output loops</translation>
     </message>
     <message>
         <source>分补输出回路</source>
-        <translation type="unfinished"></translation>
+        <translation>Split output loops</translation>
     </message>
     <message>
         <source>该型号没有副机，不能设置主副机回路</source>
-        <translation type="unfinished"></translation>
+        <translation>this model has no slave units; master and slave unit loops cannot be set</translation>
     </message>
     <message>
         <source>主机回路</source>
-        <translation type="unfinished">Master unit loops</translation>
+        <translation>Master unit loops</translation>
     </message>
     <message>
         <source>副机1回路</source>
-        <translation type="unfinished">Slave unit 1 loops</translation>
+        <translation>Slave unit 1 loops</translation>
     </message>
     <message>
         <source>副机2回路</source>
-        <translation type="unfinished">Slave unit 2 loops</translation>
+        <translation>Slave unit 2 loops</translation>
     </message>
     <message>
         <source>选项 --units 的格式应为 主机,副机1,副机2</source>
-        <translation type="unfinished"></translation>
+        <translation>option --units must have the form MASTER,SLAVE1,SLAVE2</translation>
     </message>
     <message>
         <source>选项 --units 的回路数必须为整数: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the loops of option --units must be integers: %1</translation>
     </message>
     <message>
         <source>请给出 --out 文件 或 --ops 之一</source>
-        <translation type="unfinished"></translation>
+        <translation>give either --out FILE or --ops</translation>
     </message>
     <message>
         <source>--out 的文件名须以 .bmp、.png、.pdf 或 .svg 结尾</source>
-        <translation type="unfinished"></translation>
+        <translation>the file name of --out must end in .bmp, .png, .pdf or .svg</translation>
     </message>
     <message>
         <source>此版本的 corvana-cli 不写图片与 PDF 文件（--out），请用 --ops</source>
-        <translation type="unfinished"></translation>
+        <translation>this build of corvana-cli does not write pictures or PDF files (--out); use --ops</translation>
+    </message>
+    <message>
+        <source>选项 --lang 须为 zh 或 en: %1</source>
+        <translation>option --lang must be zh or en: %1</translation>
+    </message>
+    <message>
+        <source>此版本的 corvana-cli 只有中文界面（--lang en 需要带 Qt 的版本）</source>
+        <translation>this build of corvana-cli speaks Chinese only (--lang en needs the build with Qt)</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1215,10 @@
         <source>原主副机端子编号（依次为：主机编号 1-%1；副机1编号 1-%1；副机2编号 1-%1）</source>
         <translation>Unit terminal numbers (in order: master: 1-%1; slave 1: 1-%1; slave 2: 1-%1)</translation>
     </message>
+    <message>
+        <source>%1 KVar</source>
+        <translation>%1 kvar</translation>
+    </message>
 </context>
 <context>
     <name>SheetActions</name>
@@ -1745,6 +1757,10 @@
     <message>
         <source>补偿容量计算…</source>
         <translation>Compensation calculator…</translation>
+    </message>
+    <message>
+        <source>KVar</source>
+        <translation>kvar</translation>
     </message>
 </context>
 </TS>

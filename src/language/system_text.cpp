@@ -35,7 +35,7 @@ struct Template {
 
 struct Catalogue {
     std::vector<SourceText> sources;
-    std::unordered_map<std::string, const SourceText*> exact;
+    std::unordered_map<std::string, std::vector<const SourceText*>> exact;  // one per context
     std::vector<Template> templates;  // the most literal text first: the most specific wins
 };
 
@@ -87,12 +87,12 @@ void readCatalogue()
     }
     for (const SourceText& text : c.sources) {
         if (text.source.find('%') == std::string::npos) {
-            c.exact.emplace(text.source, &text);
+            c.exact[text.source].push_back(&text);
             continue;
         }
         Template t = takeApart(text);
         if (t.numbers.empty()) {
-            c.exact.emplace(text.source, &text);
+            c.exact[text.source].push_back(&text);
             continue;
         }
         // Two placeholders side by side could split their text anywhere: never written so.
@@ -164,13 +164,24 @@ std::string translated(const SourceText& source)
     return QCoreApplication::translate(source.context.c_str(), source.source.c_str()).toStdString();
 }
 
-std::string translate(const std::string& text, int depth)
+// A text several layers write alike may read differently in each (a short table head on the
+// sheet, a whole name in a message): the layer that wrote it is preferred.
+const SourceText& preferred(const std::vector<const SourceText*>& texts, const char* context)
+{
+    if (context != nullptr)
+        for (const SourceText* text : texts)
+            if (text->context == context)
+                return *text;
+    return *texts.front();
+}
+
+std::string translate(const std::string& text, int depth, const char* context)
 {
     const Catalogue& c = catalogue();
     if (text.empty())
         return text;
     if (const auto found = c.exact.find(text); found != c.exact.end())
-        return translated(*found->second);
+        return translated(preferred(found->second, context));
     if (depth < 4) {
         std::vector<std::string> args(10);
         for (const Template& t : c.templates) {
@@ -183,7 +194,7 @@ std::string translate(const std::string& text, int depth)
             const std::string pattern = translated(*t.text);
             std::vector<std::string> values;
             for (std::size_t n = 1; n < args.size(); ++n)
-                values.push_back(translate(args[n], depth + 1));
+                values.push_back(translate(args[n], depth + 1, context));
             return base::FillText(pattern, {values[0], values[1], values[2], values[3], values[4],
                                             values[5], values[6], values[7], values[8]});
         }
@@ -192,9 +203,9 @@ std::string translate(const std::string& text, int depth)
         const std::size_t at = text.find(colon);
         if (at != std::string::npos) {
             const auto kind = c.exact.find(text.substr(0, at));
-            if (kind != c.exact.end() && kind->second->context == "Base")
-                return translated(*kind->second) + ": " +
-                       translate(text.substr(at + colon.size()), depth + 1);
+            if (kind != c.exact.end() && preferred(kind->second, "Base").context == "Base")
+                return translated(preferred(kind->second, "Base")) + ": " +
+                       translate(text.substr(at + colon.size()), depth + 1, context);
         }
     }
     // A text standing alone that is none of the layers' stays exactly as written (a contact
@@ -214,24 +225,24 @@ const std::vector<SourceText>& SystemTextSources()
     return catalogue().sources;
 }
 
-std::string SystemText(const std::string& text)
+std::string SystemText(const std::string& text, const char* context)
 {
     if (CurrentLanguage() == Language::Chinese)
         return text;
     LoadSystemTextCatalogue();
-    return translate(text, 0);
+    return translate(text, 0, context);
 }
 
-QString SystemQText(const std::string& text)
+QString SystemQText(const std::string& text, const char* context)
 {
-    return QString::fromStdString(SystemText(text));
+    return QString::fromStdString(SystemText(text, context));
 }
 
-base::TextTranslator SystemTextTranslator()
+base::TextTranslator SystemTextTranslator(const char* context)
 {
     if (CurrentLanguage() == Language::Chinese)
         return {};
-    return [](const std::string& text) { return SystemText(text); };
+    return [context](const std::string& text) { return SystemText(text, context); };
 }
 
 }  // namespace corvana::language

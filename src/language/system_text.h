@@ -15,11 +15,12 @@ namespace corvana::language {
 
 // The text as the user reads it: in Chinese the text itself; in English its translation, or the
 // text itself when it is none of the layers' texts (a model name, a number, the contact line).
-std::string SystemText(const std::string& text);
-QString SystemQText(const std::string& text);
+// Where layers write the same text, the translation of `context` ("Sheet", …) is preferred.
+std::string SystemText(const std::string& text, const char* context = nullptr);
+QString SystemQText(const std::string& text, const char* context = nullptr);
 
 // SystemText for the core functions that lay texts out; empty (no translation at all) in Chinese,
 // so that Chinese output is exactly what the layers write.
-base::TextTranslator SystemTextTranslator();
+base::TextTranslator SystemTextTranslator(const char* context = nullptr);
 
 }  // namespace corvana::language

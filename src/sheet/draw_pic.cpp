@@ -27,6 +27,12 @@ constexpr float kTerminalColumnsWidth = 9250.0f;  // five sixths of it
 constexpr float kFigureWidth = 1350.0f;
 constexpr int kFiguresPerRow = 8;
 
+// A capacity with its unit, as the parameter table shows it.
+std::string kvarText(const std::string& value)
+{
+    return base::FillText(QT_TRANSLATE_NOOP("Sheet", "%1 KVar"), {value});
+}
+
 constexpr const char* kLegend[] = {
     QT_TRANSLATE_NOOP(
         "Sheet",
@@ -154,15 +160,15 @@ private:
         cell(0, 842, QT_TRANSLATE_NOOP("Sheet", "仪表型号"), true);
         cell(1, 842, m_context.modelName, false);
         cell(4, 842, QT_TRANSLATE_NOOP("Sheet", "方案总补偿容量"), true);
-        cell(5, 842, std::to_string(m_scheme.total) + " KVar", false);
+        cell(5, 842, kvarText(std::to_string(m_scheme.total)), false);
         cell(0, 1142, QT_TRANSLATE_NOOP("Sheet", "共补C1容量"), true);
-        cell(1, 1142, std::to_string(m_scheme.c1Common) + " KVar", false);
+        cell(1, 1142, kvarText(std::to_string(m_scheme.c1Common)), false);
         cell(2, 1142, QT_TRANSLATE_NOOP("Sheet", "共补输出编码"), true);
         cell(3, 1142, table.text(m_allocation.commonCodingIndex), false);
         cell(4, 1142, QT_TRANSLATE_NOOP("Sheet", "共补输出回路"), true);
         cell(5, 1142, " " + std::to_string(m_scheme.loopsCommon), false);
         cell(0, 1442, QT_TRANSLATE_NOOP("Sheet", "分补C1容量"), true);
-        cell(1, 1442, splitC1Text(m_scheme.c1Split) + " KVar", false);
+        cell(1, 1442, kvarText(splitC1Text(m_scheme.c1Split)), false);
         cell(2, 1442, QT_TRANSLATE_NOOP("Sheet", "分补输出编码"), true);
         cell(3, 1442, table.text(m_allocation.splitCodingIndex), false);
         cell(4, 1442, QT_TRANSLATE_NOOP("Sheet", "分补输出回路"), true);

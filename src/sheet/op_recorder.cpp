@@ -53,7 +53,8 @@ void OpRecorder::paintText(float x, float y, const std::string& text, float size
                            Colour colour)
 {
     m_ops.push_back("text " + twipsText(x) + " " + twipsText(y) + " " + twipsText(size) + " " +
-                    (bold ? "1 " : "0 ") + colourText(colour) + " " + text);
+                    (bold ? "1 " : "0 ") + colourText(colour) + " " +
+                    (m_translate ? m_translate(text) : text));
 }
 
 }  // namespace corvana::sheet

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/translatable.h"
 #include "sheet/sheet_canvas.h"
 
 namespace corvana::sheet {
@@ -16,6 +18,9 @@ std::string colourText(Colour colour);
 
 class OpRecorder : public SheetCanvas {
 public:
+    // Texts are written as the translator gives them back (as drawn without one).
+    explicit OpRecorder(base::TextTranslator translate = {}) : m_translate(std::move(translate)) {}
+
     void ClearCanvas() override;
     void SetHeight(float height) override;
     float Height() const override { return m_height; }
@@ -34,6 +39,7 @@ protected:
 private:
     float m_height = 0.0f;
     std::vector<std::string> m_ops;
+    base::TextTranslator m_translate;
 };
 
 }  // namespace corvana::sheet

@@ -56,7 +56,8 @@ TEST_F(InEnglish, TheCatalogueHoldsTheCoreLayersTextsOnly)
     std::set<std::string> contexts;
     for (const SourceText& text : SystemTextSources())
         contexts.insert(text.context);
-    EXPECT_EQ(contexts, (std::set<std::string>{"Base", "Data", "Engine", "Engineering", "Sheet"}));
+    EXPECT_EQ(contexts,
+              (std::set<std::string>{"Base", "Cli", "Data", "Engine", "Engineering", "Sheet"}));
 }
 
 // Every template filled with numbers comes back as its own translation with the same numbers:
@@ -82,7 +83,7 @@ TEST_F(InEnglish, EveryFilledTemplateTranslatesToItsOwnTranslation)
 TEST_F(InEnglish, EveryExactTextHasAnEnglishTranslation)
 {
     for (const SourceText& text : SystemTextSources()) {
-        if (text.source.find('%') != std::string::npos)
+        if (text.source.find('%') != std::string::npos || !hasChinese(text.source))
             continue;
         const std::string translated = SystemText(text.source);
         EXPECT_NE(translated, text.source) << text.source;

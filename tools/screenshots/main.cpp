@@ -1,6 +1,6 @@
 // Takes the README's screenshots: the wizard with a listed scheme, its 补偿容量计算 dialog and its
 // details window, the explorer with a sheet and its 方案报告, each driven through its named
-// controls as a user would, grabbed into the given folder.
+// controls as a user would, grabbed into the given folder (in English with --lang en).
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "language/language.h"
 #include "ui/details/details_window.h"
 #include "ui/engineering/compensation_dialog.h"
 #include "ui/engineering/report_window.h"
@@ -49,8 +50,15 @@ void type(QWidget* window, const char* name, const QString& text)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // --lang en takes them in English.
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const auto language = corvana::language::LanguageArgument(arguments);
+    corvana::language::InstallLanguage(language.value_or(corvana::language::Language::Chinese));
+    arguments.removeAll(QStringLiteral("--lang"));
+    arguments.removeAll(QStringLiteral("en"));
+    arguments.removeAll(QStringLiteral("zh"));
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString target = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const QString target = arguments.isEmpty() ? QStringLiteral(".") : arguments.first();
     QDir().mkpath(target);
 
     corvana::ui::WizardWindow wizard(programFolder);

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 
 #include "apps/cli/cli_options.h"
+#include "apps/cli/translated_stream.h"
 #include "base/error.h"
 #include "base/translatable.h"
 #include "data/model_catalogue.h"
@@ -166,8 +168,10 @@ const std::map<std::string, Command>& commands()
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
-           std::ostream& out, std::ostream& err)
+namespace {
+
+int runCommand(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
+               const LayerTranslator& translate, std::ostream& out, std::ostream& err)
 {
     // Global options may stand before the command, as in git and cmake: they move behind it.
     std::vector<std::string> commandLine;
@@ -201,6 +205,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
     Options options;
     try {
         options = parseOptions(commandLine, command->second);
+        options.translate = translate;
     } catch (const BadCommandLine& bad) {
         err << bad.reason << '\n' << usage();
         return kBadCommandLine;
@@ -217,6 +222,73 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
         err << error.description() << '\n';
         return kRuntimeError;
     }
+}
+
+// "zh" or "en", with or without a region; anything else names no language of the program.
+enum class CliLanguage { Chinese, English, Unknown };
+
+CliLanguage languageNamed(const std::string& code)
+{
+    const std::string language = code.substr(0, code.find_first_of("_-"));
+    std::string lower;
+    for (const char c : language)
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == "zh")
+        return CliLanguage::Chinese;
+    if (lower == "en")
+        return CliLanguage::English;
+    return CliLanguage::Unknown;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
+           std::ostream& out, std::ostream& err, const EnglishCatalogue& english)
+{
+    // --lang is taken out first, wherever it stands (the value of another option is skipped):
+    // it decides how everything else reads.
+    std::set<std::string> valueOptions;
+    for (const auto& [name, command] : commands())
+        valueOptions.insert(command.valueOptions.begin(), command.valueOptions.end());
+    std::vector<std::string> rest;
+    std::optional<std::string> code;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--lang") {
+            if (i + 1 >= args.size()) {
+                err << base::FillText(kMissingValue, {"--lang"}) << '\n' << usage();
+                return kBadCommandLine;
+            }
+            code = args[++i];
+        } else if (arg.rfind("--lang=", 0) == 0) {
+            code = arg.substr(7);
+        } else {
+            rest.push_back(arg);
+            if (valueOptions.count(arg) != 0 && i + 1 < args.size())
+                rest.push_back(args[++i]);
+        }
+    }
+    const CliLanguage language = code ? languageNamed(*code) : CliLanguage::Chinese;
+    if (language == CliLanguage::Unknown) {
+        err << base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 --lang 须为 zh 或 en: %1"), {*code})
+            << '\n';
+        return kBadCommandLine;
+    }
+    if (language == CliLanguage::Chinese)
+        return runCommand(rest, defaultProgramFolder, {}, out, err);
+    if (!english) {
+        err << QT_TRANSLATE_NOOP("Cli",
+                                 "此版本的 corvana-cli 只有中文界面（--lang en 需要带 Qt 的版本）")
+            << '\n';
+        return kBadCommandLine;
+    }
+    const LayerTranslator translate = english();
+    const auto anyLayer = [&translate](const std::string& text) {
+        return translate(text, nullptr);
+    };
+    TranslatedStream translatedOut(out, anyLayer);
+    TranslatedStream translatedErr(err, anyLayer);
+    return runCommand(rest, defaultProgramFolder, translate, translatedOut, translatedErr);
 }
 
 }  // namespace corvana::cli

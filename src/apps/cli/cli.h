@@ -3,9 +3,12 @@
 // through the streams it is given, so tests run it in-process.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "base/translatable.h"
 
 namespace corvana::cli {
 
@@ -18,9 +21,16 @@ enum ExitCode : int {
     kBadCommandLine = 64,
 };
 
+// A text of the layers in the user's language, preferring the texts of the layer named (or none).
+using LayerTranslator = std::function<std::string(const std::string& text, const char* layer)>;
+// The English texts, which only the build with Qt carries (its translation catalogue): makes
+// English the language of the run and gives back the translator of the layers' texts.
+using EnglishCatalogue = std::function<LayerTranslator()>;
+
 // args: the command line without the program name. defaultProgramFolder: the folder holding
-// CCP/ when --data is not given (the executable's folder).
+// CCP/ when --data is not given (the executable's folder). --lang en speaks English where the
+// English catalogue is given and is refused (64) where it is not.
 int RunCli(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
-           std::ostream& out, std::ostream& err);
+           std::ostream& out, std::ostream& err, const EnglishCatalogue& english = {});
 
 }  // namespace corvana::cli

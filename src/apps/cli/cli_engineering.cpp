@@ -265,12 +265,13 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
     if (format == "json")
         out << reportJson(report) << '\n';
     else if (format == "csv")
-        out << engineering::BomCsv(report);
+        out << engineering::BomCsv(report, options.translator("Engineering"));
     else
         out << base::FillText(QT_TRANSLATE_NOOP("Cli", "方案报告：%1  %2"),
                               {inputs.context.modelName, inputs.record})
             << "\n\n"
-            << engineering::ReportText(engineering::ReportSections(report));
+            << engineering::ReportText(engineering::ReportSections(report),
+                                       options.translator("Engineering"));
     return kSuccess;
 }
 

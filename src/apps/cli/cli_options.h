@@ -1,12 +1,14 @@
 // The parsed command line of one corvana-cli command, and the failure that is a bad command line.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/translatable.h"
 #include "sheet/draw_pic.h"
 
 namespace corvana::cli {
@@ -14,6 +16,17 @@ namespace corvana::cli {
 struct Options {
     std::map<std::string, std::string> values;
     std::set<std::string> flags;
+    // The user's language for texts a command lays out itself (the sheet's texts, the report's
+    // aligned columns, the CSV), preferring the texts of the layer named; empty in Chinese.
+    // Everything written also passes it line by line.
+    std::function<std::string(const std::string& text, const char* layer)> translate;
+
+    base::TextTranslator translator(const char* layer) const
+    {
+        if (!translate)
+            return {};
+        return [this, layer](const std::string& text) { return translate(text, layer); };
+    }
 
     bool has(const std::string& name) const
     {

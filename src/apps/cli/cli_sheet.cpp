@@ -105,14 +105,14 @@ int RunSheet(const Options& options, const std::string& programFolder, std::ostr
     if (options.has("--out")) {
         try {
             return DrawSheetFile(inputs, variant, programFolder, options.value("--out"), dialogs,
-                                 err);
+                                 options.translator("Sheet"), err);
         } catch (const DrawingStopped& stopped) {
             err << stopped.description << '\n';
             return kRuntimeError;
         }
     }
 
-    sheet::OpRecorder recorder;
+    sheet::OpRecorder recorder(options.translator("Sheet"));
     float sheetBottom = 0.0f;
     std::optional<std::string> failure;
     try {

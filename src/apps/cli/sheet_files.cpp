@@ -36,7 +36,7 @@ FileType fileTypeOf(const QString& path)
 
 int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
                   const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
-                  std::ostream& err)
+                  const base::TextTranslator& translate, std::ostream& err)
 {
     const QString target = QString::fromStdString(path);
     const FileType type = fileTypeOf(target);
@@ -54,6 +54,7 @@ int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
         err << outcome.error->description() << '\n';
         return kRuntimeError;
     }
+    document.drawing.TranslateTexts(translate);
     switch (type) {
         case FileType::Bitmap:
         case FileType::Png: {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/dialogs.h"
+#include "base/translatable.h"
 #include "sheet/draw_pic.h"
 
 namespace corvana::cli {
@@ -13,6 +14,6 @@ namespace corvana::cli {
 // The file type follows the ending: .bmp, .png, .pdf or .svg (any other is a bad command line).
 int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
                   const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
-                  std::ostream& err);
+                  const base::TextTranslator& translate, std::ostream& err);
 
 }  // namespace corvana::cli

@@ -6,7 +6,7 @@
 namespace corvana::cli {
 
 int DrawSheetFile(const sheet::SheetInputs&, sheet::SheetVariant, const std::string&,
-                  const std::string&, base::Dialogs&, std::ostream&)
+                  const std::string&, base::Dialogs&, const base::TextTranslator&, std::ostream&)
 {
     throw BadCommandLine{
         QT_TRANSLATE_NOOP("Cli", "此版本的 corvana-cli 不写图片与 PDF 文件（--out），请用 --ops")};

@@ -59,11 +59,11 @@ void AddLanguageMenu(QMenuBar& menuBar)
         const language::Language chosen = choice.language;
         const std::string notice = choice.notice;
         QObject::connect(action, &QAction::triggered, menu, [chosen, notice] {
-            if (chosen == RememberedLanguage() && chosen == language::CurrentLanguage())
-                return;
             setRememberedLanguage(chosen);
-            // In the language chosen, which the user reads.
-            dialogs().message(notice, "语言/Language");
+            // Said in the language chosen, which the user reads; nothing to wait for when the
+            // choice is the language of this run.
+            if (chosen != language::CurrentLanguage())
+                dialogs().message(notice, "语言/Language");
         });
     }
 }

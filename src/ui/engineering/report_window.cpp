@@ -200,7 +200,7 @@ std::vector<engineering::ReportSection> ReportWindow::sections() const
          {}}};
     if (m_report) {
         std::vector<engineering::ReportSection> report = engineering::ReportSections(*m_report);
-        engineering::TranslateSections(report, language::SystemTextTranslator());
+        engineering::TranslateSections(report, language::SystemTextTranslator("Engineering"));
         all.insert(all.end(), report.begin(), report.end());
     }
     return all;
@@ -234,7 +234,7 @@ void ReportWindow::exportCsv()
                        [this](const QString& path) {
                            base::writeFileAtomically(
                                path.toStdString(),
-                               engineering::BomCsv(*m_report, language::SystemTextTranslator()));
+                               engineering::BomCsv(*m_report, language::SystemTextTranslator("Engineering")));
                        });
 }
 

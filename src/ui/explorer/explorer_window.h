@@ -48,6 +48,7 @@ public:
     void centreOnScreen();
 
     const QImage& picture() const { return m_pane->picture(); }
+    const render::SheetDocument& document() const { return m_pane->document(); }
     float sheetBottom() const { return m_pane->sheetBottom(); }
     SheetViewport& viewport() { return m_pane->viewport(); }
     SheetCommands& commands() const { return *m_commands; }

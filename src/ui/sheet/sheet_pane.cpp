@@ -42,7 +42,7 @@ void SheetPane::draw(const std::string& record, const engine::DrawingContext& co
     // Drawn once (the boxes of its error traps show once), then painted into the picture.
     const sheet::DrawOutcome outcome =
         sheet::DrawPic(m_inputs, variant, m_document.drawing, m_document.sheetBottom, dialogs());
-    m_document.drawing.TranslateTexts(language::SystemTextTranslator());
+    m_document.drawing.TranslateTexts(language::SystemTextTranslator("Sheet"));
     m_completed = outcome.completed;
     m_document.drawing.Replay(m_canvas);
     m_viewport->showPicture(m_canvas.image());

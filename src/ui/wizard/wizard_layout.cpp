@@ -48,10 +48,23 @@ QLabel* WizardWindow::label(QWidget* parent, const char* name, const QString& te
 QLabel* WizardWindow::caption(QWidget* parent, const char* name, const QString& text, int firstLine,
                               double left, double top, double width)
 {
-    // Shown in two lines broken after `firstLine` characters; read out whole.
-    QLabel* shown =
-        label(parent, name, text.left(firstLine) + QLatin1Char('\n') + text.mid(firstLine), left,
-              top, width, 480);
+    // Shown in two lines broken after `firstLine` characters; read out whole. A text of words
+    // (a translation) breaks between words instead: as many as the first line holds.
+    QString lines = text.left(firstLine) + QLatin1Char('\n') + text.mid(firstLine);
+    if (text.contains(QLatin1Char(' '))) {
+        const QFontMetrics metrics(parent->font());
+        const QStringList words = text.split(QLatin1Char(' '));
+        QString first = words.first();
+        qsizetype next = 1;
+        for (; next < words.size(); ++next) {
+            const QString longer = first + QLatin1Char(' ') + words[next];
+            if (metrics.horizontalAdvance(longer) > twipsRect(0, 0, width, 0).width())
+                break;
+            first = longer;
+        }
+        lines = first + QLatin1Char('\n') + words.mid(next).join(QLatin1Char(' '));
+    }
+    QLabel* shown = label(parent, name, lines, left, top, width, 480);
     shown->setAccessibleName(text);
     return shown;
 }
@@ -145,7 +158,7 @@ void WizardWindow::buildStep3()
     QFrame* step = frame(clientArea(), "Frame5", tr("步骤3 补偿总容量"), 120, 2880, 5295, 735);
     label(step, "Label10", tr("补偿总容量："), 120, 345, 1140);
     box(step, TextId::Text4, "Text4", 1200, 315, 1020);
-    label(step, "Label11", QStringLiteral("KVar"), 2280, 345, 480);
+    label(step, "Label11", tr("KVar"), 2280, 345, 480);
     label(step, "Label13", tr("方案允许误差：±"), 2820, 345, 1500);
     box(step, TextId::Text5, "Text5", 4320, 315, 600);
     label(step, "Label12", QStringLiteral("%"), 4980, 345, 240);
@@ -193,7 +206,7 @@ void WizardWindow::buildListEditor(QWidget* step4)
     QFrame* add = frame(editor, "Frame4", tr("自定义添加可购买电容器容量"), 60, 1950, 4920, 765);
     label(add, "Label7", tr("电容器容量："), 90, 360, 1140);
     box(add, TextId::Text3, "Text3", 1170, 330, 780);
-    label(add, "Label8", QStringLiteral("KVar"), 2010, 360, 480);
+    label(add, "Label8", tr("KVar"), 2010, 360, 480);
     option(add, OptionId::Opt41, "Opt41", tr("共补"), 2520, 345, 780);
     option(add, OptionId::Opt42, "Opt42", tr("分补"), 3300, 345, 780);
     m_command1 = button(add, "Command1", tr("添加"), 4110, 300, 720, 345);
@@ -207,10 +220,10 @@ void WizardWindow::buildSteps5To7()
     option(step5, OptionId::Opt52, "Opt52", tr("用户自定义模式"), 1740, 285, 2200);
     label(step5, "Label15", tr("共补C1容量："), 120, 765, 1260);
     combo(step5, ComboId::Combo4, "Combo4", 1440, 735, 1860);
-    label(step5, "Label14", QStringLiteral("KVar"), 3390, 765, 600);
+    label(step5, "Label14", tr("KVar"), 3390, 765, 600);
     label(step5, "Label16", tr("分补C1容量："), 120, 1290, 1260);
     combo(step5, ComboId::Combo5, "Combo5", 1440, 1260, 1860);
-    label(step5, "Label17", QStringLiteral("KVar"), 3390, 1290, 600);
+    label(step5, "Label17", tr("KVar"), 3390, 1290, 600);
 
     QFrame* step6 =
         frame(clientArea(), "Frame7", tr("步骤6 共补与分补输出编码"), 5520, 2880, 4095, 1860);
@@ -300,6 +313,23 @@ void WizardWindow::placeStep7()
         unit->setVisible(master);
     for (ComboId id : {ComboId::Combo11, ComboId::Combo12, ComboId::Combo13})
         m_combos[id]->setVisible(master);
+}
+
+void WizardWindow::placeForEnglish()
+{
+    // The custom capacity's row: "Com." needs a little more than 共补; the capacity box (a few
+    // digits) and its unit give it up. The Chinese layout stays exactly as designed.
+    const struct {
+        const char* name;
+        double left, top, width, height;
+    } places[] = {
+        {"Text3", 1170, 330, 720, 315},
+        {"Label8", 1950, 360, 420, 255},
+        {"Opt41", 2400, 345, 900, 255},
+    };
+    for (const auto& place : places)
+        if (auto* widget = findChild<QWidget*>(QString::fromUtf8(place.name)))
+            widget->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
 }
 
 }  // namespace corvana::ui

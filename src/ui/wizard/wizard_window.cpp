@@ -15,12 +15,13 @@
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
+#include "language/language.h"
 #include "language/system_text.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
-#include "ui/common/language_menu.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/handover.h"
+#include "ui/common/language_menu.h"
 #include "ui/common/twips.h"
 #include "ui/controls/cool_progress_bar.h"
 #include "ui/details/details_window.h"
@@ -108,6 +109,8 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     buildSteps5To7();
     buildSteps8And9();
     buildProgressPanel();
+    if (language::CurrentLanguage() == language::Language::English)
+        placeForEnglish();
     NameInputs(
         this,
         {

@@ -68,6 +68,8 @@ private:
     void buildSteps5To7();
     void buildSteps8And9();
     void buildProgressPanel();
+    // Where an English caption needs more room than the Chinese layout gives it.
+    void placeForEnglish();
 
     QFrame* frame(QWidget* parent, const char* name, const QString& caption, double left,
                   double top, double width, double height);

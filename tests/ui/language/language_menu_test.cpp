@@ -1,0 +1,74 @@
+// The language a run speaks: --lang over the remembered choice, the remembered choice over
+// Chinese, and never the system's locale.
+#include "ui/common/language_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "scripted_dialogs.h"
+#include "ui/common/settings.h"
+
+namespace corvana::ui {
+namespace {
+
+using language::Language;
+
+class LanguageChoice : public ::testing::Test {
+protected:
+    LanguageChoice() { RememberedSettings().remove(QStringLiteral("language")); }
+    ~LanguageChoice() override
+    {
+        RememberedSettings().remove(QStringLiteral("language"));
+        QLocale::setDefault(QLocale::system());
+    }
+    test::ScriptedDialogs dialogs;
+};
+
+TEST_F(LanguageChoice, TheArgumentOverTheRememberedChoiceOverChinese)
+{
+    const QStringList none;
+    const QStringList english = {QStringLiteral("corvana-1"), QStringLiteral("--lang"),
+                                 QStringLiteral("en")};
+    const QStringList chinese = {QStringLiteral("corvana-1"), QStringLiteral("--lang=zh")};
+    // A system in another language changes nothing by itself.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(ChosenLanguage(none), Language::Chinese);
+    EXPECT_EQ(ChosenLanguage(english), Language::English);
+
+    setRememberedLanguage(Language::English);
+    EXPECT_EQ(ChosenLanguage(none), Language::English);
+    EXPECT_EQ(ChosenLanguage(chinese), Language::Chinese);
+    EXPECT_EQ(RememberedLanguage(), Language::English) << "an argument is for one run only";
+
+    RememberedSettings().setValue(QStringLiteral("language"), QStringLiteral("klingon"));
+    EXPECT_EQ(ChosenLanguage(none), Language::Chinese);
+}
+
+TEST_F(LanguageChoice, TheMenuRemembersAChoiceAndSaysWhenItTakesEffect)
+{
+    QMainWindow window;
+    AddLanguageMenu(*window.menuBar());
+    auto* english = window.findChild<QAction*>(QStringLiteral("actionLanguageEnglish"));
+    auto* chinese = window.findChild<QAction*>(QStringLiteral("actionLanguageChinese"));
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(chinese, nullptr);
+    EXPECT_EQ(english->text(), QStringLiteral("English"));
+    EXPECT_EQ(chinese->text(), QStringLiteral("中文"));
+
+    english->trigger();
+    EXPECT_EQ(RememberedLanguage(), Language::English);
+    EXPECT_TRUE(english->isChecked());
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown()[0].text, "The program will show English from its next start.");
+
+    chinese->trigger();  // back to the language of this run: nothing to wait for, nothing said
+    EXPECT_EQ(RememberedLanguage(), Language::Chinese);
+    EXPECT_EQ(dialogs.shown().size(), 1U);
+}
+
+}  // namespace
+}  // namespace corvana::ui
