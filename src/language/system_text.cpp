@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "base/text_util.h"
@@ -109,16 +110,16 @@ void readCatalogue()
 // Fills args[number] with the text each placeholder took, trying every place a literal between
 // two placeholders occurs; a number that occurs twice must take the same text twice.
 bool matchFrom(const Template& t, const std::string& text, std::size_t pos, std::size_t k,
-               std::vector<std::string>& args)
+               std::vector<std::optional<std::string>>& args)
 {
     if (k == t.numbers.size())
         return pos == text.size();
     const std::string& next = t.literals[k + 1];
     const auto take = [&](std::size_t end) {
         std::string value = text.substr(pos, end - pos);
-        std::string& slot = args[static_cast<std::size_t>(t.numbers[k])];
-        const std::string before = slot;
-        if (!before.empty() && before != value)
+        std::optional<std::string>& slot = args[static_cast<std::size_t>(t.numbers[k])];
+        const std::optional<std::string> before = slot;
+        if (before && *before != value)
             return false;
         slot = std::move(value);
         if (matchFrom(t, text, end + next.size(), k + 1, args))
@@ -128,12 +129,12 @@ bool matchFrom(const Template& t, const std::string& text, std::size_t pos, std:
     };
     if (k + 1 == t.numbers.size()) {
         // The last placeholder runs up to the closing literal.
-        if (text.size() < pos + 1 + next.size() ||
+        if (text.size() < pos + next.size() ||
             text.compare(text.size() - next.size(), next.size(), next) != 0)
             return false;
         return take(text.size() - next.size());
     }
-    for (std::size_t end = text.find(next, pos + 1); end != std::string::npos;
+    for (std::size_t end = text.find(next, pos); end != std::string::npos;
          end = text.find(next, end + 1))
         if (take(end))
             return true;
@@ -183,18 +184,18 @@ std::string translate(const std::string& text, int depth, const char* context)
     if (const auto found = c.exact.find(text); found != c.exact.end())
         return translated(preferred(found->second, context));
     if (depth < 4) {
-        std::vector<std::string> args(10);
+        std::vector<std::optional<std::string>> args(10);
         for (const Template& t : c.templates) {
             const std::string& first = t.literals.front();
             if (text.compare(0, first.size(), first) != 0)
                 continue;
-            std::fill(args.begin(), args.end(), std::string());
+            std::fill(args.begin(), args.end(), std::nullopt);
             if (!matchFrom(t, text, first.size(), 0, args))
                 continue;
             const std::string pattern = translated(*t.text);
             std::vector<std::string> values;
             for (std::size_t n = 1; n < args.size(); ++n)
-                values.push_back(translate(args[n], depth + 1, context));
+                values.push_back(translate(args[n].value_or(std::string()), depth + 1, context));
             return base::FillText(pattern, {values[0], values[1], values[2], values[3], values[4],
                                             values[5], values[6], values[7], values[8]});
         }

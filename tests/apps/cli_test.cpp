@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "data/model_catalogue.h"
+#include "language/language.h"
 #include "temp_folder.h"
 
 namespace corvana::cli {
@@ -132,6 +133,57 @@ TEST(ShippedCatalogue, EveryModelOfTheProgramFolderLoads)
     EXPECT_GE(slaveModels, 3);
     EXPECT_GE(commonOnly, 1);
     EXPECT_GE(commonFirst, 1);
+}
+
+// --lang decides how everything else reads: taken from wherever it stands, never from the value
+// of another option, refused where the build has no English.
+TEST(CliLanguage, TheLanguageOptionWhereverItStands)
+{
+    TempFolder folder;
+    folder.write("CCP/CCD/01 Alpha-12", "12||0||0||1");
+    const CliRun chinese = run({"models", "--data", folder.path()});
+    EXPECT_EQ(run({"--lang", "zh", "models", "--data", folder.path()}).out, chinese.out);
+    EXPECT_EQ(run({"models", "--lang=zh_CN", "--data", folder.path()}).out, chinese.out);
+
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    } refused[] = {
+        {{"models", "--lang", "en"},
+         kBadCommandLine,
+         "此版本的 corvana-cli 只有中文界面（--lang en 需要带 Qt 的版本）\n"},
+        {{"models", "--lang", "fr"}, kBadCommandLine, "选项 --lang 须为 zh 或 en: fr\n"},
+        // The value of --model, not the option: the model is looked for by that name.
+        {{"generate", "--data", folder.path(), "--model", "--lang", "--total", "150"},
+         kBadCommandLine,
+         "型号目录中没有该型号: --lang\n"},
+    };
+    for (const auto& c : refused) {
+        const CliRun result = run(c.args);
+        EXPECT_EQ(result.code, c.code) << c.args[1];
+        // The last line says why (a generation reports the missing libraries before).
+        ASSERT_GE(result.err.size(), c.err.size()) << result.err;
+        EXPECT_EQ(result.err.substr(result.err.size() - c.err.size()), c.err) << c.args[1];
+    }
+    const CliRun missing = run({"models", "--lang"});
+    EXPECT_EQ(missing.code, kBadCommandLine);
+    EXPECT_EQ(missing.err.rfind("选项 --lang 缺少参数值\n", 0), 0U);
+}
+
+TEST(CliLanguage, InEnglishEveryLineAndTabSeparatedFieldIsTranslated)
+{
+    TempFolder folder;
+    folder.write("CCP/CCD/01 Empty", "");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli({"models", "--data", folder.path(), "--lang", "en"}, "/nonexistent", out, err,
+                     EnglishCatalogueOfThisBuild()),
+              kSuccess);
+    language::InstallLanguage(language::Language::Chinese);
+    EXPECT_EQ(out.str(),
+              "0\tEmpty\terror\tInput past end of file: " + folder.path() + "/CCP/CCD/01 Empty\n");
+    EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "apps/cli/cli.h"
+#include "language/language.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +58,8 @@ TEST_P(ReferenceCase, GivesWhatItsFolderHolds)
     args.insert(args.end(), {"--data", CORVANA_SOURCE_DIR "/resources"});
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunCli(args, "/nonexistent", out, err);
+    const int code = RunCli(args, "/nonexistent", out, err, EnglishCatalogueOfThisBuild());
+    language::InstallLanguage(language::Language::Chinese);
     EXPECT_EQ(code, std::stoi(fileText(folder / "exit")));
     // Line by line, so that a difference shows where it is.
     const std::vector<std::string> expected = lines(fileText(folder / "stdout"));

@@ -33,4 +33,7 @@ using EnglishCatalogue = std::function<LayerTranslator()>;
 int RunCli(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
            std::ostream& out, std::ostream& err, const EnglishCatalogue& english = {});
 
+// The English catalogue this build carries: the Qt build's, none without Qt.
+EnglishCatalogue EnglishCatalogueOfThisBuild();
+
 }  // namespace corvana::cli

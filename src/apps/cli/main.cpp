@@ -5,8 +5,6 @@
 #include "apps/cli/cli.h"
 #include "apps/common/toolkit_messages.h"
 #include "base/platform_file.h"
-#include "language/language.h"
-#include "language/system_text.h"
 
 int main(int argc, char* argv[])
 {
@@ -23,11 +21,5 @@ int main(int argc, char* argv[])
     for (qsizetype i = 1; i < arguments.size(); ++i)
         args.push_back(arguments[i].toStdString());
     return corvana::cli::RunCli(args, QCoreApplication::applicationDirPath().toStdString(),
-                                std::cout, std::cerr, [] {
-                                    using corvana::language::Language;
-                                    corvana::language::InstallLanguage(Language::English);
-                                    return [](const std::string& text, const char* layer) {
-                                        return corvana::language::SystemText(text, layer);
-                                    };
-                                });
+                                std::cout, std::cerr, corvana::cli::EnglishCatalogueOfThisBuild());
 }

@@ -10,5 +10,6 @@ int main(int argc, char* argv[])
     namespace platform = corvana::base::platform;
     platform::useBinaryStandardStreams();
     return corvana::cli::RunCli(platform::commandLineArguments(argc, argv),
-                                platform::executableFolder(argv[0]), std::cout, std::cerr);
+                                platform::executableFolder(argv[0]), std::cout, std::cerr,
+                                corvana::cli::EnglishCatalogueOfThisBuild());
 }

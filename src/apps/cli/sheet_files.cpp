@@ -7,6 +7,8 @@
 #include "apps/cli/cli_options.h"
 #include "base/translatable.h"
 #include "data/program_folder.h"
+#include "language/language.h"
+#include "language/system_text.h"
 #include "render/raster_canvas.h"
 #include "render/sheet_document.h"
 #include "render/sheet_output.h"
@@ -74,6 +76,16 @@ int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
             break;
     }
     return kSuccess;
+}
+
+EnglishCatalogue EnglishCatalogueOfThisBuild()
+{
+    return [] {
+        language::InstallLanguage(language::Language::English);
+        return [](const std::string& text, const char* layer) {
+            return language::SystemText(text, layer);
+        };
+    };
 }
 
 }  // namespace corvana::cli
