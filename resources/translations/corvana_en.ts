@@ -649,6 +649,10 @@
         <source>此版本的 corvana-cli 只有中文界面（--lang en 需要带 Qt 的版本）</source>
         <translation>this build of corvana-cli speaks Chinese only (--lang en needs the build with Qt)</translation>
     </message>
+    <message>
+        <source>  --lang zh|en                    输出的语言（默认 zh 中文；en 英文）</source>
+        <translation>  --lang zh|en                    Language of the output (default zh, Chinese; en, English)</translation>
+    </message>
 </context>
 <context>
     <name>Data</name>

@@ -76,6 +76,7 @@ constexpr const char* kUsageLines[] = {
     QT_TRANSLATE_NOOP("Cli", "通用选项（可写在命令之前或之后）:"),
     QT_TRANSLATE_NOOP(
         "Cli", "  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）"),
+    QT_TRANSLATE_NOOP("Cli", "  --lang zh|en                    输出的语言（默认 zh 中文；en 英文）"),
     QT_TRANSLATE_NOOP("Cli", "  --version                       显示版本"),
 };
 
