@@ -109,9 +109,13 @@ void readCatalogue()
 
 // Fills args[number] with the text each placeholder took, trying every place a literal between
 // two placeholders occurs; a number that occurs twice must take the same text twice.
+// `budget` bounds the tries: a text that repeats a template's literals many times over (a long
+// name made of them) gives up instead of trying every way to split it.
 bool matchFrom(const Template& t, const std::string& text, std::size_t pos, std::size_t k,
-               std::vector<std::optional<std::string>>& args)
+               std::vector<std::optional<std::string>>& args, int& budget)
 {
+    if (--budget < 0)
+        return false;
     if (k == t.numbers.size())
         return pos == text.size();
     const std::string& next = t.literals[k + 1];
@@ -122,7 +126,7 @@ bool matchFrom(const Template& t, const std::string& text, std::size_t pos, std:
         if (before && *before != value)
             return false;
         slot = std::move(value);
-        if (matchFrom(t, text, end + next.size(), k + 1, args))
+        if (matchFrom(t, text, end + next.size(), k + 1, args, budget))
             return true;
         slot = before;
         return false;
@@ -190,7 +194,8 @@ std::string translate(const std::string& text, int depth, const char* context)
             if (text.compare(0, first.size(), first) != 0)
                 continue;
             std::fill(args.begin(), args.end(), std::nullopt);
-            if (!matchFrom(t, text, first.size(), 0, args))
+            int budget = 10000;
+            if (!matchFrom(t, text, first.size(), 0, args, budget))
                 continue;
             const std::string pattern = translated(*t.text);
             std::vector<std::string> values;

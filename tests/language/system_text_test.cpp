@@ -142,6 +142,17 @@ TEST_F(InEnglish, AWholeReportReadsInEnglish)
     EXPECT_FALSE(hasChinese(csv)) << csv;
 }
 
+// A name built of a template's own literals, hundreds of times over, is given up on rather than
+// split every way it could be: the text stays as it is.
+TEST_F(InEnglish, ATextRepeatingATemplatesLiteralsEndsTheSearch)
+{
+    std::string text = "电网：";
+    for (int i = 0; i < 300; ++i)
+        text += " V，1 Hz；电容器额定：";
+    text += "x";
+    EXPECT_EQ(SystemText(text), text);
+}
+
 TEST_F(InEnglish, ATextOfNoLayerIsLeftAlone)
 {
     const std::string unknown = "这不是系统的文字：42";

@@ -1,9 +1,8 @@
 #include <QApplication>
 
 #include "apps/common/application_identity.h"
+#include "apps/common/start_language.h"
 #include "apps/common/toolkit_messages.h"
-#include "language/language.h"
-#include "ui/common/language_menu.h"
 #include "ui/wizard/wizard_window.h"
 
 int main(int argc, char* argv[])
@@ -11,7 +10,7 @@ int main(int argc, char* argv[])
     corvana::apps::keepToolkitMessagesQuiet();
     QApplication app(argc, argv);
     corvana::apps::setApplicationIdentity(QStringLiteral("corvana-1"));
-    corvana::language::InstallLanguage(corvana::ui::ChosenLanguage(QCoreApplication::arguments()));
+    corvana::apps::installStartLanguage();
     corvana::ui::WizardWindow window(QCoreApplication::applicationDirPath());
     window.show();
     return QApplication::exec();

@@ -2,9 +2,8 @@
 #include <QApplication>
 
 #include "apps/common/application_identity.h"
+#include "apps/common/start_language.h"
 #include "apps/common/toolkit_messages.h"
-#include "language/language.h"
-#include "ui/common/language_menu.h"
 #include "ui/explorer/explorer_window.h"
 
 int main(int argc, char* argv[])
@@ -12,7 +11,7 @@ int main(int argc, char* argv[])
     corvana::apps::keepToolkitMessagesQuiet();
     QApplication app(argc, argv);
     corvana::apps::setApplicationIdentity(QStringLiteral("corvana-2"));
-    corvana::language::InstallLanguage(corvana::ui::ChosenLanguage(QCoreApplication::arguments()));
+    corvana::apps::installStartLanguage();
     corvana::ui::ExplorerWindow window(QCoreApplication::applicationDirPath());
     window.centreOnScreen();
     window.show();
