@@ -229,13 +229,14 @@ void ReportWindow::exportCsv()
 {
     if (!m_report)
         return;
-    ExportToChosenFile(tr("CSV 表格 (*.csv)"),
-                       QString::fromStdString(m_inputs.context.modelName) + tr(" 材料清单.csv"),
-                       [this](const QString& path) {
-                           base::writeFileAtomically(
-                               path.toStdString(),
-                               engineering::BomCsv(*m_report, language::SystemTextTranslator("Engineering")));
-                       });
+    ExportToChosenFile(
+        tr("CSV 表格 (*.csv)"),
+        QString::fromStdString(m_inputs.context.modelName) + tr(" 材料清单.csv"),
+        [this](const QString& path) {
+            base::writeFileAtomically(
+                path.toStdString(),
+                engineering::BomCsv(*m_report, language::SystemTextTranslator("Engineering")));
+        });
 }
 
 void ReportWindow::exportPdf()
