@@ -24,4 +24,16 @@ std::string FillText(std::string_view pattern, std::initializer_list<std::string
     return text;
 }
 
+std::optional<Language> LanguageNamed(std::string_view code)
+{
+    std::string language;
+    for (const char c : code.substr(0, code.find_first_of("_-")))
+        language += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (language == "zh")
+        return Language::Chinese;
+    if (language == "en")
+        return Language::English;
+    return std::nullopt;
+}
+
 }  // namespace corvana::base

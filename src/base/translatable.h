@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ namespace corvana::base {
 // measures and writes the texts as the user reads them: a text of the layers in, the same text in
 // the user's language out. An empty translator leaves every text as written.
 using TextTranslator = std::function<std::string(const std::string&)>;
+
+// The languages the programs speak; Simplified Chinese is the system's own.
+enum class Language { Chinese, English };
+
+// "zh" or "en", also with a region ("zh_CN", "en-US") and in any case; nothing for any other
+// text. The windows' --lang and remembered choice and corvana-cli's --lang read codes alike.
+std::optional<Language> LanguageNamed(std::string_view code);
 
 // The template with "%1" … "%9" replaced by the arguments in their order of number; a "%"
 // followed by anything else stays as written.

@@ -8,6 +8,8 @@ namespace corvana::engineering {
 
 namespace {
 
+using base::FillText;
+
 std::string number(double value, int decimals = 2)
 {
     return ReportNumber(value, decimals);
@@ -26,39 +28,34 @@ std::string levelsText(const std::vector<int>& levels)
     return text;
 }
 
-std::string fill(const char* pattern, std::initializer_list<std::string_view> args)
-{
-    return base::FillText(pattern, args);
-}
-
 ReportSection siteSection(const SiteConditions& site)
 {
     ReportSection section;
     section.title = QT_TRANSLATE_NOOP("Engineering", "现场条件");
     section.lines.push_back(
-        fill(QT_TRANSLATE_NOOP("Engineering", "电网：%1 V，%2 Hz；电容器额定：%3 V，%4 Hz"),
-             {number(site.voltageV), number(site.frequencyHz), number(site.ratedVoltageV),
-              number(site.ratedFrequencyHz)}));
+        FillText(QT_TRANSLATE_NOOP("Engineering", "电网：%1 V，%2 Hz；电容器额定：%3 V，%4 Hz"),
+                 {number(site.voltageV), number(site.frequencyHz), number(site.ratedVoltageV),
+                  number(site.ratedFrequencyHz)}));
     const std::optional<double> order = site.tuningOrder();
     if (order)
-        section.lines.push_back(fill(
+        section.lines.push_back(FillText(
             QT_TRANSLATE_NOOP("Engineering", "电抗率：%1%，调谐次数 %2，调谐频率 %3 Hz"),
             {number(site.detuningPercent), number(*order), number(*site.tuningFrequencyHz(), 1)}));
     else
         section.lines.push_back(QT_TRANSLATE_NOOP("Engineering", "电抗率：无电抗器"));
     section.lines.push_back(
-        fill(QT_TRANSLATE_NOOP("Engineering", "电容器端电压：%1 V；实际容量为额定容量的 %2%"),
-             {number(site.capacitorVoltageV(), 1), number(site.outputFactor() * 100.0)}));
+        FillText(QT_TRANSLATE_NOOP("Engineering", "电容器端电压：%1 V；实际容量为额定容量的 %2%"),
+                 {number(site.capacitorVoltageV(), 1), number(site.outputFactor() * 100.0)}));
     section.lines.push_back(
-        site.ctRatio
-            ? fill(QT_TRANSLATE_NOOP("Engineering", "电流互感器变比：%1"), {number(*site.ctRatio)})
-            : QT_TRANSLATE_NOOP("Engineering", "电流互感器变比：未给出（不计算 C/k）"));
+        site.ctRatio ? FillText(QT_TRANSLATE_NOOP("Engineering", "电流互感器变比：%1"),
+                                {number(*site.ctRatio)})
+                     : QT_TRANSLATE_NOOP("Engineering", "电流互感器变比：未给出（不计算 C/k）"));
     if (site.overvoltage())
-        section.warnings.push_back(
-            fill(QT_TRANSLATE_NOOP(
-                     "Engineering",
-                     "电容器端电压 %1 V 超过额定电压的 1.1 倍（%2 V），请选用额定电压更高的电容器"),
-                 {number(site.capacitorVoltageV(), 1), number(1.1 * site.ratedVoltageV, 1)}));
+        section.warnings.push_back(FillText(
+            QT_TRANSLATE_NOOP(
+                "Engineering",
+                "电容器端电压 %1 V 超过额定电压的 1.1 倍（%2 V），请选用额定电压更高的电容器"),
+            {number(site.capacitorVoltageV(), 1), number(1.1 * site.ratedVoltageV, 1)}));
     return section;
 }
 
@@ -69,22 +66,22 @@ ReportSection groupSection(const GroupReport& group)
     section.title = split ? QT_TRANSLATE_NOOP("Engineering", "分补（单相，相对中性线）")
                           : QT_TRANSLATE_NOOP("Engineering", "共补（三相）");
     section.lines.push_back(
-        fill(split ? QT_TRANSLATE_NOOP("Engineering", "输出编码 %1，%2 路（每相）")
-                   : QT_TRANSLATE_NOOP("Engineering", "输出编码 %1，%2 路"),
-             {group.coding, std::to_string(group.loops)}));
+        FillText(split ? QT_TRANSLATE_NOOP("Engineering", "输出编码 %1，%2 路（每相）")
+                       : QT_TRANSLATE_NOOP("Engineering", "输出编码 %1，%2 路"),
+                 {group.coding, std::to_string(group.loops)}));
+    section.lines.push_back(FillText(
+        QT_TRANSLATE_NOOP("Engineering", "C1 容量 %1 kvar，实际 %2 kvar，电流 %3 A；C/k %4"),
+        {number(group.c1Kvar), number(group.c1EffectiveKvar), number(group.c1CurrentA),
+         group.cK ? number(*group.cK, 3) : std::string("-")}));
+    section.lines.push_back(FillText(
+        split ? QT_TRANSLATE_NOOP("Engineering", "投切级数 %1（%2 倍 C1，每相），分辨率 %3")
+              : QT_TRANSLATE_NOOP("Engineering", "投切级数 %1（%2 倍 C1），分辨率 %3"),
+        {std::to_string(group.levels.size()), levelsText(group.levels),
+         group.totalKvar > 0.0 ? number(group.resolutionPercent) + "%" : std::string("-")}));
     section.lines.push_back(
-        fill(QT_TRANSLATE_NOOP("Engineering", "C1 容量 %1 kvar，实际 %2 kvar，电流 %3 A；C/k %4"),
-             {number(group.c1Kvar), number(group.c1EffectiveKvar), number(group.c1CurrentA),
-              group.cK ? number(*group.cK, 3) : std::string("-")}));
-    section.lines.push_back(
-        fill(split ? QT_TRANSLATE_NOOP("Engineering", "投切级数 %1（%2 倍 C1，每相），分辨率 %3")
-                   : QT_TRANSLATE_NOOP("Engineering", "投切级数 %1（%2 倍 C1），分辨率 %3"),
-             {std::to_string(group.levels.size()), levelsText(group.levels),
-              group.totalKvar > 0.0 ? number(group.resolutionPercent) + "%" : std::string("-")}));
-    section.lines.push_back(
-        fill(split ? QT_TRANSLATE_NOOP("Engineering", "合计 %1 kvar，实际 %2 kvar（三相）")
-                   : QT_TRANSLATE_NOOP("Engineering", "合计 %1 kvar，实际 %2 kvar"),
-             {number(group.totalKvar), number(group.totalEffectiveKvar)}));
+        FillText(split ? QT_TRANSLATE_NOOP("Engineering", "合计 %1 kvar，实际 %2 kvar（三相）")
+                       : QT_TRANSLATE_NOOP("Engineering", "合计 %1 kvar，实际 %2 kvar"),
+                 {number(group.totalKvar), number(group.totalEffectiveKvar)}));
     section.table.header = {QT_TRANSLATE_NOOP("Engineering", "输出"),
                             QT_TRANSLATE_NOOP("Engineering", "系数"),
                             QT_TRANSLATE_NOOP("Engineering", "额定容量(kvar)"),
@@ -107,9 +104,9 @@ ReportSection totalSection(const SchemeReport& report)
     ReportSection section;
     section.title = QT_TRANSLATE_NOOP("Engineering", "合计");
     section.lines.push_back(
-        fill(QT_TRANSLATE_NOOP("Engineering", "总容量 %1 kvar，实际 %2 kvar；总电流 %3 A"),
-             {number(report.totalKvar), number(report.totalEffectiveKvar),
-              number(report.bankCurrentA)}));
+        FillText(QT_TRANSLATE_NOOP("Engineering", "总容量 %1 kvar，实际 %2 kvar；总电流 %3 A"),
+                 {number(report.totalKvar), number(report.totalEffectiveKvar),
+                  number(report.bankCurrentA)}));
     return section;
 }
 
@@ -185,9 +182,9 @@ std::string ReportText(std::vector<ReportSection> sections, const base::TextTran
     for (const ReportSection& section : sections) {
         if (!text.empty())
             text += '\n';
-        text += shown(fill(QT_TRANSLATE_NOOP("Engineering", "【%1】"), {section.title})) + '\n';
+        text += shown(FillText(QT_TRANSLATE_NOOP("Engineering", "【%1】"), {section.title})) + '\n';
         for (const std::string& warning : section.warnings)
-            text += shown(fill(QT_TRANSLATE_NOOP("Engineering", "警告：%1"), {warning})) + '\n';
+            text += shown(FillText(QT_TRANSLATE_NOOP("Engineering", "警告：%1"), {warning})) + '\n';
         for (const std::string& line : section.lines)
             text += line + '\n';
         const ReportTable& table = section.table;

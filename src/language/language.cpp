@@ -38,12 +38,7 @@ bool installTranslator(const QString& name, const QStringList& folders)
 
 std::optional<Language> LanguageNamed(const QString& code)
 {
-    const QString language = code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
-    if (language.compare(QLatin1String("zh"), Qt::CaseInsensitive) == 0)
-        return Language::Chinese;
-    if (language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0)
-        return Language::English;
-    return std::nullopt;
+    return base::LanguageNamed(code.toStdString());
 }
 
 QString LanguageCode(Language language)

@@ -7,11 +7,13 @@
 #include <QStringList>
 #include <optional>
 
+#include "base/translatable.h"
+
 namespace corvana::language {
 
-enum class Language { Chinese, English };
+using base::Language;
 
-// "zh" or "en", also with a region ("zh_CN", "en-US"); nothing for any other text.
+// base::LanguageNamed for a Qt text (an argument, a remembered setting).
 std::optional<Language> LanguageNamed(const QString& code);
 QString LanguageCode(Language language);
 

@@ -76,7 +76,8 @@ constexpr const char* kUsageLines[] = {
     QT_TRANSLATE_NOOP("Cli", "通用选项（可写在命令之前或之后）:"),
     QT_TRANSLATE_NOOP(
         "Cli", "  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）"),
-    QT_TRANSLATE_NOOP("Cli", "  --lang zh|en                    输出的语言（默认 zh 中文；en 英文）"),
+    QT_TRANSLATE_NOOP("Cli",
+                      "  --lang zh|en                    输出的语言（默认 zh 中文；en 英文）"),
     QT_TRANSLATE_NOOP("Cli", "  --version                       显示版本"),
 };
 
@@ -167,10 +168,6 @@ const std::map<std::string, Command>& commands()
     return table;
 }
 
-}  // namespace
-
-namespace {
-
 int runCommand(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
                const LayerTranslator& translate, std::ostream& out, std::ostream& err)
 {
@@ -225,22 +222,6 @@ int runCommand(const std::vector<std::string>& args, const std::string& defaultP
     }
 }
 
-// "zh" or "en", with or without a region; anything else names no language of the program.
-enum class CliLanguage { Chinese, English, Unknown };
-
-CliLanguage languageNamed(const std::string& code)
-{
-    const std::string language = code.substr(0, code.find_first_of("_-"));
-    std::string lower;
-    for (const char c : language)
-        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (lower == "zh")
-        return CliLanguage::Chinese;
-    if (lower == "en")
-        return CliLanguage::English;
-    return CliLanguage::Unknown;
-}
-
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
@@ -269,13 +250,14 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
                 rest.push_back(args[++i]);
         }
     }
-    const CliLanguage language = code ? languageNamed(*code) : CliLanguage::Chinese;
-    if (language == CliLanguage::Unknown) {
+    const std::optional<base::Language> language =
+        code ? base::LanguageNamed(*code) : base::Language::Chinese;
+    if (!language) {
         err << base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 --lang 须为 zh 或 en: %1"), {*code})
             << '\n';
         return kBadCommandLine;
     }
-    if (language == CliLanguage::Chinese)
+    if (*language == base::Language::Chinese)
         return runCommand(rest, defaultProgramFolder, {}, out, err);
     if (!english) {
         err << QT_TRANSLATE_NOOP("Cli",

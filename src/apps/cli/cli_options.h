@@ -1,13 +1,13 @@
 // The parsed command line of one corvana-cli command, and the failure that is a bad command line.
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "apps/cli/cli.h"
 #include "base/translatable.h"
 #include "sheet/draw_pic.h"
 
@@ -19,7 +19,7 @@ struct Options {
     // The user's language for texts a command lays out itself (the sheet's texts, the report's
     // aligned columns, the CSV), preferring the texts of the layer named; empty in Chinese.
     // Everything written also passes it line by line.
-    std::function<std::string(const std::string& text, const char* layer)> translate;
+    LayerTranslator translate;
 
     base::TextTranslator translator(const char* layer) const
     {
