@@ -72,6 +72,7 @@ std::optional<Language> LanguageArgument(const QStringList& arguments, bool* val
 bool InstallLanguage(Language language)
 {
     current = language;
+    ForgetTranslatedTexts();
     if (language == Language::English) {
         // Qt's own texts are English already; numbers never go through QLocale.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -48,6 +48,13 @@ Catalogue& catalogue()
 
 std::once_flag loaded;
 
+// Finished texts already translated, by context and text.
+std::unordered_map<std::string, std::string>& translatedTexts()
+{
+    static std::unordered_map<std::string, std::string> memo;
+    return memo;
+}
+
 Template takeApart(const SourceText& text)
 {
     Template t;
@@ -221,6 +228,11 @@ std::string translate(const std::string& text, int depth, const char* context)
 
 }  // namespace
 
+void ForgetTranslatedTexts()
+{
+    translatedTexts().clear();
+}
+
 void LoadSystemTextCatalogue()
 {
     std::call_once(loaded, readCatalogue);
@@ -236,7 +248,15 @@ std::string SystemText(const std::string& text, const char* context)
     if (CurrentLanguage() == Language::Chinese)
         return text;
     LoadSystemTextCatalogue();
-    return translate(text, 0, context);
+    // The windows put the same texts on screen again after every action (a list of a thousand
+    // scheme entries): each is traced back to its template once. Bounded, for a long session.
+    std::unordered_map<std::string, std::string>& memo = translatedTexts();
+    std::string key = std::string(context != nullptr ? context : "") + '\x1f' + text;
+    if (const auto found = memo.find(key); found != memo.end())
+        return found->second;
+    if (memo.size() >= 8192)
+        memo.clear();
+    return memo.emplace(std::move(key), translate(text, 0, context)).first->second;
 }
 
 QString SystemQText(const std::string& text, const char* context)

@@ -16,4 +16,7 @@ struct SourceText {
 void LoadSystemTextCatalogue();
 const std::vector<SourceText>& SystemTextSources();
 
+// Drops the translations kept of finished texts: another catalogue was installed.
+void ForgetTranslatedTexts();
+
 }  // namespace corvana::language
