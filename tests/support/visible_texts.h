@@ -60,14 +60,14 @@ inline QStringList VisibleTexts(const QWidget* window)
                 add(w, list->item(i)->text());
         if (const auto* text = qobject_cast<const QTextEdit*>(w))
             add(w, text->toPlainText());
-        if (const auto* spin = qobject_cast<const QSpinBox*>(w)) {
-            add(w, spin->prefix());
-            add(w, spin->suffix());
-        }
-        if (const auto* spin = qobject_cast<const QDoubleSpinBox*>(w)) {
-            add(w, spin->prefix());
-            add(w, spin->suffix());
-        }
+        const auto affixes = [&](const auto* spin) {
+            if (spin != nullptr) {
+                add(w, spin->prefix());
+                add(w, spin->suffix());
+            }
+        };
+        affixes(qobject_cast<const QSpinBox*>(w));
+        affixes(qobject_cast<const QDoubleSpinBox*>(w));
         if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
             add(w, spin->specialValueText());
         if (const auto* menu = qobject_cast<const QMenu*>(w))
