@@ -190,6 +190,10 @@
         <source>数值无效</source>
         <translation>Invalid value</translation>
     </message>
+    <message>
+        <source>文件正被另一个程序使用</source>
+        <translation>The file is in use by another program</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -653,12 +657,28 @@
         <source>  --lang zh|en                    输出的语言（默认 zh 中文；en 英文）</source>
         <translation>  --lang zh|en                    Language of the output (default zh, Chinese; en, English)</translation>
     </message>
+    <message>
+        <source>选项 %1 的值 %2 超出输入框的长度（至多 %3 个字符）</source>
+        <translation>the value %2 of option %1 is longer than the input box takes (at most %3 characters)</translation>
+    </message>
 </context>
 <context>
     <name>Data</name>
     <message>
         <source>注意：受硬件的限制，该控制器总输出回路数不得大于%1，请慎重规划每只电容器的容量使其总输出路数在允许范围内。</source>
         <translation>Note: the hardware limits this controller to %1 output loops in total. Plan the capacitor capacities so that the outputs stay within this limit.</translation>
+    </message>
+    <message>
+        <source>输出回路数不能为负（%1）</source>
+        <translation>The number of outputs cannot be negative (%1)</translation>
+    </message>
+    <message>
+        <source>输出回路数不能为负（%1）：%2</source>
+        <translation>The number of outputs cannot be negative (%1): %2</translation>
+    </message>
+    <message>
+        <source>不是可读的型号文件，未列入型号目录：%1</source>
+        <translation>No readable model file, left out of the catalogue: %1</translation>
     </message>
 </context>
 <context>

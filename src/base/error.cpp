@@ -43,6 +43,8 @@ const char* ErrorKindText(ErrorKind kind)
             return QT_TRANSLATE_NOOP("Base", "无效的图片文件");
         case ErrorKind::InvalidValue:
             return QT_TRANSLATE_NOOP("Base", "数值无效");
+        case ErrorKind::FileInUse:
+            return QT_TRANSLATE_NOOP("Base", "文件正被另一个程序使用");
     }
     return "";
 }

@@ -25,6 +25,7 @@ enum class ErrorKind {
     SheetTooLarge,        // 方案图过大
     BadPicture,           // 无效的图片文件
     InvalidValue,         // 数值无效: an engineering value outside what it can be, saying why
+    FileInUse,  // 文件正被另一个程序使用: another program kept a data file's lock too long
 };
 
 // The description of a kind without any detail, e.g. "溢出".

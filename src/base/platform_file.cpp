@@ -14,6 +14,7 @@
 #else
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -70,6 +71,104 @@ std::error_code replaceFile(const std::filesystem::path& from, const std::filesy
     std::error_code ec;
     std::filesystem::rename(from, to, ec);
     return ec;
+#endif
+}
+
+FileLock::~FileLock()
+{
+    unlock();
+}
+
+std::error_code FileLock::tryLock(const std::filesystem::path& path, bool& taken)
+{
+    taken = false;
+#ifdef _WIN32
+    if (m_handle == -1) {
+        const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+        m_handle = reinterpret_cast<std::intptr_t>(file);
+    }
+    OVERLAPPED whole = {};
+    if (::LockFileEx(reinterpret_cast<HANDLE>(m_handle),
+                     LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole) != 0)
+        taken = true;
+    else if (::GetLastError() != ERROR_LOCK_VIOLATION && ::GetLastError() != ERROR_IO_PENDING)
+        return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+#else
+    if (m_handle == -1) {
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // A lock file another user made: reading is enough for flock.
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return std::error_code(errno, std::generic_category());
+        m_handle = fd;
+    }
+    // flock, not fcntl: an fcntl lock is the whole process's and any close of the file drops it.
+    int result = 0;
+    while ((result = ::flock(static_cast<int>(m_handle), LOCK_EX | LOCK_NB)) != 0 &&
+           errno == EINTR) {
+    }
+    if (result == 0)
+        taken = true;
+    else if (errno != EWOULDBLOCK)
+        return std::error_code(errno, std::generic_category());
+#endif
+    return {};
+}
+
+void FileLock::unlock()
+{
+    if (m_handle == -1)
+        return;
+#ifdef _WIN32
+    const HANDLE file = reinterpret_cast<HANDLE>(m_handle);
+    OVERLAPPED whole = {};
+    ::UnlockFileEx(file, 0, 1, 0, &whole);
+    ::CloseHandle(file);
+#else
+    // Closing the only descriptor of the open file releases its flock.
+    ::close(static_cast<int>(m_handle));
+#endif
+    m_handle = -1;
+}
+
+QuietStandardError::QuietStandardError()
+{
+    std::fflush(stderr);
+#ifdef _WIN32
+    const int nowhere = ::_open("NUL", _O_WRONLY);
+    if (nowhere < 0)
+        return;
+    m_saved = ::_dup(2);
+    if (m_saved >= 0)
+        ::_dup2(nowhere, 2);
+    ::_close(nowhere);
+#else
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0)
+        return;
+    m_saved = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
+    if (m_saved >= 0)
+        ::dup2(nowhere, 2);
+    ::close(nowhere);
+#endif
+}
+
+QuietStandardError::~QuietStandardError()
+{
+    if (m_saved < 0)
+        return;
+    std::fflush(stderr);
+#ifdef _WIN32
+    ::_dup2(m_saved, 2);
+    ::_close(m_saved);
+#else
+    ::dup2(m_saved, 2);
+    ::close(m_saved);
 #endif
 }
 

@@ -1,9 +1,11 @@
 // The one place that knows the operating system's own calls: durable writes, replacing a file by
-// another, the disk-quota error, the ANSI code page of Simplified Chinese Windows (GB18030) for
-// data written there, and what a command-line program gets from the system (its arguments in
-// UTF-8, its own folder, standard streams that write bytes as they are).
+// another, an exclusive lock between programs, the disk-quota error, the ANSI code page of
+// Simplified Chinese Windows (GB18030) for data written there, and what a command-line program gets
+// from the system (its arguments in UTF-8, its own folder, standard streams that write bytes as
+// they are).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +21,39 @@ int writeFileDurably(const std::filesystem::path& path, std::string_view bytes);
 // Puts `from` in the place of `to` in one step, replacing an existing `to` (Windows refuses a
 // plain rename onto an existing file). Returns the error, none on success.
 std::error_code replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// An exclusive lock on a file, shared by every program that locks the same file (flock on POSIX,
+// LockFileEx on Windows). The system drops it with its process, so a killed program never blocks
+// the next one.
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Opens the file (creating it empty when missing) and takes the lock if no one holds it.
+    // Returns the error of opening the file; `taken` tells whether the lock is now held.
+    std::error_code tryLock(const std::filesystem::path& path, bool& taken);
+    void unlock();
+
+private:
+    std::intptr_t m_handle = -1;  // a file descriptor, or a Windows HANDLE
+};
+
+// Standard error sent nowhere while the object lives: for the few libraries that write their
+// own diagnostics straight to it (libpng on a damaged picture) where the program reports the
+// failure itself. Standard error is the process's, so only a single-threaded caller may use it.
+class QuietStandardError {
+public:
+    QuietStandardError();
+    ~QuietStandardError();
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int m_saved = -1;  // a duplicate of the standard error's descriptor
+};
 
 // Forces a folder's entries (a finished rename) to the disk where the platform allows it.
 void syncFolder(const std::filesystem::path& folder);

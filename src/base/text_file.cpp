@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include "base/error.h"
 #include "base/platform_file.h"
@@ -144,6 +145,26 @@ void writeFileAtomically(const std::string& path, std::string_view bytes)
         throw Error(kindOf(ec), path);
     }
     platform::syncFolder(folder);
+}
+
+DataFileLock::DataFileLock(const std::string& path, std::chrono::milliseconds wait)
+{
+    const fs::path file = followLinks(fs::u8path(path), path);
+    const fs::path folder = folderOf(file);
+    if (!isFolder(folder))
+        throw Error(ErrorKind::PathNotFound, path);
+    const fs::path lockFile = folder / fs::u8path("." + file.filename().u8string() + ".lock");
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        bool taken = false;
+        if (const std::error_code ec = m_lock.tryLock(lockFile, taken))
+            throw Error(kindOf(ec), path);
+        if (taken)
+            return;
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw Error(ErrorKind::FileInUse, path);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void writeLineAtomically(const std::string& path, const std::string& line)

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/platform_file.h"
 
 namespace corvana::base {
 
@@ -32,6 +33,21 @@ std::string readFirstLine(const std::string& path, std::size_t limit = kShortLin
 // write permission counts as read-only and is refused like on the original platform; a full
 // disk is 磁盘已满. Failures name the file.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// The lock of a data file that several programs read, change and write back (a capacity
+// library): a lock file beside the file the path finally names (".gc.lock" beside "gc"), so that
+// a library shared through symbolic links is locked wherever it is reached from. Taking it waits
+// while another program holds it, at most `wait` (a save holds it for milliseconds; a program
+// stopped in a debugger must not freeze every other one), then fails with 文件正被另一个程序使用
+// naming the file. A lock file that cannot be made fails like a save would, naming the file.
+class DataFileLock {
+public:
+    explicit DataFileLock(const std::string& path,
+                          std::chrono::milliseconds wait = std::chrono::seconds(10));
+
+private:
+    platform::FileLock m_lock;
+};
 
 // writeFileAtomically of `line` and the platform's line end.
 void writeLineAtomically(const std::string& path, const std::string& line);

@@ -91,4 +91,17 @@ void SaveCapacityList(const std::string& path, const CapacityList& list)
     base::writeLineAtomically(path, list.libraryLine());
 }
 
+CapacityList AddToCapacityLibrary(const std::string& path, const CapacityList& known,
+                                  const std::vector<std::string>& additions)
+{
+    const base::DataFileLock lock(path);
+    CapacityList library = base::pathExists(path) ? LoadCapacityList(path) : CapacityList(known);
+    for (const std::string& entry : additions) {
+        if (!library.contains(entry))
+            library.append(entry);
+    }
+    SaveCapacityList(path, library);
+    return library;
+}
+
 }  // namespace corvana::data

@@ -49,4 +49,12 @@ CapacityList LoadCapacityList(const std::string& path);
 // Never leaves the file truncated: a failed save keeps the old content and names the file.
 void SaveCapacityList(const std::string& path, const CapacityList& list);
 
+// A program's additions to a library file that other programs may be adding to at the same
+// time. Under the file's lock: the file is read again, the additions it does not hold yet are
+// appended in their order, and the file is replaced; what it holds then is returned. A missing
+// file is written as `known` (what this program last knew of it) with the additions, so that
+// nothing a user sees is lost; a file that exists but cannot be read fails and stays untouched.
+CapacityList AddToCapacityLibrary(const std::string& path, const CapacityList& known,
+                                  const std::vector<std::string>& additions);
+
 }  // namespace corvana::data

@@ -1,6 +1,7 @@
 #include "data/model_catalogue.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -43,9 +44,16 @@ bool isSafeName(const std::string& name)
            name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+// "03 X": two digits and a blank, the mark of an entry meant as a model file.
+bool hasPositionPrefix(const std::string& fileName)
+{
+    return fileName.size() >= 3 && std::isdigit(static_cast<unsigned char>(fileName[0])) != 0 &&
+           std::isdigit(static_cast<unsigned char>(fileName[1])) != 0 && fileName[2] == ' ';
+}
+
 }  // namespace
 
-ModelCatalogue ListModels(const std::string& programFolder)
+ModelFolderListing ListModelFiles(const std::string& programFolder)
 {
     const std::string folder = modelFolder(programFolder);
     std::error_code ec;
@@ -53,21 +61,67 @@ ModelCatalogue ListModels(const std::string& programFolder)
         throw Error(ErrorKind::PathNotFound, folder);
 
     std::vector<std::string> fileNames;
+    std::vector<std::string> broken;
     fs::directory_iterator it(fs::u8path(folder), ec);
     if (ec)
         throw Error(ErrorKind::PermissionDenied, folder);
     for (const fs::directory_entry& entry : it) {
         std::error_code typeError;
+        std::string fileName = entry.path().filename().u8string();
         if (entry.is_regular_file(typeError))
-            fileNames.push_back(entry.path().filename().u8string());
+            fileNames.push_back(std::move(fileName));
+        else if (hasPositionPrefix(fileName))
+            broken.push_back(std::move(fileName));
     }
     std::sort(fileNames.begin(), fileNames.end());
+    std::sort(broken.begin(), broken.end());
 
+    ModelFolderListing listing;
+    listing.models.reserve(fileNames.size());
+    for (std::string& fileName : fileNames) {
+        std::string name = withoutPrefix(base::decodeDataText(fileName));
+        listing.models.push_back({std::move(name), std::move(fileName)});
+    }
+    for (const std::string& fileName : broken)
+        listing.broken.push_back(folder + "/" + base::decodeDataText(fileName));
+    return listing;
+}
+
+ModelCatalogue ListModels(const std::string& programFolder)
+{
+    return ListModelFiles(programFolder).names();
+}
+
+ModelCatalogue ModelFolderListing::names() const
+{
     ModelCatalogue catalogue;
-    catalogue.reserve(fileNames.size());
-    for (const std::string& fileName : fileNames)
-        catalogue.push_back(withoutPrefix(base::decodeDataText(fileName)));
+    catalogue.reserve(models.size());
+    for (const ModelFile& model : models)
+        catalogue.push_back(model.name);
     return catalogue;
+}
+
+std::string ModelFolderListing::pathOf(const std::string& programFolder, Int16 position,
+                                       const std::string& name) const
+{
+    if (position >= 0 && static_cast<std::size_t>(position) < models.size() &&
+        models[static_cast<std::size_t>(position)].name == name)
+        return modelFolder(programFolder) + "/" +
+               models[static_cast<std::size_t>(position)].fileName;
+    return ModelFilePath(programFolder, position, name);
+}
+
+std::string ModelFolderNotice(const ModelFolderListing& listing)
+{
+    if (listing.broken.empty())
+        return {};
+    // One line an entry: corvana-cli translates what it prints line by line.
+    std::string notice;
+    for (const std::string& path : listing.broken)
+        notice += (notice.empty() ? "" : "\n") +
+                  base::FillText(
+                      QT_TRANSLATE_NOOP("Data", "不是可读的型号文件，未列入型号目录：%1"), {path});
+    return notice;
 }
 
 std::string ModelFileName(Int16 position, const std::string& name)
@@ -94,6 +148,20 @@ std::string ModelFilePath(const std::string& programFolder, Int16 position, cons
             return folder + "/" + bytes;
     }
     return path;
+}
+
+ModelLine ModelLine::read(const std::string& programFolder, const ModelFolderListing& listing,
+                          Int16 position, const std::string& name)
+{
+    const std::string path = listing.pathOf(programFolder, position, name);
+    // Named as the catalogue shows it: the file's own bytes may be in another encoding.
+    const std::string folder = modelFolder(programFolder);
+    const std::string shown = folder + "/" + base::decodeDataText(path.substr(folder.size() + 1));
+    try {
+        return ModelLine(base::readFirstLine(path, base::kShortLineLimit), shown);
+    } catch (const Error& error) {
+        throw Error(error.kind(), shown);
+    }
 }
 
 ModelLine ModelLine::read(const std::string& programFolder, Int16 position, const std::string& name)
@@ -129,11 +197,24 @@ const std::string& ModelLine::field(std::size_t index) const
 Int16 ModelLine::totalOutputs() const
 {
     const std::string& text = field(0);
+    Int16 outputs = 0;
     try {
-        return base::textToInt16(text);
+        outputs = base::textToInt16(text);
     } catch (const Error& error) {
         throw named(error);
     }
+    // A controller has no fewer than no outputs; a negative count would pass as a model with
+    // empty loop lists and fail much later without naming its file.
+    if (outputs < 0) {
+        const std::string count = std::to_string(outputs);
+        throw Error(
+            ErrorKind::InvalidValue,
+            m_shownPath.empty()
+                ? base::FillText(QT_TRANSLATE_NOOP("Data", "输出回路数不能为负（%1）"), {count})
+                : base::FillText(QT_TRANSLATE_NOOP("Data", "输出回路数不能为负（%1）：%2"),
+                                 {count, m_shownPath}));
+    }
+    return outputs;
 }
 
 bool ModelLine::hasSlaveUnits() const
@@ -174,6 +255,15 @@ ModelSpec ParseModelLine(const std::string& name, const std::string& line)
 ModelSpec LoadModelSpec(const std::string& programFolder, Int16 position, const std::string& name)
 {
     return specOf(name, ModelLine::read(programFolder, position, name));
+}
+
+ModelSpec LoadModelSpec(const std::string& programFolder, const ModelFolderListing& listing,
+                        Int16 position)
+{
+    if (position < 0 || static_cast<std::size_t>(position) >= listing.models.size())
+        throw Error(ErrorKind::SubscriptOutOfRange);
+    const std::string& name = listing.models[static_cast<std::size_t>(position)].name;
+    return specOf(name, ModelLine::read(programFolder, listing, position, name));
 }
 
 std::vector<std::string> LoopChoices(LoopKind kind, Int16 totalOutputs)

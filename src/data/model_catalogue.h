@@ -23,11 +23,37 @@ struct ModelSpec {
 // Display names in catalogue order; an entry is its 0-based position and its name together.
 using ModelCatalogue = std::vector<std::string>;
 
+// One listed model file: the name the catalogue shows and the file's own name (its bytes as the
+// file system gives them), by which the model is opened again.
+struct ModelFile {
+    std::string name;
+    std::string fileName;
+};
+
+// The model folder as a window lists it: the model files in catalogue order, and the entries that
+// carry a model's position prefix ("03 ") but are no readable file — a folder, a FIFO, a link to
+// nothing or a loop of links — which drop out of the list and are named in ModelFolderNotice.
+struct ModelFolderListing {
+    std::vector<ModelFile> models;
+    std::vector<std::string> broken;  // paths as a user reads them
+
+    ModelCatalogue names() const;
+    // The file the entry at the position was listed from, when the name shown for it is `name`;
+    // otherwise (the position is no entry, or the box's text is another) the file rebuilt from
+    // position and name (ModelFilePath).
+    std::string pathOf(const std::string& programFolder, Int16 position,
+                       const std::string& name) const;
+};
+
 // The model files of <programFolder>/CCP/CCD (sub-folders skipped), sorted by file name so
 // that the position prefixes "01 ", "02 ", … match the positions; each name decoded for showing
 // (base::decodeDataText) and taken from its fourth character on. A missing model folder is the
 // path-not-found error.
+ModelFolderListing ListModelFiles(const std::string& programFolder);
 ModelCatalogue ListModels(const std::string& programFolder);
+
+// The notice naming a listing's broken entries, a line each; empty when there are none.
+std::string ModelFolderNotice(const ModelFolderListing& listing);
 
 // "01 A" for position 0 and name "A": the two-digit prefix of position + 1, a blank, the name.
 std::string ModelFileName(Int16 position, const std::string& name);
@@ -47,6 +73,10 @@ public:
     // Reads at most base::kShortLineLimit bytes of the first line.
     static ModelLine read(const std::string& programFolder, Int16 position,
                           const std::string& name);
+    // The model of a listed entry, opened by the file it was listed from: a gap in the numbers
+    // or a broken entry before it costs nothing.
+    static ModelLine read(const std::string& programFolder, const ModelFolderListing& listing,
+                          Int16 position, const std::string& name);
     // A line that comes from no file (the errors then name none).
     explicit ModelLine(const std::string& line, std::string shownPath = {});
 
@@ -67,6 +97,8 @@ private:
 // The whole ModelSpec of a first line: four fields at least.
 ModelSpec ParseModelLine(const std::string& name, const std::string& line);
 ModelSpec LoadModelSpec(const std::string& programFolder, Int16 position, const std::string& name);
+ModelSpec LoadModelSpec(const std::string& programFolder, const ModelFolderListing& listing,
+                        Int16 position);
 
 enum class LoopKind { Common, Split, Master, Slave1, Slave2 };
 

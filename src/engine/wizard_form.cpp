@@ -1,6 +1,7 @@
 #include "engine/wizard_form.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/error.h"
 #include "base/number_text.h"
@@ -118,15 +119,27 @@ LibraryLoad FolderLibraryStore::load(Library library)
         load.heldBack = base::pathExists(path);
     }
     m_heldBack[static_cast<int>(library)] = load.heldBack;
+    m_known[static_cast<int>(library)] = load.list;
     return load;
 }
 
-void FolderLibraryStore::save(const CapacityList& common, const CapacityList& split)
+PurchasableLists FolderLibraryStore::save(const CapacityList& common, const CapacityList& split)
 {
-    if (!m_heldBack[static_cast<int>(Library::Common)])
-        data::SaveCapacityList(pathOf(Library::Common), common);
-    if (!m_heldBack[static_cast<int>(Library::Split)])
-        data::SaveCapacityList(pathOf(Library::Split), split);
+    PurchasableLists saved{common, split};
+    for (const Library library : {Library::Common, Library::Split}) {
+        const int at = static_cast<int>(library);
+        if (m_heldBack[at])
+            continue;
+        CapacityList& list = library == Library::Common ? saved.common : saved.split;
+        std::vector<std::string> additions;
+        for (std::string& entry : list.entries()) {
+            if (!m_known[at].contains(entry))
+                additions.push_back(std::move(entry));
+        }
+        list = data::AddToCapacityLibrary(pathOf(library), m_known[at], additions);
+        m_known[at] = list;
+    }
+    return saved;
 }
 
 std::string LibraryNotice(Library library, const LibraryLoad& load)
@@ -182,10 +195,12 @@ void WizardForm::InitWizard()
     c.combo1.items.clear();
     c.combo1.index = -1;
     c.combo1.text = kModelPrompt;
-    c.combo1.items = data::ListModels(m_programFolder);
+    m_models = {};
+    m_models = data::ListModelFiles(m_programFolder);
+    c.combo1.items = m_models.names();
 
     // Each library on its own: one that cannot be read leaves the other in use.
-    std::string notices;
+    std::string notices = data::ModelFolderNotice(m_models);
     for (const Library library : {Library::Common, Library::Split}) {
         const bool common = library == Library::Common;
         LibraryLoad load = m_libraries.load(library);
@@ -227,8 +242,8 @@ void WizardForm::ApplyModel(int position)
     c.combo1.index = position;
     c.combo1.text = c.combo1.items[static_cast<std::size_t>(position)];
 
-    const data::ModelLine model =
-        data::ModelLine::read(m_programFolder, static_cast<Int16>(position), c.combo1.text);
+    const data::ModelLine model = data::ModelLine::read(
+        m_programFolder, m_models, static_cast<Int16>(position), c.combo1.text);
 
     state.totalOutputs = model.totalOutputs();
     c.label1 = data::ModelWarningText(state.totalOutputs);
@@ -605,6 +620,11 @@ const TextControl& WizardForm::text(TextId id) const
 
 bool WizardForm::acceptsKey(TextId box, char key) const
 {
+    return KeyAccepted(keyRule(box), text(box).text, key);
+}
+
+KeyRule WizardForm::keyRule(TextId box) const
+{
     KeyRule rule = KeyRule::Digits;
     switch (box) {
         case TextId::Text1:
@@ -627,7 +647,7 @@ bool WizardForm::acceptsKey(TextId box, char key) const
             rule = KeyRule::AtMostThreeDigits;
             break;
     }
-    return KeyAccepted(rule, text(box).text, key);
+    return rule;
 }
 
 bool WizardForm::keyPressed(TextId box, char key)
@@ -795,19 +815,65 @@ void WizardForm::clickAddCustom()
     saveCapacityLists();
 }
 
+bool WizardForm::anyCopyable() const
+{
+    return anyMissing(state.purchasableCommon, state.candidateCommon) ||
+           anyMissing(state.purchasableSplit, state.candidateSplit);
+}
+
 void WizardForm::refreshTransferButtons()
 {
     WizardControls& c = controls;
     state.listsSaved = false;
-    const bool copyable = anyMissing(state.purchasableCommon, state.candidateCommon) ||
-                          anyMissing(state.purchasableSplit, state.candidateSplit);
-    c.rOneBtn.enabled = c.rAllBtn.enabled = copyable;
+    c.rOneBtn.enabled = c.rAllBtn.enabled = anyCopyable();
     c.lOneBtn.enabled = c.lAllBtn.enabled = !c.listR.items.empty();
+}
+
+// The purchasable lists become what the files hold: entries another window added join the end
+// of the list box, and an entry gone from a file (edited by hand) leaves it, so that no later
+// save takes it for this window's addition and brings it back.
+void WizardForm::adoptLibraries(const PurchasableLists& saved)
+{
+    if (saved.common == state.purchasableCommon && saved.split == state.purchasableSplit)
+        return;
+    // The list box entries of the capacities of `from` that `in` lacks.
+    const auto missing = [](const CapacityList& from, const CapacityList& in, const char* entry) {
+        std::vector<std::string> items;
+        for (const std::string& capacity : from.entries()) {
+            if (!in.contains(capacity))
+                items.push_back(base::FillText(entry, {capacity}));
+        }
+        return items;
+    };
+    ListControl& listL = controls.listL;
+    std::unordered_set<std::string> gone;
+    for (std::string& item : missing(state.purchasableCommon, saved.common, kCommonEntry))
+        gone.insert(std::move(item));
+    for (std::string& item : missing(state.purchasableSplit, saved.split, kSplitEntry))
+        gone.insert(std::move(item));
+    std::vector<std::string> items;
+    int index = -1;
+    for (std::size_t i = 0; i < listL.items.size(); ++i) {
+        if (gone.count(listL.items[i]) != 0)
+            continue;
+        if (static_cast<int>(i) == listL.index)
+            index = static_cast<int>(items.size());
+        items.push_back(std::move(listL.items[i]));
+    }
+    for (std::string& item : missing(saved.common, state.purchasableCommon, kCommonEntry))
+        items.push_back(std::move(item));
+    for (std::string& item : missing(saved.split, state.purchasableSplit, kSplitEntry))
+        items.push_back(std::move(item));
+    listL.items = std::move(items);
+    listL.index = index;
+    state.purchasableCommon = saved.common;
+    state.purchasableSplit = saved.split;
+    controls.rOneBtn.enabled = controls.rAllBtn.enabled = anyCopyable();
 }
 
 void WizardForm::saveCapacityLists()
 {
-    m_libraries.save(state.purchasableCommon, state.purchasableSplit);
+    adoptLibraries(m_libraries.save(state.purchasableCommon, state.purchasableSplit));
     fillCombo(ComboId::Combo4, {});
     fillCombo(ComboId::Combo5, {});
     if (!state.candidateCommon.empty()) {

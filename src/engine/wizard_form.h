@@ -14,6 +14,8 @@
 #include "base/error.h"
 #include "base/translatable.h"
 #include "data/capacity_list.h"
+#include "data/model_catalogue.h"
+#include "engine/numeric_input.h"
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
 #include "engine/wizard_state.h"
@@ -143,13 +145,20 @@ struct LibraryLoad {
     bool heldBack = false;
 };
 
+struct PurchasableLists {
+    data::CapacityList common;
+    data::CapacityList split;
+};
+
 // Where the wizard's purchasable lists come from at start-up and go after every change.
 class LibraryStore {
 public:
     virtual ~LibraryStore() = default;
     virtual LibraryLoad load(Library library) = 0;
-    // Saves gc, then fc; a library held back at load is left as it is.
-    virtual void save(const data::CapacityList& common, const data::CapacityList& split) = 0;
+    // Saves gc, then fc, and returns what they hold afterwards: another program on the same
+    // folder may have added entries since. A library held back at load is left as it is.
+    virtual PurchasableLists save(const data::CapacityList& common,
+                                  const data::CapacityList& split) = 0;
 };
 
 // The library files CCP/CCDB/gc and fc of a program folder.
@@ -161,13 +170,18 @@ public:
     }
     // Also removes the temporary files a killed save left beside the library.
     LibraryLoad load(Library library) override;
-    void save(const data::CapacityList& common, const data::CapacityList& split) override;
+    // Two windows on one folder each add to the files, never write their whole lists over
+    // them: what a window holds beyond what it last read or wrote is its addition, applied to
+    // the file as it is now (data::AddToCapacityLibrary).
+    PurchasableLists save(const data::CapacityList& common,
+                          const data::CapacityList& split) override;
 
 private:
     std::string pathOf(Library library) const;
 
     std::string m_programFolder;
     bool m_heldBack[2] = {false, false};
+    data::CapacityList m_known[2];  // each file as this program last read or wrote it
 };
 
 // Reads the program folder's libraries but keeps every change in memory: corvana-cli plans with
@@ -175,7 +189,11 @@ private:
 class MemoryLibraryStore : public FolderLibraryStore {
 public:
     using FolderLibraryStore::FolderLibraryStore;
-    void save(const data::CapacityList&, const data::CapacityList&) override {}
+    PurchasableLists save(const data::CapacityList& common,
+                          const data::CapacityList& split) override
+    {
+        return {common, split};
+    }
 };
 
 // The notice start-up shows for a library that could not be read: the error, which library is
@@ -216,6 +234,8 @@ public:
     // The key filter of the numeric boxes: whether the box takes the character in its present
     // state. keyPressed also sets the read-only switch the way the filter leaves it.
     bool acceptsKey(TextId box, char key) const;
+    // The rule the key filter applies to the box in its present state.
+    KeyRule keyRule(TextId box) const;
     bool keyPressed(TextId box, char key);
     // The key-release update of Text1, Text2, Text4 and Text5 (nothing for the others).
     void keyReleased(TextId box);
@@ -262,13 +282,16 @@ private:
     void applyTotal4Rule();
     void switchEditor(bool on);
     void copyEntry(const std::string& entry);
+    bool anyCopyable() const;
     void refreshTransferButtons();
     void saveCapacityLists();
+    void adoptLibraries(const PurchasableLists& saved);
     void clearSchemeList();
 
     std::string m_programFolder;
     base::Dialogs& m_dialogs;
     LibraryStore& m_libraries;
+    data::ModelFolderListing m_models;  // the files Combo1's entries were listed from
 };
 
 }  // namespace corvana::engine

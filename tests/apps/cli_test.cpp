@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "data/model_catalogue.h"
@@ -49,15 +50,22 @@ TEST(CliModels, AnUnreadableModelIsReportedAndTheListingGoesOn)
     folder.write("CCP/CCD/02 Short", "24||1");
     folder.write("CCP/CCD/03 Bad", "many||0||0||0");
     folder.write("CCP/CCD/05 Misnumbered", "12||0||0||0");
-    folder.write("CCP/CCD/06 Fine", "36||1||0||0");
+    std::filesystem::create_directories(
+        std::filesystem::u8path(folder.path() + "/CCP/CCD/06 Gone"));
+    folder.write("CCP/CCD/07 Fine", "36||1||0||0");
+    folder.write("CCP/CCD/08 Negative", "-1||0||0||0");
     const CliRun result = run({"models", "--data", folder.path()});
     EXPECT_EQ(result.code, kSuccess);
     const std::string ccd = folder.path() + "/CCP/CCD/";
+    // Each model opens by the file it was listed from: neither a gap in the numbers nor the
+    // folder in a model's place costs a later model.
     EXPECT_EQ(result.out, "0\tEmpty\terror\t输入超出文件尾：" + ccd + "01 Empty\n" +
                               "1\tShort\terror\t下标越界：" + ccd + "02 Short\n" +
                               "2\tBad\terror\t类型不匹配：" + ccd + "03 Bad\n" +
-                              "3\tMisnumbered\terror\t文件未找到：" + ccd + "04 Misnumbered\n" +
-                              "4\tFine\terror\t文件未找到：" + ccd + "05 Fine\n");
+                              "3\tMisnumbered\t12\t0\t0\t0\n" + "4\tFine\t36\t1\t0\t0\n" +
+                              "5\tNegative\terror\t数值无效：输出回路数不能为负（-1）：" + ccd +
+                              "08 Negative\n");
+    EXPECT_EQ(result.err, "不是可读的型号文件，未列入型号目录：" + ccd + "06 Gone\n");
 }
 
 TEST(CliModels, DefaultsToTheProgramFolder)
@@ -96,6 +104,45 @@ TEST(CliCommandLine, BadCommandLinesExitWith64)
         EXPECT_EQ(result.out, "");
     }
     EXPECT_EQ(run({"--help"}).code, kSuccess);
+}
+
+// One rule for every option: given twice, refused; --version beside nothing but a command's name
+// and the common options.
+TEST(CliCommandLine, RepeatedLanguageAndVersionWithOtherArguments)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;  // the first line of the standard error
+    } refused[] = {
+        {{"models", "--lang", "en", "--lang", "zh"}, "选项 --lang 重复"},
+        {{"--lang=en", "models", "--lang", "en"}, "选项 --lang 重复"},
+        {{"--version", "x"}, "选项 --version 与 x 不能同时使用"},
+        {{"--version", "--help"}, "选项 --version 与 --help 不能同时使用"},
+        {{"generate", "--model", "DMK-24", "--version"}, "选项 --version 与 --model 不能同时使用"},
+        {{"models", "models", "--version"}, "选项 --version 与 models 不能同时使用"},
+    };
+    for (const auto& c : refused) {
+        const CliRun result = run(c.args);
+        EXPECT_EQ(result.code, kBadCommandLine) << c.reason;
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.reason);
+        EXPECT_EQ(result.out, "");
+    }
+
+    const std::vector<std::vector<std::string>> versions = {
+        {"--version"},
+        {"models", "--version"},
+        {"--version", "report"},
+        {"--data", "a", "--version", "--lang", "zh"},
+        {"sheet", "--version", "--data", "a"},
+    };
+    for (const auto& args : versions) {
+        const CliRun result = run(args);
+        EXPECT_EQ(result.code, kSuccess) << result.err;
+        EXPECT_EQ(result.out.rfind("corvana-cli ", 0), 0U) << args.front();
+        EXPECT_EQ(result.err, "");
+    }
+    // An option's value is never taken for --version.
+    EXPECT_EQ(run({"generate", "--model", "--version"}, "/nonexistent").code, kRuntimeError);
 }
 
 // Global options stand before the command as well as after it, as in git and cmake.

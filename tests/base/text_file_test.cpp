@@ -220,5 +220,48 @@ TEST(RemoveStaleTemporaries, OnlyOldTemporariesOfTheNamedFileGo)
     removeStaleTemporaries(folder.path() + "/nowhere", "gc");  // nothing to do, no error
 }
 
+// Programs that change a library one after another: a second holder waits, then gives up naming
+// the file; the lock is free again once its holder is gone (as it is when a program is killed).
+TEST(DataFileLock, ASecondHolderWaitsThenGivesUpNamingTheFile)
+{
+    TempFolder folder;
+    const std::string gc = folder.write("CCP/CCDB/gc", "10\n");
+    {
+        const DataFileLock first(gc);
+        EXPECT_TRUE(failsWith([&] { DataFileLock second(gc, std::chrono::milliseconds(30)); },
+                              ErrorKind::FileInUse, "文件正被另一个程序使用：" + gc));
+        // Another file of the folder has a lock of its own.
+        EXPECT_NO_THROW(DataFileLock(folder.path() + "/CCP/CCDB/fc", std::chrono::milliseconds(0)));
+    }
+    EXPECT_NO_THROW(DataFileLock(gc, std::chrono::milliseconds(0)));
+    EXPECT_EQ(folder.listing("CCP/CCDB"), ".fc.lock .gc.lock gc");
+}
+
+// A library shared by several program folders through links is one library: its lock lies beside
+// the file the links name.
+#ifndef _WIN32
+TEST(DataFileLock, ALinkedFileIsLockedWhereItLives)
+{
+    TempFolder folder;
+    const std::string shared = folder.write("shared/gc", "10\n");
+    fs::create_directories(fs::u8path(folder.path() + "/CCP/CCDB"));
+    const std::string link = folder.path() + "/CCP/CCDB/gc";
+    fs::create_symlink("../../shared/gc", fs::u8path(link));
+
+    const DataFileLock throughLink(link);
+    EXPECT_TRUE(failsWith([&] { DataFileLock direct(shared, std::chrono::milliseconds(0)); },
+                          ErrorKind::FileInUse, shared));
+    EXPECT_EQ(folder.listing("shared"), ".gc.lock gc");
+    EXPECT_EQ(folder.listing("CCP/CCDB"), "gc");
+}
+#endif
+
+TEST(DataFileLock, AFolderThatCannotHoldTheLockFailsLikeASave)
+{
+    TempFolder folder;
+    EXPECT_TRUE(failsWith([&] { DataFileLock lock(folder.path() + "/none/gc"); },
+                          ErrorKind::PathNotFound, folder.path() + "/none/gc"));
+}
+
 }  // namespace
 }  // namespace corvana::base

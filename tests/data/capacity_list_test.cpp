@@ -142,5 +142,38 @@ TEST_F(LibraryFolder, AFailedSaveKeepsTheOldLibrary)
     EXPECT_EQ(folder.listing("CCP/CCDB"), "gc");
 }
 
+// What another program added since this one read the library stays; this program's additions
+// join it in their order, each once.
+TEST_F(LibraryFolder, AdditionsJoinWhatTheFileHoldsNow)
+{
+    folder.write("CCP/CCDB/gc", "10;15;77\n");  // 77: another program's addition
+    const CapacityList known = CapacityList::fromLibraryLine("10;15");
+    const CapacityList saved = AddToCapacityLibrary(gc(), known, {"88", "77", "10.0"});
+    EXPECT_EQ(saved.libraryLine(), "10;15;77;88;10.0");
+    EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;15;77;88;10.0\n"));
+
+    // Nothing to add still writes what the file holds (and reads what others added).
+    folder.write("CCP/CCDB/fc", "5;5\n");
+    EXPECT_EQ(AddToCapacityLibrary(fc(), CapacityList(), {}).libraryLine(), "5;5");
+    EXPECT_EQ(folder.read("CCP/CCDB/fc"), test::AsSaved("5;5\n"));
+}
+
+TEST_F(LibraryFolder, AMissingLibraryIsWrittenWithWhatThisProgramKnew)
+{
+    fs::create_directories(fs::u8path(folder.path() + "/CCP/CCDB"));
+    const CapacityList saved =
+        AddToCapacityLibrary(gc(), CapacityList::fromLibraryLine("10;15"), {"20"});
+    EXPECT_EQ(saved.libraryLine(), "10;15;20");
+    EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;15;20\n"));
+}
+
+TEST_F(LibraryFolder, ALibraryThatCannotBeReadAtSaveIsLeftAsItIs)
+{
+    folder.write("CCP/CCDB/gc", "");
+    EXPECT_TRUE(failsWith([&] { AddToCapacityLibrary(gc(), CapacityList(), {"20"}); },
+                          ErrorKind::InputPastEnd, gc()));
+    EXPECT_EQ(folder.read("CCP/CCDB/gc"), "");
+}
+
 }  // namespace
 }  // namespace corvana::data

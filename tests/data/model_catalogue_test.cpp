@@ -4,6 +4,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 #include <filesystem>
@@ -270,6 +272,64 @@ TEST(ModelWarningText, NamesTheOutputLimit)
     EXPECT_EQ(ModelWarningText(24),
               "注意：受硬件的限制，该控制器总输出回路数不得大于24，"
               "请慎重规划每只电容器的容量使其总输出路数在允许范围内。");
+}
+
+// A model is opened by the file it was listed from: entries that are no readable file drop out
+// of the list and are named once, and neither they nor a gap in the numbers cost a later model.
+TEST_F(ModelFolder, BrokenEntriesAndGapsCostOnlyThemselves)
+{
+    model("01 A", "12||0||0||0");
+    fs::create_directories(fs::u8path(folder.path() + "/CCP/CCD/02 Folder"));
+    const std::string ccd = folder.path() + "/CCP/CCD/";
+    std::string notice = "不是可读的型号文件，未列入型号目录：" + ccd + "02 Folder";
+#ifndef _WIN32
+    fs::create_symlink("nowhere", fs::u8path(ccd + "03 Dangling"));
+    fs::create_symlink("04 Loop", fs::u8path(ccd + "04 Loop"));
+    ASSERT_EQ(::mkfifo((ccd + "05 Fifo").c_str(), 0600), 0);
+    for (const char* entry : {"03 Dangling", "04 Loop", "05 Fifo"})
+        notice += "\n不是可读的型号文件，未列入型号目录：" + ccd + entry;
+#endif
+    model("07 B", "24||1||0||0");  // 06 is missing
+    model("09 C", "36||0||1||0");
+    fs::create_directories(fs::u8path(ccd + "backup"));  // a plain sub-folder: no model
+
+    const ModelFolderListing listing = ListModelFiles(folder.path());
+    EXPECT_EQ(listing.names(), (ModelCatalogue{"A", "B", "C"}));
+    EXPECT_EQ(ListModels(folder.path()), listing.names());
+    for (Int16 position = 0; position < 3; ++position) {
+        const ModelSpec spec = LoadModelSpec(folder.path(), listing, position);
+        EXPECT_EQ(spec.name, listing.models[static_cast<std::size_t>(position)].name);
+        EXPECT_EQ(spec.totalOutputs, 12 * (position + 1));
+    }
+    EXPECT_EQ(ModelFolderNotice(listing), notice);
+
+    // A box text that is not the entry's name opens the file rebuilt from it, as before.
+    EXPECT_TRUE(failsWith([&] { ModelLine::read(folder.path(), listing, 1, "C"); },
+                          ErrorKind::FileNotFound, ccd + "02 C"));
+    // The file the entry came from is named when it breaks after the listing.
+    fs::remove(fs::u8path(ccd + "09 C"));
+    EXPECT_TRUE(failsWith([&] { LoadModelSpec(folder.path(), listing, 2); },
+                          ErrorKind::FileNotFound, ccd + "09 C"));
+}
+
+TEST_F(ModelFolder, ANegativeOutputCountIsAnErrorNamingTheFile)
+{
+    const struct {
+        const char* field;
+        const char* shown;
+    } cases[] = {{"-1", "-1"}, {"-32768", "-32768"}, {" -0.6 ", "-1"}};
+    for (const auto& c : cases) {
+        TempFolder own;
+        own.write("CCP/CCD/01 Neg", std::string(c.field) + "||0||0||0");
+        EXPECT_TRUE(failsWith([&] { LoadModelSpec(own.path(), 0, "Neg"); }, ErrorKind::InvalidValue,
+                              std::string("数值无效：输出回路数不能为负（") + c.shown + "）：" +
+                                  own.path() + "/CCP/CCD/01 Neg"))
+            << c.field;
+    }
+    EXPECT_TRUE(failsWith([&] { ParseModelLine("X", "-2||0||0||0"); }, ErrorKind::InvalidValue,
+                          "输出回路数不能为负（-2）"));
+    // No outputs at all stays a model: the generation refuses it later, naming step 1.
+    EXPECT_EQ(ParseModelLine("X", " -0.4||0||0||0").totalOutputs, 0);
 }
 
 }  // namespace

@@ -259,6 +259,82 @@ TEST(WizardLibraries, StaleTemporariesOfAKilledSaveGoAtStartUp)
     EXPECT_EQ(form.controls.listL.items, (Items{"共补-10", "分补-5"}));
 }
 
+// Two wizards on one program folder: a save adds what its window added to the library as it is
+// now, and the window then shows what the other one added.
+TEST(WizardLibraries, TwoWindowsOnOneFolderKeepEachOthersAdditions)
+{
+    test::ProgramFolderFixture folder;
+    folder.models({{"Single-16", "16||0||0||0"}});
+    folder.libraries("10;15", "5");
+    struct Window {
+        explicit Window(const std::string& path) : store(path), form(path, dialogs, store)
+        {
+            form.InitWizard();
+            form.userSelect(OptionId::Opt422);
+        }
+        void add(const std::string& capacity, OptionId kind)
+        {
+            form.select(kind);
+            form.setText(TextId::Text3, capacity);
+            form.clickAddCustom();
+        }
+        RecordingDialogs dialogs;
+        FolderLibraryStore store;
+        WizardForm form;
+    };
+    Window a(folder.path());
+    Window b(folder.path());
+
+    a.add("77", OptionId::Opt41);
+    b.add("88", OptionId::Opt41);
+    EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;15;77;88\n"));
+    EXPECT_EQ(b.form.controls.listL.items,
+              (Items{"共补-10", "共补-15", "分补-5", "共补-88", "共补-77"}));
+    EXPECT_TRUE(b.form.state.purchasableCommon.contains("77"));
+
+    b.add("16.67", OptionId::Opt42);
+    EXPECT_EQ(folder.read("CCP/CCDB/fc"), test::AsSaved("5;16.67\n"));
+    // Any save of A's lists brings B's additions in, at the end of the list box.
+    a.form.clickRemoveAll();
+    EXPECT_EQ(a.form.controls.listL.items,
+              (Items{"共补-10", "共补-15", "分补-5", "共补-77", "共补-88", "分补-16.67"}));
+    EXPECT_TRUE(a.form.controls.rAllBtn.enabled);
+    EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;15;77;88\n"));
+
+    // An entry taken out of the file by hand leaves the window at its next save and is not
+    // written back as if the window had added it.
+    folder.write("CCP/CCDB/gc", "10;77;88\n");
+    a.form.selectPurchasable(1);
+    a.form.clickCopySelected();  // 共补-15, still shown until this save
+    EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;77;88\n"));
+    EXPECT_EQ(a.form.controls.listL.items,
+              (Items{"共补-10", "分补-5", "共补-77", "共补-88", "分补-16.67"}));
+    EXPECT_EQ(a.form.controls.listL.index, -1);
+}
+
+// The model folder of a doctored program folder: a gap in the numbers and a folder in a model's
+// place leave every later model openable, and the broken entry is named once at start-up.
+TEST(WizardModels, AModelIsOpenedByTheFileItWasListedFrom)
+{
+    test::ProgramFolderFixture folder;
+    folder.libraries("10", "5");
+    folder.write("CCP/CCD/01 A", "12||0||0||0");
+    fs::create_directories(fs::u8path(folder.path() + "/CCP/CCD/02 Broken"));
+    folder.write("CCP/CCD/04 B", "24||1||0||0");
+    RecordingDialogs dialogs;
+    FolderLibraryStore store{folder.path()};
+    WizardForm form{folder.path(), dialogs, store};
+    form.InitWizard();
+    EXPECT_EQ(form.controls.combo1.items, (Items{"A", "B"}));
+    ASSERT_EQ(dialogs.shown.size(), 1U);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "不是可读的型号文件，未列入型号目录：" + folder.path() + "/CCP/CCD/02 Broken");
+
+    form.ApplyModel(1);
+    EXPECT_EQ(form.state.totalOutputs, 24);
+    EXPECT_TRUE(form.state.hasSlaveUnits);
+}
+
 TEST_F(Wizard, APickedModelSetsTheLoopChoicesAndClosesTheDetails)
 {
     int closed = 0;

@@ -43,16 +43,16 @@ public:
 
 sheet::SheetInputs SheetInputsFromOptions(const Options& options, const std::string& programFolder)
 {
-    const data::ModelCatalogue catalogue = data::ListModels(programFolder);
+    const data::ModelFolderListing listing = data::ListModelFiles(programFolder);
     const std::string& name = options.value("--model");
     std::size_t position = 0;
-    while (position < catalogue.size() && catalogue[position] != name)
+    while (position < listing.models.size() && listing.models[position].name != name)
         ++position;
-    if (position == catalogue.size())
+    if (position == listing.models.size())
         throw BadCommandLine{
             base::FillText(QT_TRANSLATE_NOOP("Cli", "型号目录中没有该型号: %1"), {name})};
     const data::ModelSpec model =
-        data::LoadModelSpec(programFolder, static_cast<base::Int16>(position), name);
+        data::LoadModelSpec(programFolder, listing, base::toInt16(static_cast<double>(position)));
 
     sheet::SheetInputs inputs;
     inputs.record = options.value("--record");

@@ -355,7 +355,10 @@ void ExplorerWindow::fillStartUpLists()
 
 void ExplorerWindow::fillModels()
 {
-    fillList(m_combo1, data::ListModels(m_programFolder.toStdString()));
+    m_models = data::ListModelFiles(m_programFolder.toStdString());
+    fillList(m_combo1, m_models.names());
+    if (const std::string notice = data::ModelFolderNotice(m_models); !notice.empty())
+        dialogs().message(notice, base::kSystemTitle);
 }
 
 void ExplorerWindow::modelChanged(int selected)
@@ -376,8 +379,9 @@ void ExplorerWindow::applyModel(int selected)
     engine::ExplorerForm::ModelFacts model;
     cleanUpOnError(
         [&] {
-            model = engine::ExplorerForm::ReadModelFacts(data::ModelLine::read(
-                m_programFolder.toStdString(), static_cast<Int16>(selected), text(m_combo1)));
+            model = engine::ExplorerForm::ReadModelFacts(
+                data::ModelLine::read(m_programFolder.toStdString(), m_models,
+                                      static_cast<Int16>(selected), text(m_combo1)));
         },
         [this] {
             m_form.totalOutputs = 0;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "base/arithmetic.h"
+#include "data/model_catalogue.h"
 #include "engine/explorer_form.h"
 #include "sheet/draw_pic.h"
 #include "ui/common/client_area_window.h"
@@ -84,6 +85,7 @@ private:
     void setWindowHeight(double outerTwips);
 
     QString m_programFolder;
+    data::ModelFolderListing m_models;  // the files Combo1's entries were listed from
     std::unique_ptr<SheetPane> m_pane;  // made after the settings, so that it lies below them
     SheetCommands* m_commands = nullptr;
 

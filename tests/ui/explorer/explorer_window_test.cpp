@@ -546,13 +546,9 @@ TEST_F(Explorer, ShortModelsTakeTheNearestEntries)
         int commonLoops, splitLoops, masterLoops;
         bool shown;
     } cases[] = {
-        {{"ONE", "1||0||0||0"}, 1, 0, -1, true},
-        {{"TWO", "2||0||0||0"}, 1, 0, -1, true},
-        {{"NONE", "0||0||0||0"}, 0, 0, -1, false},
-        {{"NEGATIVE", "-3||0||0||0"}, -1, -1, -1, false},
-        {{"TWO-S", "2||1||0||0"}, 1, 0, 0, false},
-        {{"NINE-S", "9||1||0||0"}, 1, 1, 3, false},
-        {{"TWELVE-S", "12||1||0||0"}, 1, 1, 4, true},
+        {{"ONE", "1||0||0||0"}, 1, 0, -1, true},    {{"TWO", "2||0||0||0"}, 1, 0, -1, true},
+        {{"NONE", "0||0||0||0"}, 0, 0, -1, false},  {{"TWO-S", "2||1||0||0"}, 1, 0, 0, false},
+        {{"NINE-S", "9||1||0||0"}, 1, 1, 3, false}, {{"TWELVE-S", "12||1||0||0"}, 1, 1, 4, true},
     };
     writeModels({kDmk24});
     for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -581,7 +577,7 @@ TEST_F(Explorer, ShortModelsTakeTheNearestEntries)
     EXPECT_TRUE(dialogs.shown().empty());
 
     // Nine outputs: three master loops and one on the first slave make the four outputs used.
-    select({{"Combo1", 6}, {"Combo12", 1}});
+    select({{"Combo1", 5}, {"Combo12", 1}});
     expectShown(kShortSheet);
     EXPECT_EQ(window->sheetInputs().context.masterLoops, 3);
     EXPECT_EQ(window->sheetInputs().context.slave1Loops, 1);
@@ -589,7 +585,7 @@ TEST_F(Explorer, ShortModelsTakeTheNearestEntries)
 
 TEST_F(Explorer, AModelFileThatCannotBeReadShowsTheSystemBox)
 {
-    open({kDmk24, {"SHORT", "24||0"}, {"EMPTY", ""}});
+    open({kDmk24, {"SHORT", "24||0"}, {"EMPTY", ""}, {"NEGATIVE", "-3||0||0||0"}});
     select({{"Combo1", 1}});
     ASSERT_EQ(dialogs.shown().size(), 1U);
     EXPECT_EQ(dialogs.shown()[0].text, "下标越界：" + folder.path() + "/CCP/CCD/02 SHORT");
@@ -604,9 +600,33 @@ TEST_F(Explorer, AModelFileThatCannotBeReadShowsTheSystemBox)
     select({{"Combo1", 2}});
     ASSERT_EQ(dialogs.shown().size(), 3U);
     EXPECT_EQ(dialogs.shown()[2].title, "系统提示");
+    // A negative output count is no model with empty lists: the box names the file.
+    select({{"Combo1", 3}});
+    ASSERT_EQ(dialogs.shown().size(), 4U);
+    EXPECT_EQ(dialogs.shown()[3].text,
+              "数值无效：输出回路数不能为负（-3）：" + folder.path() + "/CCP/CCD/04 NEGATIVE");
+    expectCollapsed();
     select({{"Combo1", 0}});
     expectShown(kShortSheet);
     EXPECT_EQ(entries("Combo8"), numbers(24));
+}
+
+// A folder in a model's place and a gap in the numbers: the entry is named once at start-up and
+// every later model opens by the file it was listed from.
+TEST_F(Explorer, ABrokenEntryOrAGapCostsOnlyItself)
+{
+    writeModels({kDmk24});
+    std::filesystem::create_directories(
+        std::filesystem::u8path(folder.path() + "/CCP/CCD/02 Broken"));
+    folder.write(std::string("CCP/CCD/04 ") + kDmk12.name, kDmk12.line);
+    openFolder();
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              "不是可读的型号文件，未列入型号目录：" + folder.path() + "/CCP/CCD/02 Broken");
+    select({{"Combo1", 1}});
+    expectShown(kShortSheet);
+    EXPECT_EQ(window->sheetInputs().context.modelName, kDmk12.name);
+    EXPECT_EQ(dialogs.shown().size(), 1U);
 }
 
 TEST_F(Explorer, StartUpWithoutUsableModels)

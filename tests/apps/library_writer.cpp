@@ -1,0 +1,45 @@
+// A wizard without a window that adds capacities to its program folder's libraries through the
+// list editor, one save after each addition, as a user of a second window on the same folder
+// would. Arguments: program folder, first capacity, count; every fourth capacity also goes to the
+// split library. Exit status 0 when every addition was saved.
+#include <iostream>
+#include <string>
+
+#include "base/dialogs.h"
+#include "base/error.h"
+#include "engine/wizard_form.h"
+
+int main(int argc, char* argv[])
+{
+    using namespace corvana;
+    if (argc != 4)
+        return 64;
+    const std::string folder = argv[1];
+    const int first = std::stoi(argv[2]);
+    const int count = std::stoi(argv[3]);
+    base::RecordingDialogs dialogs;
+    engine::FolderLibraryStore store(folder);
+    engine::WizardForm form(folder, dialogs, store);
+    try {
+        form.InitWizard();
+        form.userSelect(engine::OptionId::Opt422);
+        for (int i = 0; i < count; ++i) {
+            const std::string capacity = std::to_string(first + i);
+            for (const engine::OptionId kind : {engine::OptionId::Opt41, engine::OptionId::Opt42}) {
+                if (kind == engine::OptionId::Opt42 && i % 4 != 0)
+                    continue;
+                form.select(kind);
+                form.setText(engine::TextId::Text3, capacity);
+                form.clickAddCustom();
+            }
+        }
+    } catch (const base::Error& error) {
+        std::cerr << error.description() << '\n';
+        return 4;
+    }
+    if (!dialogs.shown.empty()) {
+        std::cerr << dialogs.shown.front().text << '\n';
+        return 2;
+    }
+    return 0;
+}
