@@ -6,6 +6,7 @@ namespace {
 
 constexpr char kBackspaceKey = '\b';
 constexpr char kRefusedKey = '\x7f';
+constexpr std::size_t kAllowedErrorLength = 3;
 
 }  // namespace
 
@@ -18,13 +19,20 @@ bool KeyAccepted(KeyRule rule, const std::string& text, char key)
         case KeyRule::DigitsAndPoint:
             return digitOrBack || key == '.';
         case KeyRule::AtMostThreeDigits:
-            if (text.size() < 3)
+            if (text.size() < kAllowedErrorLength)
                 return digitOrBack;
-            return text.size() == 3 && key == kBackspaceKey;
+            return text.size() == kAllowedErrorLength && key == kBackspaceKey;
         case KeyRule::NoKeys:
             return false;
     }
     return false;
+}
+
+std::optional<std::size_t> KeyRuleLength(KeyRule rule)
+{
+    if (rule == KeyRule::AtMostThreeDigits)
+        return kAllowedErrorLength;
+    return std::nullopt;
 }
 
 char KeyCode(char32_t character)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace corvana::engine {
@@ -19,6 +20,9 @@ enum class KeyRule {
 
 // Whether a box with the rule and the text takes the key (Backspace is '\b').
 bool KeyAccepted(KeyRule rule, const std::string& text, char key);
+
+// How many characters a box with the rule holds at most; none for no limit.
+std::optional<std::size_t> KeyRuleLength(KeyRule rule);
 
 // A character of a box as the key filter sees it: ASCII as it is, anything else a code no box
 // takes ('\x7f'); backspace is '\b'.

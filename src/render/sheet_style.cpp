@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include "base/platform_file.h"
+
 namespace corvana::render {
 
 namespace {
@@ -81,6 +83,9 @@ SheetLogo LoadSheetLogo(const QString& path)
     SheetLogo logo;
     if (path.isEmpty() || !QFileInfo::exists(path))
         return logo;
+    // A damaged picture makes libpng write its own complaint to the standard error; the failure
+    // is reported here, in the system's words, naming the file.
+    const base::platform::QuietStandardError quiet;
     QImageReader reader(path);
     // The logo is a small picture by nature: a huge one is as foreign as a broken one.
     const QSize size = reader.size();

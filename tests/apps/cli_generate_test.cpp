@@ -175,8 +175,13 @@ TEST_F(Generate, ATextTheBoxWouldChangeIsABadCommandLine)
         {{"--total", "１５０"}, "选项 --total 的值 １５０ 含有输入框不接受的字符“１”"},
         {{"--total", "150", "--error", "2.5", "--yes"},
          "选项 --error 的值 2.5 含有输入框不接受的字符“.”"},
-        // The allowed-error box takes three characters at most.
-        {{"--total", "150", "--error", "1000"}, "选项 --error 的值 1000 含有输入框不接受的字符“0”"},
+        // The allowed-error box takes three characters at most: a fourth is refused for the
+        // length, whatever it is; a refused character within the three is named.
+        {{"--total", "150", "--error", "1000"},
+         "选项 --error 的值 1000 超出输入框的长度（至多 3 个字符）"},
+        {{"--total", "150", "--error", "9999"},
+         "选项 --error 的值 9999 超出输入框的长度（至多 3 个字符）"},
+        {{"--total", "150", "--error", "9x99"}, "选项 --error 的值 9x99 含有输入框不接受的字符“x”"},
         {{"--total", "150", "--c1-range", "1-4a5,1-20"},
          "选项 --c1-range 的值 4a5 含有输入框不接受的字符“a”"},
         {{"--capacities", "100,5x0"}, "选项 --capacities 的值 5x0 含有输入框不接受的字符“x”"},

@@ -192,6 +192,28 @@ TEST_F(Sheet, OutWritesTheSheetPicture)
               kRuntimeError);
 }
 
+// A logo whose chunk length is beyond any PNG: the system names the file once, in its own words;
+// the picture library under it writes nothing of its own (run as a process: it would write to the
+// process's standard error, not to a stream).
+TEST_F(Sheet, ADamagedLogoIsReportedOnlyInTheSystemsWords)
+{
+    const char damaged[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x0a\x00\x00"
+        "\x00\x0a\x08\x02\x00\x00\x00\x02\x50\x58\xea\xff\xff\xff\xff\x49\x44\x41\x54";
+    const std::string logo = folder.write("CCP/logo.png", std::string(damaged, sizeof damaged - 1));
+    QProcess cli;
+    cli.start(
+        QStringLiteral(CORVANA_PROGRAM_DIR "/corvana-cli"),
+        {QStringLiteral("sheet"), QStringLiteral("--data"), QString::fromStdString(folder.path()),
+         QStringLiteral("--model"), QStringLiteral("Single-12"), QStringLiteral("--record"),
+         QStringLiteral("150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||"), QStringLiteral("--out"),
+         QString::fromStdString(folder.path() + "/sheet.png")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    // The sheet is drawn without the logo.
+    EXPECT_EQ(cli.exitCode(), kSuccess);
+    EXPECT_EQ(cli.readAllStandardError().toStdString(), "无效的图片文件：" + logo + "\n");
+}
+
 TEST_F(Sheet, SvgIsOneDrawingWithItsTextsAndOtherEndingsAreRefused)
 {
     const std::string record = "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||";

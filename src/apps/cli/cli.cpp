@@ -90,6 +90,8 @@ std::string usage()
 }
 
 constexpr const char* kMissingValue = QT_TRANSLATE_NOOP("Cli", "选项 %1 缺少参数值");
+constexpr const char* kRepeated = QT_TRANSLATE_NOOP("Cli", "选项 %1 重复");
+constexpr const char* kNotTogether = QT_TRANSLATE_NOOP("Cli", "选项 %1 与 %2 不能同时使用");
 
 struct Command {
     std::set<std::string> valueOptions;  // "--data" and friends, each followed by a value
@@ -108,8 +110,7 @@ Options parseOptions(const std::vector<std::string>& args, const Command& comman
             if (i + 1 >= args.size())
                 throw BadCommandLine{base::FillText(kMissingValue, {arg})};
             if (!options.values.emplace(arg, args[i + 1]).second)
-                throw BadCommandLine{
-                    base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 %1 重复"), {arg})};
+                throw BadCommandLine{base::FillText(kRepeated, {arg})};
             ++i;
         } else if (command.flagOptions.count(arg) != 0) {
             options.flags.insert(arg);
@@ -125,15 +126,17 @@ char flag(bool value)
     return value ? '1' : '0';
 }
 
-int runModels(const Options&, const std::string& programFolder, std::ostream& out, std::ostream&)
+int runModels(const Options&, const std::string& programFolder, std::ostream& out,
+              std::ostream& err)
 {
-    const data::ModelCatalogue catalogue = data::ListModels(programFolder);
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        const std::string& name = catalogue[i];
-        out << i << '\t' << name << '\t';
+    const data::ModelFolderListing listing = data::ListModelFiles(programFolder);
+    if (const std::string notice = data::ModelFolderNotice(listing); !notice.empty())
+        err << notice << '\n';
+    for (std::size_t i = 0; i < listing.models.size(); ++i) {
+        out << i << '\t' << listing.models[i].name << '\t';
         try {
             const data::ModelSpec model =
-                data::LoadModelSpec(programFolder, base::toInt16(static_cast<double>(i)), name);
+                data::LoadModelSpec(programFolder, listing, base::toInt16(static_cast<double>(i)));
             out << model.totalOutputs << '\t' << flag(model.hasSlaveUnits) << '\t'
                 << flag(model.commonOutputsFirst) << '\t' << flag(model.commonOnly) << '\n';
         } catch (const base::Error& error) {
@@ -168,9 +171,64 @@ const std::map<std::string, Command>& commands()
     return table;
 }
 
+// Every option that takes a value, of any command: a value is never read as an option.
+const std::set<std::string>& valueOptionsOfAnyCommand()
+{
+    static const std::set<std::string> options = [] {
+        std::set<std::string> all;
+        for (const auto& [name, command] : commands())
+            all.insert(command.valueOptions.begin(), command.valueOptions.end());
+        return all;
+    }();
+    return options;
+}
+
+// Whether --version stands among the arguments as an option (not as another option's value).
+bool asksVersion(const std::vector<std::string>& args)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--version")
+            return true;
+        if (valueOptionsOfAnyCommand().count(args[i]) != 0)
+            ++i;
+    }
+    return false;
+}
+
+// --version on either side of a command, beside nothing but the common options: anything else
+// would be a request the program silently ignores.
+int runVersion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    bool commandSeen = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--version")
+            continue;
+        if (arg == "--data") {
+            if (i + 1 >= args.size()) {
+                err << base::FillText(kMissingValue, {"--data"}) << '\n' << usage();
+                return kBadCommandLine;
+            }
+            ++i;
+            continue;
+        }
+        if (!commandSeen && commands().count(arg) != 0) {
+            commandSeen = true;
+            continue;
+        }
+        err << base::FillText(kNotTogether, {"--version", arg}) << '\n' << usage();
+        return kBadCommandLine;
+    }
+    out << "corvana-cli " << CORVANA_VERSION << '\n';
+    return kSuccess;
+}
+
 int runCommand(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
                const LayerTranslator& translate, std::ostream& out, std::ostream& err)
 {
+    if (asksVersion(args))
+        return runVersion(args, out, err);
+
     // Global options may stand before the command, as in git and cmake: they move behind it.
     std::vector<std::string> commandLine;
     std::vector<std::string> globals;
@@ -181,10 +239,6 @@ int runCommand(const std::vector<std::string>& args, const std::string& defaultP
             return kBadCommandLine;
         }
         globals.insert(globals.end(), {args[at], args[at + 1]});
-    }
-    if (at < args.size() && args[at] == "--version") {
-        out << "corvana-cli " << CORVANA_VERSION << '\n';
-        return kSuccess;
     }
     if (at == args.size() || args[at] == "--help" || args[at] == "-h") {
         (at == args.size() ? err : out) << usage();
@@ -228,25 +282,27 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
            std::ostream& out, std::ostream& err, const EnglishCatalogue& english)
 {
     // --lang is taken out first, wherever it stands (the value of another option is skipped):
-    // it decides how everything else reads.
-    std::set<std::string> valueOptions;
-    for (const auto& [name, command] : commands())
-        valueOptions.insert(command.valueOptions.begin(), command.valueOptions.end());
+    // it decides how everything else reads. Given twice, it is refused like any other option.
     std::vector<std::string> rest;
     std::optional<std::string> code;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        const bool lang = arg == "--lang" || arg.rfind("--lang=", 0) == 0;
+        if (lang && code) {
+            err << base::FillText(kRepeated, {"--lang"}) << '\n' << usage();
+            return kBadCommandLine;
+        }
         if (arg == "--lang") {
             if (i + 1 >= args.size()) {
                 err << base::FillText(kMissingValue, {"--lang"}) << '\n' << usage();
                 return kBadCommandLine;
             }
             code = args[++i];
-        } else if (arg.rfind("--lang=", 0) == 0) {
+        } else if (lang) {
             code = arg.substr(7);
         } else {
             rest.push_back(arg);
-            if (valueOptions.count(arg) != 0 && i + 1 < args.size())
+            if (valueOptionsOfAnyCommand().count(arg) != 0 && i + 1 < args.size())
                 rest.push_back(args[++i]);
         }
     }

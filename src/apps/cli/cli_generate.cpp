@@ -3,6 +3,7 @@
 // then the generate button's checks and search run. Whatever the window's option coupling would
 // not let a user do is a bad command line.
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include "apps/cli/cli.h"
@@ -12,6 +13,7 @@
 #include "base/text_util.h"
 #include "base/translatable.h"
 #include "engine/coding_table.h"
+#include "engine/numeric_input.h"
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
@@ -82,10 +84,18 @@ public:
                 base::FillText(QT_TRANSLATE_NOOP("Cli", "%1 当前不可输入"), {what})};
         m_form.setText(box, "");
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (!m_form.keyPressed(box, keys[i]))
+            if (!m_form.keyPressed(box, keys[i])) {
+                // The allowed-error box refuses a fourth digit for its length, not the digit.
+                const std::optional<std::size_t> limit = engine::KeyRuleLength(m_form.keyRule(box));
+                if (limit && i >= *limit)
+                    throw BadCommandLine{base::FillText(
+                        QT_TRANSLATE_NOOP("Cli",
+                                          "选项 %1 的值 %2 超出输入框的长度（至多 %3 个字符）"),
+                        {option, keys, std::to_string(*limit)})};
                 throw BadCommandLine{base::FillText(
                     QT_TRANSLATE_NOOP("Cli", "选项 %1 的值 %2 含有输入框不接受的字符“%3”"),
                     {option, keys, characterAt(keys, i)})};
+            }
             m_form.setText(box, m_form.text(box).text + keys[i]);
             m_form.keyReleased(box);
         }
