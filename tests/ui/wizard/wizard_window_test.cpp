@@ -355,5 +355,29 @@ TEST_F(Wizard, AReadOnlyLibraryLeavesTheListsUnsaved)
     EXPECT_EQ(library("fc"), "5;16.67\r\n");
 }
 
+// A second wizard on the same program folder: each window's addition survives the other's, and
+// the list box of the window that saved last shows both.
+TEST_F(Wizard, ASecondWindowOnTheFolderKeepsTheFirstOnesAdditions)
+{
+    WizardWindow other(QString::fromStdString(folder.path()));
+    other.show();
+    const auto add = [this](QWidget* wizard, const char* capacity) {
+        QTest::mouseClick(test::control<QRadioButton>(wizard, "Opt422"), Qt::LeftButton);
+        QLineEdit* text3 = test::control<QLineEdit>(wizard, "Text3");
+        clearBox(text3);
+        QTest::keyClicks(text3, QString::fromUtf8(capacity));
+        QTest::mouseClick(test::control<QPushButton>(wizard, "Command1"), Qt::LeftButton);
+    };
+    add(window.get(), "77");
+    add(&other, "88");
+    EXPECT_EQ(library("gc"), "10;15;20;77;88\n");
+    EXPECT_EQ(items(test::control<QListWidget>(&other, "ListL")),
+              (QStringList{QStringLiteral("共补-10"), QStringLiteral("共补-15"),
+                           QStringLiteral("共补-20"), QStringLiteral("分补-5"),
+                           QStringLiteral("分补-16.67"), QStringLiteral("共补-88"),
+                           QStringLiteral("共补-77")}));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 }  // namespace
 }  // namespace corvana::ui
