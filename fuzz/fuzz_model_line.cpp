@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(!fields.empty());
         const data::ModelSpec model = data::ParseModelLine("M", line);
         fuzz::require(model.hasSlaveUnits == (fields[1] == "1"));
+        // A negative output count is refused, never taken for a model.
+        fuzz::require(model.totalOutputs >= 0);
         fuzz::require(
             data::LoopChoices(data::LoopKind::Common, model.totalOutputs).size() ==
             (model.totalOutputs < 0 ? 0U : static_cast<std::size_t>(model.totalOutputs) + 1));
