@@ -83,6 +83,34 @@ TEST_F(CompensationDialogTest, ARefusedValueSaysWhyAndFillsNothing)
     EXPECT_FALSE(fill()->isEnabled());
 }
 
+TEST_F(CompensationDialogTest, NoBoxHoldsAValueTheComputationRefuses)
+{
+    const struct {
+        CompensationDialog::Given given;
+        const char* box;
+    } cases[] = {
+        {CompensationDialog::Given::ActivePower, "powerSpin"},
+        {CompensationDialog::Given::ApparentPower, "apparentSpin"},
+        {CompensationDialog::Given::VoltageCurrent, "voltageSpin"},
+        {CompensationDialog::Given::VoltageCurrent, "currentSpin"},
+        {CompensationDialog::Given::ActivePower, "powerFactorSpin"},
+        {CompensationDialog::Given::ActivePower, "targetSpin"},
+    };
+    for (const auto& c : cases) {
+        dialog.setGiven(c.given);
+        // At cos φ 1 every load is its active power: only the box tried can be refused.
+        spin("powerFactorSpin")->setValue(1.0);
+        spin("targetSpin")->setValue(1.0);
+        const double before = spin(c.box)->value();
+        for (const double tried : {-1e308, 0.0, 1e308}) {
+            spin(c.box)->setValue(tried);
+            EXPECT_TRUE(dialog.need().has_value())
+                << c.box << " holding " << spin(c.box)->value() << ": " << result().toStdString();
+        }
+        spin(c.box)->setValue(before);
+    }
+}
+
 TEST_F(CompensationDialogTest, FillHandsOverTheWholeKvarOrSaysWhyNot)
 {
     spin("powerSpin")->setValue(355);  // 149.57 kvar
