@@ -1,15 +1,62 @@
 // The engineering rules over random numbers (NaN, infinities, subnormals and negatives among
 // them) and random records: only the system's error escapes; a computed need never asks for
-// negative kvar nor reaches a power factor outside 0 … 1; a report has one step per output of its
-// loops, and its bill of materials counts each capacitor, switch and fuse once.
+// negative kvar nor reaches a power factor outside 0 … 1, and a positive need is a bank of at least
+// 1 kvar; a report has one step per output of its loops, and its bill of materials counts each
+// capacitor, switch and fuse once. Whatever the ranges let through prints as people read numbers:
+// no number of more than 15 significant digits (the most a double holds exactly), and no blank
+// ("-") where a value applies.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "engine/scheme_params.h"
 #include "engineering/compensation_need.h"
 #include "engineering/report_sections.h"
 #include "engineering/scheme_report.h"
 #include "fuzz_support.h"
+
+namespace {
+
+// The significant digits of the longest number in the text (digits and a point; leading zeros
+// are not significant).
+std::size_t longestNumber(const std::string& text)
+{
+    std::size_t longest = 0;
+    std::size_t digits = 0;
+    bool leading = true;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (c != '0' || !leading) {
+                leading = false;
+                ++digits;
+            }
+        } else if (c != '.') {
+            longest = std::max(longest, digits);
+            digits = 0;
+            leading = true;
+        }
+    }
+    return std::max(longest, digits);
+}
+
+// A value that applies, as the report, the CLI and the dialog show it.
+void requireShown(double value, int decimals = 2)
+{
+    const std::string text = corvana::engineering::ReportNumber(value, decimals);
+    corvana::fuzz::require(text != "-");
+    corvana::fuzz::require(longestNumber(text) <= 15);
+}
+
+void requireReadable(const std::string& text)
+{
+    corvana::fuzz::require(longestNumber(text) <= 15);
+    // A number left out of a line where its unit stands.
+    for (const char* blank : {"- V", "- Hz", "- kvar", "- A", "-%"})
+        corvana::fuzz::require(text.find(blank) == std::string::npos);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -43,7 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const engineering::CompensationNeed need = engineering::ComputeCompensationNeed(load);
         fuzz::require(need.requiredKvar >= 0.0);
         fuzz::require(need.requiredRoundedKvar >= 0.0 && !std::signbit(need.requiredRoundedKvar));
+        fuzz::require(need.requiredKvar == 0.0 || need.requiredRoundedKvar >= 1.0);
         fuzz::require(need.powerFactorAfter >= 0.0 && need.powerFactorAfter <= 1.0);
+        for (const double value :
+             {need.activePowerKw, need.apparentPowerKva, need.reactivePowerKvar, need.requiredKvar,
+              need.requiredRoundedKvar})
+            requireShown(value);
+        requireShown(need.powerFactorAfter, 4);
+        if (load.installedKvar)
+            requireShown(*load.installedKvar);
+        fuzz::require(need.currentAfterA.has_value() == load.voltageV.has_value());
+        if (need.currentAfterA)
+            requireShown(*need.currentAfterA);
     });
 
     fuzz::expectOnlySystemErrors([&] {
@@ -54,6 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         site.detuningPercent = (data[0] & 16U) != 0 ? v[7] : 0.0;
         if ((data[0] & 32U) != 0)
             site.ctRatio = v[1];
+        if ((data[0] & 64U) != 0)
+            site.ratedFrequencyHz = v[5];
         const engine::SchemeParams scheme = engine::ParseSchemeRecord(record);
         // A real sheet has at most 99 outputs; thousands of loops only make a run long.
         if (scheme.loopsCommon > 200 || scheme.loopsSplit > 200)
@@ -78,7 +138,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(capacitors == steps && switches == steps);
         const std::string text = engineering::ReportText(engineering::ReportSections(report));
         fuzz::require(!text.empty());
-        fuzz::require(engineering::BomCsv(report).rfind("\xEF\xBB\xBF", 0) == 0);
+        const std::string csv = engineering::BomCsv(report);
+        fuzz::require(csv.rfind("\xEF\xBB\xBF", 0) == 0);
+        // Within the 99 outputs a sheet has at most: what a model can hold.
+        if (scheme.loopsCommon + 3 * scheme.loopsSplit > 99)
+            return;
+        requireReadable(text);
+        requireReadable(csv);
+        for (const engineering::GroupReport& group : report.groups)
+            for (const engineering::StepReport& step : group.steps) {
+                for (const double value :
+                     {step.kvar, step.effectiveKvar, step.currentA, step.designCurrentA})
+                    requireShown(value);
+                // A step that draws current has a fuse, or is said to be beyond the largest.
+                fuzz::require(!(step.currentA > 0.0) || step.fuseA.has_value() ||
+                              step.currentA * 1.6 > 630.0);
+            }
     });
     return 0;
 }

@@ -398,10 +398,6 @@
         <translation>--ct secondary current</translation>
     </message>
     <message>
-        <source>电流互感器的一次与二次电流须大于 0: %1</source>
-        <translation>the current transformer&apos;s primary and secondary currents must be greater than 0: %1</translation>
-    </message>
-    <message>
         <source>缺少选项 --pf 或 --target</source>
         <translation>missing option --pf or --target</translation>
     </message>
@@ -863,14 +859,6 @@
 <context>
     <name>Engineering</name>
     <message>
-        <source>%1须大于 0 且不大于 1（给出 %2）</source>
-        <translation>%1 must be greater than 0 and at most 1 (given: %2)</translation>
-    </message>
-    <message>
-        <source>%1过小（给出 %2）</source>
-        <translation>%1 is too small (given: %2)</translation>
-    </message>
-    <message>
         <source>请给出有功功率、视在功率、或电压与电流三者之一</source>
         <translation>Give one of the three: active power, apparent power, or voltage and current</translation>
     </message>
@@ -909,10 +897,6 @@
     <message>
         <source>由视在功率与功率因数得出的有功功率</source>
         <translation>Active power from apparent power and power factor</translation>
-    </message>
-    <message>
-        <source>负荷过大或功率因数过小，无功功率超出可计算的范围</source>
-        <translation>The load is too large or the power factor too low: the reactive power is out of the calculable range</translation>
     </message>
     <message>
         <source>现场条件</source>
@@ -1083,14 +1067,6 @@
         <translation>invalid value</translation>
     </message>
     <message>
-        <source>%1须大于 %2（给出 %3）</source>
-        <translation>%1 must be greater than %2 (given: %3)</translation>
-    </message>
-    <message>
-        <source>%1不能小于 %2（给出 %3）</source>
-        <translation>%1 must not be less than %2 (given: %3)</translation>
-    </message>
-    <message>
         <source>电网电压</source>
         <translation>Grid voltage</translation>
     </message>
@@ -1107,16 +1083,32 @@
         <translation>Capacitor rated frequency</translation>
     </message>
     <message>
-        <source>电抗率须不小于 0 且小于 100%（给出 %1%）</source>
-        <translation>The detuning factor must be at least 0 and less than 100% (given: %1%)</translation>
-    </message>
-    <message>
-        <source>电压与频率须为有限的数</source>
-        <translation>Voltages and frequencies must be finite numbers</translation>
-    </message>
-    <message>
         <source>电流互感器变比</source>
         <translation>Current transformer ratio</translation>
+    </message>
+    <message>
+        <source>%1须在 %2 至 %3 之间（给出 %4）</source>
+        <translation>%1 must be between %2 and %3 (given: %4)</translation>
+    </message>
+    <message>
+        <source>电抗率</source>
+        <translation>Detuning factor</translation>
+    </message>
+    <message>
+        <source>%1须为 0（无电抗器）或在 %2 至 %3 之间（给出 %4）</source>
+        <translation>%1 must be 0 (no reactor) or between %2 and %3 (given: %4)</translation>
+    </message>
+    <message>
+        <source>电流互感器一次电流</source>
+        <translation>Current transformer primary current</translation>
+    </message>
+    <message>
+        <source>电流互感器二次电流</source>
+        <translation>Current transformer secondary current</translation>
+    </message>
+    <message>
+        <source>C1 容量</source>
+        <translation>C1 capacity</translation>
     </message>
 </context>
 <context>

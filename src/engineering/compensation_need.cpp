@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "base/error.h"
 #include "base/translatable.h"
-#include "engineering/site_conditions.h"
+#include "engineering/value_ranges.h"
 
 namespace corvana::engineering {
 
@@ -16,20 +15,6 @@ namespace {
 double tanOf(double powerFactor)
 {
     return std::sqrt(1.0 - powerFactor * powerFactor) / powerFactor;
-}
-
-void checkPowerFactor(double value, const char* name)
-{
-    if (!(value > 0.0 && value <= 1.0))
-        throw base::Error(
-            base::ErrorKind::InvalidValue,
-            base::FillText(QT_TRANSLATE_NOOP("Engineering", "%1须大于 0 且不大于 1（给出 %2）"),
-                           {name, ValueText(value)}));
-    // So close to 0 that tan φ is beyond any number: nothing can be computed from it.
-    if (!std::isfinite(tanOf(value)))
-        throw base::Error(base::ErrorKind::InvalidValue,
-                          base::FillText(QT_TRANSLATE_NOOP("Engineering", "%1过小（给出 %2）"),
-                                         {name, ValueText(value)}));
 }
 
 }  // namespace
@@ -51,46 +36,42 @@ CompensationNeed ComputeCompensationNeed(const LoadInput& load)
         throw base::Error(
             base::ErrorKind::InvalidValue,
             QT_TRANSLATE_NOOP("Engineering", "请给出有功功率、视在功率、或电压与电流三者之一"));
-    checkPowerFactor(load.powerFactor, QT_TRANSLATE_NOOP("Engineering", "补偿前功率因数"));
-    checkPowerFactor(load.targetPowerFactor, QT_TRANSLATE_NOOP("Engineering", "目标功率因数"));
+    kPowerFactorRange.require(load.powerFactor);
+    kTargetPowerFactorRange.require(load.targetPowerFactor);
     if (load.installedKvar)
-        RequireAtLeast(*load.installedKvar, 0.0, QT_TRANSLATE_NOOP("Engineering", "已装补偿容量"));
+        kInstalledKvarRange.require(*load.installedKvar);
 
     CompensationNeed need;
     if (load.activePowerKw) {
-        RequireAbove(*load.activePowerKw, 0.0, QT_TRANSLATE_NOOP("Engineering", "有功功率"));
+        kActivePowerRange.require(*load.activePowerKw);
         need.activePowerKw = *load.activePowerKw;
         need.apparentPowerKva = need.activePowerKw / load.powerFactor;
     } else {
         if (load.apparentPowerKva) {
-            RequireAbove(*load.apparentPowerKva, 0.0, QT_TRANSLATE_NOOP("Engineering", "视在功率"));
+            kApparentPowerRange.require(*load.apparentPowerKva);
             need.apparentPowerKva = *load.apparentPowerKva;
         } else {
-            RequireAbove(*load.voltageV, 0.0, QT_TRANSLATE_NOOP("Engineering", "电压"));
-            RequireAbove(*load.currentA, 0.0, QT_TRANSLATE_NOOP("Engineering", "电流"));
+            kLoadVoltageRange.require(*load.voltageV);
+            kLoadCurrentRange.require(*load.currentA);
             // S = √3 · U · I of a balanced three-phase load.
             need.apparentPowerKva = std::sqrt(3.0) * *load.voltageV * *load.currentA / 1000.0;
-            RequireAbove(need.apparentPowerKva, 0.0,
-                         QT_TRANSLATE_NOOP("Engineering", "由电压与电流得出的视在功率"));
+            kApparentPowerFromVoltageCurrentRange.require(need.apparentPowerKva);
         }
         need.activePowerKw = need.apparentPowerKva * load.powerFactor;
-        RequireAbove(need.activePowerKw, 0.0,
-                     QT_TRANSLATE_NOOP("Engineering", "由视在功率与功率因数得出的有功功率"));
+        kActivePowerFromApparentRange.require(need.activePowerKw);
     }
     const double tanBefore = tanOf(load.powerFactor);
     need.reactivePowerKvar = need.activePowerKw * tanBefore;
 
     // Qc = P · (tan φ1 − tan φ2).
     const double required = need.activePowerKw * (tanBefore - tanOf(load.targetPowerFactor));
-    // Enormous loads at vanishing power factors leave the range of numbers altogether.
-    if (!std::isfinite(need.reactivePowerKvar) || !std::isfinite(required))
-        throw base::Error(
-            base::ErrorKind::InvalidValue,
-            QT_TRANSLATE_NOOP("Engineering", "负荷过大或功率因数过小，无功功率超出可计算的范围"));
     need.targetAlreadyMet = load.powerFactor >= load.targetPowerFactor;
     need.requiredKvar = need.targetAlreadyMet ? 0.0 : std::max(required, 0.0);
-    // A whole bank: the result may land a hair above a whole number through rounding alone.
+    // A whole bank: the result may land a hair above a whole number through rounding alone; a need
+    // smaller than that hair is still a need, of the smallest bank.
     need.requiredRoundedKvar = std::max(0.0, std::ceil(need.requiredKvar - 1e-9));
+    if (need.requiredKvar > 0.0)
+        need.requiredRoundedKvar = std::max(need.requiredRoundedKvar, 1.0);
 
     const double installed = load.installedKvar ? *load.installedKvar : need.requiredKvar;
     need.powerFactorAfter =

@@ -31,8 +31,9 @@ struct CompensationNeed {
     std::optional<double> currentAfterA;  // with a voltage only
 };
 
-// Throws base::Error (数值无效, saying which value and why) for a power factor outside (0, 1], a
-// power, voltage or current not above 0, negative installed kvar, or not exactly one load given.
+// Throws base::Error (数值无效, saying which value and why) for a value outside its range
+// (engineering/value_ranges.h), also an apparent power from U and I or an active power from S and
+// cos φ, or for not exactly one load given.
 CompensationNeed ComputeCompensationNeed(const LoadInput& load);
 
 // The power factor of a load of P kW and Q kvar with `installedKvar` of capacitors; `leading`

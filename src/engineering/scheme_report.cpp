@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "base/number_text.h"
 #include "engine/coding_table.h"
+#include "engineering/value_ranges.h"
 
 namespace corvana::engineering {
 
@@ -179,12 +180,18 @@ SchemeReport BuildSchemeReport(const engine::SchemeParams& scheme, const SiteCon
     site.check();
     SchemeReport report;
     report.site = site;
-    if (scheme.loopsCommon > 0)
+    // Only the C1 of a group with loops is a capacity the report works with.
+    if (scheme.loopsCommon > 0) {
+        kC1Range.require(scheme.c1Common);
         report.groups.push_back(groupReport(GroupKind::Common, scheme.codingCommon,
                                             scheme.loopsCommon, scheme.c1Common, site));
-    if (scheme.loopsSplit > 0)
-        report.groups.push_back(groupReport(GroupKind::Split, scheme.codingSplit, scheme.loopsSplit,
-                                            decimalOf(scheme.c1Split), site));
+    }
+    if (scheme.loopsSplit > 0) {
+        const double c1 = decimalOf(scheme.c1Split);
+        kC1Range.require(c1);
+        report.groups.push_back(
+            groupReport(GroupKind::Split, scheme.codingSplit, scheme.loopsSplit, c1, site));
+    }
     for (const GroupReport& group : report.groups) {
         report.totalKvar += group.totalKvar;
         report.totalEffectiveKvar += group.totalEffectiveKvar;

@@ -62,8 +62,8 @@ struct SchemeReport {
     std::vector<BomItem> bom;  // capacitors, switches, fuses; three-phase first, then ascending
 };
 
-// Checks the site (数值无效) and reports the scheme; a coding that is none of the table's is a
-// subscript error, as on the sheet.
+// Checks the site and the C1 of each group with loops (数值无效) and reports the scheme; a coding
+// that is none of the table's is a subscript error, as on the sheet.
 SchemeReport BuildSchemeReport(const engine::SchemeParams& scheme, const SiteConditions& site);
 
 // The item's name and kind as the report shows them: 电容器/投切开关/熔断器, 三相/单相.

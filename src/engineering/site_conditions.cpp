@@ -1,11 +1,8 @@
 #include "engineering/site_conditions.h"
 
 #include <cmath>
-#include <cstdio>
 
-#include "base/error.h"
-#include "base/number_text.h"
-#include "base/translatable.h"
+#include "engineering/value_ranges.h"
 
 namespace corvana::engineering {
 
@@ -26,55 +23,22 @@ double sqrt3()
 
 }  // namespace
 
-std::string ValueText(double value)
-{
-    if (!std::isfinite(value))
-        return QT_TRANSLATE_NOOP("Engineering", "无效数值");
-    // Four decimals for what people type; tiny and huge values in their own magnitude.
-    const double magnitude = std::fabs(value);
-    if (magnitude != 0.0 && (magnitude < 1e-4 || magnitude >= 1e15)) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.4g", value);
-        return text;
-    }
-    return base::trimmedFixedText(value, 4);
-}
-
-void RequireAbove(double value, double bound, const char* name)
-{
-    if (!(value > bound) || !std::isfinite(value))
-        throw base::Error(base::ErrorKind::InvalidValue,
-                          base::FillText(QT_TRANSLATE_NOOP("Engineering", "%1须大于 %2（给出 %3）"),
-                                         {name, ValueText(bound), ValueText(value)}));
-}
-
-void RequireAtLeast(double value, double bound, const char* name)
-{
-    if (!(value >= bound) || !std::isfinite(value))
-        throw base::Error(
-            base::ErrorKind::InvalidValue,
-            base::FillText(QT_TRANSLATE_NOOP("Engineering", "%1不能小于 %2（给出 %3）"),
-                           {name, ValueText(bound), ValueText(value)}));
-}
-
 void SiteConditions::check() const
 {
-    RequireAbove(voltageV, 0.0, QT_TRANSLATE_NOOP("Engineering", "电网电压"));
-    RequireAbove(frequencyHz, 0.0, QT_TRANSLATE_NOOP("Engineering", "电网频率"));
-    RequireAbove(ratedVoltageV, 0.0, QT_TRANSLATE_NOOP("Engineering", "电容器额定电压"));
-    RequireAbove(ratedFrequencyHz, 0.0, QT_TRANSLATE_NOOP("Engineering", "电容器额定频率"));
-    if (!(detuningPercent >= 0.0 && detuningPercent < 100.0))
-        throw base::Error(
-            base::ErrorKind::InvalidValue,
-            base::FillText(
-                QT_TRANSLATE_NOOP("Engineering", "电抗率须不小于 0 且小于 100%（给出 %1%）"),
-                {ValueText(detuningPercent)}));
-    for (const double value : {voltageV, frequencyHz, ratedVoltageV, ratedFrequencyHz})
-        if (!std::isfinite(value))
-            throw base::Error(base::ErrorKind::InvalidValue,
-                              QT_TRANSLATE_NOOP("Engineering", "电压与频率须为有限的数"));
+    kNetworkVoltageRange.require(voltageV);
+    kNetworkFrequencyRange.require(frequencyHz);
+    kRatedVoltageRange.require(ratedVoltageV);
+    kRatedFrequencyRange.require(ratedFrequencyHz);
+    kDetuningRange.require(detuningPercent);
     if (ctRatio)
-        RequireAbove(*ctRatio, 0.0, QT_TRANSLATE_NOOP("Engineering", "电流互感器变比"));
+        kCtRatioRange.require(*ctRatio);
+}
+
+double CtRatio(double primaryA, double secondaryA)
+{
+    kCtPrimaryRange.require(primaryA);
+    kCtSecondaryRange.require(secondaryA);
+    return primaryA / secondaryA;
 }
 
 double SiteConditions::outputFactor() const

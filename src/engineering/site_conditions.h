@@ -6,7 +6,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 namespace corvana::engineering {
 
@@ -18,8 +17,7 @@ struct SiteConditions {
     double detuningPercent = 0.0;   // the reactor's relative impedance p; 0: none
     std::optional<double> ctRatio;  // primary / secondary, e.g. 500/5 → 100
 
-    // Throws base::Error (数值无效) for a voltage or frequency not above 0, a detuning outside
-    // 0 … under 100 %, a transformer ratio not above 0.
+    // Throws base::Error (数值无效) for a value outside its range (engineering/value_ranges.h).
     void check() const;
 
     // Q / Qn = (U/Un)² · (f/fn) / (1 − p): what a capacitor delivers here per nameplate kvar.
@@ -45,11 +43,8 @@ double DesignCurrentA(double currentA);
 // step that draws no current.
 std::optional<int> FuseRatingA(double currentA);
 
-// A number as a message shows it: up to four decimals, trailing zeros dropped (1.2, 0.05).
-std::string ValueText(double value);
-// Throw 数值无效 naming the value when it is not above (or not at least) the bound, or is no
-// finite number.
-void RequireAbove(double value, double bound, const char* name);
-void RequireAtLeast(double value, double bound, const char* name);
+// The ratio of a current transformer of `primaryA` / `secondaryA`; throws base::Error (数值无效)
+// for either current outside its range.
+double CtRatio(double primaryA, double secondaryA);
 
 }  // namespace corvana::engineering

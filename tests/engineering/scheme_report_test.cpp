@@ -148,7 +148,8 @@ TEST(SchemeReportTest, GroupsWithoutLoopsAreLeftOutAndUnknownCodingsFailAsOnTheS
     SiteConditions bad;
     bad.ratedVoltageV = 0;
     EXPECT_TRUE(test::failsWith([&] { BuildSchemeReport(scheme(), bad); },
-                                base::ErrorKind::InvalidValue, "电容器额定电压须大于 0"));
+                                base::ErrorKind::InvalidValue,
+                                "电容器额定电压须在 100 V 至 40000 V 之间"));
 }
 
 }  // namespace

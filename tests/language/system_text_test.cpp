@@ -97,15 +97,17 @@ TEST_F(InEnglish, NamesAndDescriptionsInsideATemplateAreTranslatedInTurn)
         std::string chinese;
         std::string english;
     };
-    const std::string valueTemplate = english("Engineering", "%1须大于 %2（给出 %3）");
+    const std::string valueTemplate = english("Engineering", "%1须在 %2 至 %3 之间（给出 %4）");
     const std::string invalid = english("Base", "数值无效");
     const Case cases[] = {
         // An error: its kind, then the detail, itself a template naming a value by its name.
         {base::Error(base::ErrorKind::InvalidValue,
-                     base::FillText("%1须大于 %2（给出 %3）", {"电网电压", "0", "-5"}))
+                     base::FillText("%1须在 %2 至 %3 之间（给出 %4）",
+                                    {"电网电压", "100 V", "40000 V", "-5 V"}))
              .description(),
          invalid + ": " +
-             base::FillText(valueTemplate, {english("Engineering", "电网电压"), "0", "-5"})},
+             base::FillText(valueTemplate,
+                            {english("Engineering", "电网电压"), "100 V", "40000 V", "-5 V"})},
         // A file error names its file, which stays as it is.
         {base::Error(base::ErrorKind::FileNotFound, "/data/CCP/gc").description(),
          english("Base", "文件未找到") + ": /data/CCP/gc"},

@@ -171,11 +171,7 @@ engineering::SiteConditions siteOptions(const Options& options)
                 QT_TRANSLATE_NOOP("Cli", "选项 --ct 的格式应为 一次电流/二次电流，如 500/5")};
         const double primary = number(parts[0], QT_TRANSLATE_NOOP("Cli", "--ct 一次电流"));
         const double secondary = number(parts[1], QT_TRANSLATE_NOOP("Cli", "--ct 二次电流"));
-        if (!(primary > 0.0 && secondary > 0.0))
-            throw BadCommandLine{
-                base::FillText(QT_TRANSLATE_NOOP("Cli", "电流互感器的一次与二次电流须大于 0: %1"),
-                               {options.value("--ct")})};
-        site.ctRatio = primary / secondary;
+        site.ctRatio = refusingBadValues([&] { return engineering::CtRatio(primary, secondary); });
     }
     refusingBadValues([&] {
         site.check();
@@ -260,8 +256,10 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
             QT_TRANSLATE_NOOP("Cli", "选项 --format 须为 text、csv 或 json: %1"), {format})};
     const engineering::SiteConditions site = siteOptions(options);
     const sheet::SheetInputs inputs = SheetInputsFromOptions(options, programFolder);
+    const engine::SchemeParams scheme = engine::ParseSchemeRecord(inputs.record);
+    // A C1 beyond what a capacity can be is a record that does not fit, as in sheet.
     const engineering::SchemeReport report =
-        engineering::BuildSchemeReport(engine::ParseSchemeRecord(inputs.record), site);
+        refusingBadValues([&] { return engineering::BuildSchemeReport(scheme, site); });
     if (format == "json")
         out << reportJson(report) << '\n';
     else if (format == "csv")

@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "engineering/scheme_report.h"
+#include "engineering/value_ranges.h"
 #include "language/system_text.h"
 #include "ui/common/dialogs.h"
 
@@ -30,12 +31,16 @@ CompensationDialog::CompensationDialog(std::function<bool(int)> fill, QWidget* p
     m_given = new QComboBox(this);
     m_given->setObjectName(QStringLiteral("givenCombo"));
     m_given->addItems({tr("有功功率 P"), tr("视在功率 S"), tr("电压 U 与电流 I")});
-    m_power = spinBox("powerSpin", 1e6, 2, 100.0, QStringLiteral(" kW"));
-    m_apparent = spinBox("apparentSpin", 1e6, 2, 125.0, QStringLiteral(" kVA"));
-    m_voltage = spinBox("voltageSpin", 1e6, 1, 400.0, QStringLiteral(" V"));
-    m_current = spinBox("currentSpin", 1e6, 1, 180.0, QStringLiteral(" A"));
-    m_powerFactor = spinBox("powerFactorSpin", 1.0, 3, 0.80, QString());
-    m_target = spinBox("targetSpin", 1.0, 3, 0.95, QString());
+    // Bounded by the ranges the computation takes: a box cannot hold what it would refuse.
+    m_power = spinBox("powerSpin", engineering::kActivePowerRange, 2, 100.0, QStringLiteral(" kW"));
+    m_apparent =
+        spinBox("apparentSpin", engineering::kApparentPowerRange, 2, 125.0, QStringLiteral(" kVA"));
+    m_voltage =
+        spinBox("voltageSpin", engineering::kLoadVoltageRange, 1, 400.0, QStringLiteral(" V"));
+    m_current =
+        spinBox("currentSpin", engineering::kLoadCurrentRange, 1, 180.0, QStringLiteral(" A"));
+    m_powerFactor = spinBox("powerFactorSpin", engineering::kPowerFactorRange, 3, 0.80, QString());
+    m_target = spinBox("targetSpin", engineering::kTargetPowerFactorRange, 3, 0.95, QString());
     m_powerFactor->setSingleStep(0.01);
     m_target->setSingleStep(0.01);
 
@@ -75,13 +80,13 @@ CompensationDialog::CompensationDialog(std::function<bool(int)> fill, QWidget* p
     setGiven(Given::ActivePower);
 }
 
-QDoubleSpinBox* CompensationDialog::spinBox(const char* name, double maximum, int decimals,
-                                            double value, const QString& suffix)
+QDoubleSpinBox* CompensationDialog::spinBox(const char* name, const engineering::ValueRange& range,
+                                            int decimals, double value, const QString& suffix)
 {
     auto* box = new QDoubleSpinBox(this);
     box->setObjectName(QString::fromUtf8(name));
     box->setDecimals(decimals);
-    box->setRange(0.0, maximum);
+    box->setRange(range.minimum, range.maximum);
     box->setValue(value);
     box->setSuffix(suffix);
     box->setAccelerated(true);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "engineering/compensation_need.h"
+#include "engineering/value_ranges.h"
 
 namespace corvana::ui {
 
@@ -31,8 +32,8 @@ public:
     void setGiven(Given given);
 
 private:
-    QDoubleSpinBox* spinBox(const char* name, double maximum, int decimals, double value,
-                            const QString& suffix);
+    QDoubleSpinBox* spinBox(const char* name, const engineering::ValueRange& range, int decimals,
+                            double value, const QString& suffix);
     void recompute();
     void fillTotal();
 

@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "base/text_file.h"
+#include "engineering/value_ranges.h"
 #include "language/system_text.h"
 #include "render/report_document.h"
 #include "ui/common/dialogs.h"
@@ -30,15 +31,23 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(tr("方案报告"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_voltage = spinBox("voltageSpin", 1, 100000, 0, QStringLiteral(" V"));
-    m_frequency = spinBox("frequencySpin", 1, 1000, 1, QStringLiteral(" Hz"));
-    m_ratedVoltage = spinBox("ratedVoltageSpin", 1, 100000, 0, QStringLiteral(" V"));
-    m_ratedFrequency = spinBox("ratedFrequencySpin", 1, 1000, 1, QStringLiteral(" Hz"));
-    m_detuning = spinBox("detuningSpin", 0, 99, 2, QStringLiteral(" %"));
+    // Bounded by the ranges the report takes: a box cannot hold what it would refuse. The
+    // detuning's 0 is no reactor; the transformer's primary of 0 stands for none given (the
+    // range starts at 1 A, whole amperes).
+    m_voltage = spinBox("voltageSpin", engineering::kNetworkVoltageRange, 0, QStringLiteral(" V"));
+    m_frequency =
+        spinBox("frequencySpin", engineering::kNetworkFrequencyRange, 1, QStringLiteral(" Hz"));
+    m_ratedVoltage =
+        spinBox("ratedVoltageSpin", engineering::kRatedVoltageRange, 0, QStringLiteral(" V"));
+    m_ratedFrequency =
+        spinBox("ratedFrequencySpin", engineering::kRatedFrequencyRange, 1, QStringLiteral(" Hz"));
+    m_detuning = spinBox("detuningSpin", engineering::kDetuningRange, 2, QStringLiteral(" %"));
     m_detuning->setSpecialValueText(tr("无电抗器"));
-    m_ctPrimary = spinBox("ctPrimarySpin", 0, 100000, 0, QStringLiteral(" A"));
+    m_ctPrimary = spinBox("ctPrimarySpin", engineering::kCtPrimaryRange, 0, QStringLiteral(" A"));
+    m_ctPrimary->setMinimum(0.0);
     m_ctPrimary->setSpecialValueText(tr("未给出"));
-    m_ctSecondary = spinBox("ctSecondarySpin", 1, 100, 0, QStringLiteral(" A"));
+    m_ctSecondary =
+        spinBox("ctSecondarySpin", engineering::kCtSecondaryRange, 0, QStringLiteral(" A"));
 
     auto* siteBox = new QGroupBox(tr("现场条件"), this);
     siteBox->setObjectName(QStringLiteral("siteBox"));
@@ -106,12 +115,12 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(820, 720);
 }
 
-QDoubleSpinBox* ReportWindow::spinBox(const char* name, double minimum, double maximum,
+QDoubleSpinBox* ReportWindow::spinBox(const char* name, const engineering::ValueRange& range,
                                       int decimals, const QString& suffix)
 {
     auto* box = new QDoubleSpinBox(this);
     box->setObjectName(QString::fromUtf8(name));
-    box->setRange(minimum, maximum);
+    box->setRange(range.zeroIsNone ? 0.0 : range.minimum, range.maximum);
     box->setDecimals(decimals);
     box->setSuffix(suffix);
     box->setKeyboardTracking(false);
@@ -127,7 +136,7 @@ engineering::SiteConditions ReportWindow::site() const
     site.ratedFrequencyHz = m_ratedFrequency->value();
     site.detuningPercent = m_detuning->value();
     if (m_ctPrimary->value() > 0.0)
-        site.ctRatio = m_ctPrimary->value() / m_ctSecondary->value();
+        site.ctRatio = engineering::CtRatio(m_ctPrimary->value(), m_ctSecondary->value());
     return site;
 }
 

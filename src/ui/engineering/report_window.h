@@ -13,6 +13,7 @@
 
 #include "engineering/report_sections.h"
 #include "engineering/scheme_report.h"
+#include "engineering/value_ranges.h"
 #include "sheet/draw_pic.h"
 
 namespace corvana::ui {
@@ -37,7 +38,7 @@ public:
     void printReport();
 
 private:
-    QDoubleSpinBox* spinBox(const char* name, double minimum, double maximum, int decimals,
+    QDoubleSpinBox* spinBox(const char* name, const engineering::ValueRange& range, int decimals,
                             const QString& suffix);
     void loadRememberedSite();
     void rememberSite() const;

@@ -67,15 +67,48 @@ TEST_F(CompensationDialogTest, TheResultFollowsEachKindOfLoad)
 
 TEST_F(CompensationDialogTest, ARefusedValueSaysWhyAndFillsNothing)
 {
-    spin("powerFactorSpin")->setValue(0);
+    // Each box holds only what its range takes; together they can still give a load beyond one.
+    dialog.setGiven(CompensationDialog::Given::ApparentPower);
+    spin("apparentSpin")->setValue(0.01);  // 0.008 kW at cos φ 0.80
     EXPECT_FALSE(dialog.need().has_value());
-    EXPECT_TRUE(result().contains(QStringLiteral("补偿前功率因数须大于 0 且不大于 1")))
+    EXPECT_TRUE(result().contains(QStringLiteral(
+        "由视在功率与功率因数得出的有功功率须在 0.01 kW 至 100000 kW 之间（给出 0.008 kW）")))
         << result().toStdString();
     EXPECT_FALSE(fill()->isEnabled());
+
+    dialog.setGiven(CompensationDialog::Given::ActivePower);
 
     spin("powerFactorSpin")->setValue(0.97);  // already above the target
     EXPECT_TRUE(result().contains(QStringLiteral("无需补偿")));
     EXPECT_FALSE(fill()->isEnabled());
+}
+
+TEST_F(CompensationDialogTest, NoBoxHoldsAValueTheComputationRefuses)
+{
+    const struct {
+        CompensationDialog::Given given;
+        const char* box;
+    } cases[] = {
+        {CompensationDialog::Given::ActivePower, "powerSpin"},
+        {CompensationDialog::Given::ApparentPower, "apparentSpin"},
+        {CompensationDialog::Given::VoltageCurrent, "voltageSpin"},
+        {CompensationDialog::Given::VoltageCurrent, "currentSpin"},
+        {CompensationDialog::Given::ActivePower, "powerFactorSpin"},
+        {CompensationDialog::Given::ActivePower, "targetSpin"},
+    };
+    for (const auto& c : cases) {
+        dialog.setGiven(c.given);
+        // At cos φ 1 every load is its active power: only the box tried can be refused.
+        spin("powerFactorSpin")->setValue(1.0);
+        spin("targetSpin")->setValue(1.0);
+        const double before = spin(c.box)->value();
+        for (const double tried : {-1e308, 0.0, 1e308}) {
+            spin(c.box)->setValue(tried);
+            EXPECT_TRUE(dialog.need().has_value())
+                << c.box << " holding " << spin(c.box)->value() << ": " << result().toStdString();
+        }
+        spin(c.box)->setValue(before);
+    }
 }
 
 TEST_F(CompensationDialogTest, FillHandsOverTheWholeKvarOrSaysWhyNot)

@@ -74,6 +74,23 @@ TEST_F(ReportWindowTest, TheReportFollowsTheSiteConditions)
     EXPECT_EQ(*next.site().ctRatio, 100);
 }
 
+TEST_F(ReportWindowTest, NoSiteBoxHoldsAValueTheReportRefuses)
+{
+    window->showScheme(scheme());
+    spin("ctPrimarySpin")->setValue(500);
+    for (const char* box :
+         {"voltageSpin", "frequencySpin", "ratedVoltageSpin", "ratedFrequencySpin", "detuningSpin",
+          "ctPrimarySpin", "ctSecondarySpin"}) {
+        const double before = spin(box)->value();
+        for (const double tried : {-1e308, 0.001, 1e308}) {
+            spin(box)->setValue(tried);
+            EXPECT_TRUE(window->report().has_value())
+                << box << " holding " << spin(box)->value() << ": " << shown().toStdString();
+        }
+        spin(box)->setValue(before);
+    }
+}
+
 TEST_F(ReportWindowTest, ExportsAndPrintingGoThroughTheirDialogs)
 {
     setLastExportFolder({});

@@ -1,0 +1,119 @@
+// The range in which each engineering value is physically sensible, in one table: the checks of
+// the need, the site and the report refuse a value outside it, naming the value and its range;
+// corvana-cli takes that refusal for a bad command line; the windows' boxes take their bounds from
+// it, so that they cannot hold such a value.
+#pragma once
+
+#include <string>
+
+#include "base/translatable.h"
+
+namespace corvana::engineering {
+
+struct ValueRange {
+    const char* name;  // as a message names the value
+    double minimum;
+    double maximum;
+    const char* unit;  // written after each number of a message: " kW", "%", "" for a ratio
+    // The refusal: %1 the name, %2 and %3 the bounds, %4 the value given, each with the unit.
+    const char* message;
+    // 0 stands for "none" besides the range (no reactor).
+    bool zeroIsNone;
+
+    bool holds(double value) const;
+    // Throws base::Error (数值无效) with the message when the value is not held; NaN and the
+    // infinities never are.
+    void require(double value) const;
+};
+
+inline constexpr const char* kOutsideRange =
+    QT_TRANSLATE_NOOP("Engineering", "%1须在 %2 至 %3 之间（给出 %4）");
+
+// The load. 100 MW / 100 MVA is beyond what any bank at up to 40 kV compensates (the largest 35 kV
+// transformers are a few tens of MVA); 0.01 kW or kVA, the smallest step the dialog's boxes take,
+// is far below any load worth compensating, and keeps every power a report shows above 0.
+inline constexpr ValueRange kActivePowerRange{
+    QT_TRANSLATE_NOOP("Engineering", "有功功率"), 0.01, 100000.0, " kW", kOutsideRange, false};
+inline constexpr ValueRange kApparentPowerRange{
+    QT_TRANSLATE_NOOP("Engineering", "视在功率"), 0.01, 100000.0, " kVA", kOutsideRange, false};
+// The same bounds for what the load's other values give: an apparent power from U and I is an
+// apparent power, and an active power from S and cos φ an active power.
+inline constexpr ValueRange kApparentPowerFromVoltageCurrentRange{
+    QT_TRANSLATE_NOOP("Engineering", "由电压与电流得出的视在功率"),
+    kApparentPowerRange.minimum,
+    kApparentPowerRange.maximum,
+    kApparentPowerRange.unit,
+    kOutsideRange,
+    false};
+inline constexpr ValueRange kActivePowerFromApparentRange{
+    QT_TRANSLATE_NOOP("Engineering", "由视在功率与功率因数得出的有功功率"),
+    kActivePowerRange.minimum,
+    kActivePowerRange.maximum,
+    kActivePowerRange.unit,
+    kOutsideRange,
+    false};
+// Line to line: from the 100 V networks up to the 35 kV class (35 kV + 10 % is 38.5 kV).
+inline constexpr ValueRange kLoadVoltageRange{
+    QT_TRANSLATE_NOOP("Engineering", "电压"), 100.0, 40000.0, " V", kOutsideRange, false};
+// 0.1 A, the dialog's step, is a load of 23 W at 230 V; 100 kA is the largest primary a current
+// transformer measures (kCtPrimaryRange), beyond any busbar.
+inline constexpr ValueRange kLoadCurrentRange{
+    QT_TRANSLATE_NOOP("Engineering", "电流"), 0.1, 100000.0, " A", kOutsideRange, false};
+// Below cos φ 0.05 a load is a reactor rather than a load: tan φ is 20 there, and grows without
+// bound towards 0.
+inline constexpr ValueRange kPowerFactorRange{
+    QT_TRANSLATE_NOOP("Engineering", "补偿前功率因数"), 0.05, 1.0, "", kOutsideRange, false};
+inline constexpr ValueRange kTargetPowerFactorRange{
+    QT_TRANSLATE_NOOP("Engineering", "目标功率因数"), 0.05, 1.0, "", kOutsideRange, false};
+// A bank is never larger than the largest load it compensates.
+inline constexpr ValueRange kInstalledKvarRange{
+    QT_TRANSLATE_NOOP("Engineering", "已装补偿容量"), 0.0, 100000.0, " kvar", kOutsideRange, false};
+
+// The site. Network and capacitors alike from 100 V to the 35 kV class (kLoadVoltageRange).
+inline constexpr ValueRange kNetworkVoltageRange{
+    QT_TRANSLATE_NOOP("Engineering", "电网电压"), 100.0, 40000.0, " V", kOutsideRange, false};
+// 50 and 60 Hz networks, with room for islands fed by generators (±20 %).
+inline constexpr ValueRange kNetworkFrequencyRange{
+    QT_TRANSLATE_NOOP("Engineering", "电网频率"), 40.0, 70.0, " Hz", kOutsideRange, false};
+inline constexpr ValueRange kRatedVoltageRange{
+    QT_TRANSLATE_NOOP("Engineering", "电容器额定电压"), 100.0, 40000.0, " V", kOutsideRange, false};
+// Capacitors are rated for 50 or 60 Hz; the report window's box holds a range, not two values.
+inline constexpr ValueRange kRatedFrequencyRange{
+    QT_TRANSLATE_NOOP("Engineering", "电容器额定频率"), 50.0, 60.0, " Hz", kOutsideRange, false};
+// 0: no reactor. GB 50227 puts reactors from 0.1 % (inrush limiting) to 12 % (third harmonic);
+// 20 % leaves room above. The smallest is 0.01 %, the window's step: a report shows the
+// detuning with two decimals, and the tuning order n = 1/√p grows without bound towards 0.
+inline constexpr ValueRange kDetuningRange{
+    QT_TRANSLATE_NOOP("Engineering", "电抗率"),
+    0.01,
+    20.0,
+    "%",
+    QT_TRANSLATE_NOOP("Engineering", "%1须为 0（无电抗器）或在 %2 至 %3 之间（给出 %4）"),
+    true};
+// Current transformers from 1 A to 100 kA primary; the standard secondaries are 1, 2 and 5 A
+// (IEC 61869-2). A box holds a range, not a list, hence 1 … 5 A.
+inline constexpr ValueRange kCtPrimaryRange{QT_TRANSLATE_NOOP("Engineering", "电流互感器一次电流"),
+                                            1.0,
+                                            100000.0,
+                                            " A",
+                                            kOutsideRange,
+                                            false};
+inline constexpr ValueRange kCtSecondaryRange{
+    QT_TRANSLATE_NOOP("Engineering", "电流互感器二次电流"), 1.0, 5.0, " A", kOutsideRange, false};
+inline constexpr ValueRange kCtRatioRange{QT_TRANSLATE_NOOP("Engineering", "电流互感器变比"),
+                                          kCtPrimaryRange.minimum / kCtSecondaryRange.maximum,
+                                          kCtPrimaryRange.maximum / kCtSecondaryRange.minimum,
+                                          "",
+                                          kOutsideRange,
+                                          false};
+
+// The scheme: a C1 is a capacity of the system, which holds capacities in 16 bits (the total box
+// takes at most 32767 kvar); 0 is a scheme before its C1 is chosen.
+inline constexpr ValueRange kC1Range{
+    QT_TRANSLATE_NOOP("Engineering", "C1 容量"), 0.0, 32767.0, " kvar", kOutsideRange, false};
+
+// A number as a message shows it: up to four decimals, trailing zeros dropped (1.2, 0.05); tiny
+// and huge values in their own magnitude (1e-300).
+std::string ValueText(double value);
+
+}  // namespace corvana::engineering
