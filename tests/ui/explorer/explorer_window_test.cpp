@@ -669,8 +669,14 @@ TEST_F(Explorer, TheAccessibilityTreeNamesEveryInputAndFrame)
 // A program folder copied from a Chinese Windows system: GBK file names and contact line.
 TEST_F(Explorer, GbkNamesAndContactLineShowDecodedAndDraw)
 {
+#ifndef _WIN32
     folder.write("CCP/CCD/01 \xD0\xCD\xBA\xC5-24", "24||0||0||0");  // 型号-24
     folder.write("CCP/CCD/02 \xB9\xFA-12", "12||0||0||0");          // 国-12
+#else
+    // Windows names files in UTF-16: a copied folder's names arrive as the characters they are.
+    folder.write("CCP/CCD/01 型号-24", "24||0||0||0");
+    folder.write("CCP/CCD/02 国-12", "12||0||0||0");
+#endif
     folder.write("CCP/contact",
                  "\xC1\xAA\xCF\xB5\xB5\xE7\xBB\xB0\xA3\xBA"
                  "010-1\r\n");

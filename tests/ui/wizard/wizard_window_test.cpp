@@ -337,8 +337,8 @@ TEST_F(Wizard, TheListEditorSavesAfterEveryChange)
                       QStringLiteral("分补-") + QString::fromUtf8(a.text));
         }
     }
-    EXPECT_EQ(library("fc"), "5;16.67;.33;33.33\n");
-    EXPECT_EQ(library("gc"), "10;15;20\n");
+    EXPECT_EQ(library("fc"), test::AsSaved("5;16.67;.33;33.33\n"));
+    EXPECT_EQ(library("gc"), test::AsSaved("10;15;20\n"));
 }
 
 TEST_F(Wizard, AReadOnlyLibraryLeavesTheListsUnsaved)
@@ -370,7 +370,7 @@ TEST_F(Wizard, ASecondWindowOnTheFolderKeepsTheFirstOnesAdditions)
     };
     add(window.get(), "77");
     add(&other, "88");
-    EXPECT_EQ(library("gc"), "10;15;20;77;88\n");
+    EXPECT_EQ(library("gc"), test::AsSaved("10;15;20;77;88\n"));
     EXPECT_EQ(items(test::control<QListWidget>(&other, "ListL")),
               (QStringList{QStringLiteral("共补-10"), QStringLiteral("共补-15"),
                            QStringLiteral("共补-20"), QStringLiteral("分补-5"),
