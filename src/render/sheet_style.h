@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/error.h"
+#include "sheet/sheet_pixels.h"
 
 namespace corvana::render {
 
@@ -25,7 +26,7 @@ double SheetBaselineEms(const QFont& font);
 // One em of a text of `size` points (at least one), in twips (a point is 20 twips).
 inline double SheetEmTwips(float size)
 {
-    return (size > 1.0f ? size : 1.0f) * 20.0;
+    return sheet::EmTwips(size);
 }
 
 // The logo picture (CCP/logo.png) that lies under the drawing at the sheet's top-left corner.
