@@ -77,6 +77,14 @@ double SheetBaselineEms(const QFont& font)
     return lineCellAscent(font) - kInkRaise;
 }
 
+sheet::SvgTextFace SheetSvgTextFace()
+{
+    // The regular face speaks for the bold one: Noto Sans CJK keeps one ideographic box in both
+    // weights.
+    const QFont font = SheetTextFont(10.0f, false);
+    return {font.family().toStdString(), SheetBaselineEms(font)};
+}
+
 SheetLogo LoadSheetLogo(const QString& path)
 {
     SheetLogo logo;
