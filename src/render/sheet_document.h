@@ -44,8 +44,8 @@ void PrintSheetPages(const SheetDocument& document, QPagedPaintDevice& device, i
 
 // Every page on A4 portrait as a PDF document (fonts embedded, texts extractable, titled).
 QByteArray SheetPdf(const SheetDocument& document);
-// The whole sheet as one SVG drawing of its true size (11535 twips wide), texts as <text>, every
-// rule, box, line and circle on the sheet picture's pixels (sheet/svg_canvas.h), the logo as PNG.
+// The whole sheet as one SVG drawing of its true size (11535 twips wide), texts as <text>, rules,
+// boxes and circles on the sheet picture's pixels (sheet/svg_canvas.h), the logo as PNG.
 QByteArray SheetSvg(const SheetDocument& document);
 
 // Written through the one writer that follows links, refuses special files, names a full disk

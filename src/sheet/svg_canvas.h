@@ -1,9 +1,10 @@
 // The scheme sheet as one SVG drawing, written from its canvas operations without a graphics
 // library, so that the build without Qt writes it too: the sheet's true size (the 96-dpi
 // picture's, 11535 twips = 203.465 mm wide) with a view box in twips, the document's title, the
-// logo under the drawing, every rule, box, line and circle on the pixels the sheet picture
-// paints, and every text as one <text> in the picture's family, size, weight and colour. Shown at
-// 96 dpi it is the picture; zoomed, it stays sharp.
+// logo under the drawing, every rule, box, level or upright line and circle on the pixels the
+// sheet picture paints (a slanted line one pixel a step like the picture's, a step at most a
+// pixel apart), and every text as one <text> in the picture's family, size, weight and colour.
+// Shown at 96 dpi it is the picture but for the glyphs' rendering; zoomed, it stays sharp.
 #pragma once
 
 #include <optional>
