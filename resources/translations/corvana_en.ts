@@ -638,10 +638,6 @@
         <translation>the file name of --out must end in .bmp, .png, .pdf or .svg</translation>
     </message>
     <message>
-        <source>此版本的 corvana-cli 不写图片与 PDF 文件（--out），请用 --ops</source>
-        <translation>this build of corvana-cli does not write pictures or PDF files (--out); use --ops</translation>
-    </message>
-    <message>
         <source>选项 --lang 须为 zh 或 en: %1</source>
         <translation>option --lang must be zh or en: %1</translation>
     </message>
@@ -656,6 +652,10 @@
     <message>
         <source>选项 %1 的值 %2 超出输入框的长度（至多 %3 个字符）</source>
         <translation>the value %2 of option %1 is longer than the input box takes (at most %3 characters)</translation>
+    </message>
+    <message>
+        <source>此版本的 corvana-cli 只写 SVG 文件：--out 的文件名须以 .svg 结尾</source>
+        <translation>this build of corvana-cli writes SVG files only: the file name of --out must end in .svg</translation>
     </message>
 </context>
 <context>

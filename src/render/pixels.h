@@ -1,9 +1,11 @@
-// The sheet's one scale: 15 twips per pixel, on the raster canvas (11535 twips → 769 pixels) as on
-// the screen that shows the windows laid out in twips.
+// The sheet's one scale, 15 twips per pixel, as the render layer and the windows name it; the
+// pixel grid itself lives with the canvas (sheet/sheet_pixels.h), where the SVG writer shares it.
 #pragma once
+
+#include "sheet/sheet_pixels.h"
 
 namespace corvana::render {
 
-inline constexpr double kTwipsPerPixel = 15.0;
+using sheet::kTwipsPerPixel;
 
 }  // namespace corvana::render

@@ -11,21 +11,7 @@ namespace {
 // The screen resolution at which the sheet's point sizes were laid out (96 dpi), as a QImage keeps
 // it.
 constexpr int kDotsPerMeter = 3780;
-const int kPictureWidth = static_cast<int>(std::lround(sheet::kCanvasWidth / kTwipsPerPixel));
-
-int toPixel(float twips)
-{
-    // A coordinate far outside the picture only has to stay outside it; the clamp keeps the
-    // rounding defined for any float the drawing produces.
-    const double pixels = std::clamp(twips / kTwipsPerPixel, -1.0e6, 1.0e6);
-    return static_cast<int>(std::lround(pixels));
-}
-
-int pixelHeight(float twips)
-{
-    const double pixels = std::clamp(std::ceil(twips / kTwipsPerPixel), 1.0, 1.0e6);
-    return static_cast<int>(pixels);
-}
+const int kPictureWidth = sheet::PictureWidth();
 
 QColor toQColor(sheet::Colour colour)
 {
@@ -43,7 +29,7 @@ RasterCanvas::RasterCanvas(SheetLogo logo, float height) : m_height(height)
 {
     m_logo = std::move(logo.image);
     m_logoFailure = std::move(logo.failure);
-    m_image = blankPicture(pixelHeight(height));
+    m_image = blankPicture(sheet::PixelRows(height));
 }
 
 QImage RasterCanvas::blankPicture(int pixelHeight) const
@@ -94,7 +80,7 @@ void RasterCanvas::ClearCanvas()
 void RasterCanvas::SetHeight(float height)
 {
     m_height = height;
-    const int rows = pixelHeight(height);
+    const int rows = sheet::PixelRows(height);
     if (rows == m_image.height())
         return;
     endPainting();
@@ -114,10 +100,10 @@ float RasterCanvas::Height() const
 
 void RasterCanvas::FillBox(float x1, float y1, float x2, float y2, sheet::Colour colour)
 {
-    const int left = toPixel(std::min(x1, x2));
-    const int right = toPixel(std::max(x1, x2));
-    const int top = toPixel(std::min(y1, y2));
-    const int bottom = toPixel(std::max(y1, y2));
+    const int left = sheet::PixelOf(std::min(x1, x2));
+    const int right = sheet::PixelOf(std::max(x1, x2));
+    const int top = sheet::PixelOf(std::min(y1, y2));
+    const int bottom = sheet::PixelOf(std::max(y1, y2));
     // Both corner pixels belong to the box, so equal corners give a one-pixel rule.
     painter().fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), toQColor(colour));
 }
@@ -126,7 +112,8 @@ void RasterCanvas::DrawLine(float x1, float y1, float x2, float y2, sheet::Colou
 {
     QPainter& p = painter();
     p.setPen(QPen(toQColor(colour), 0));
-    p.drawLine(QPoint(toPixel(x1), toPixel(y1)), QPoint(toPixel(x2), toPixel(y2)));
+    p.drawLine(QPoint(sheet::PixelOf(x1), sheet::PixelOf(y1)),
+               QPoint(sheet::PixelOf(x2), sheet::PixelOf(y2)));
 }
 
 void RasterCanvas::paintCircle(float x, float y, float radius, sheet::Colour colour)
@@ -136,8 +123,8 @@ void RasterCanvas::paintCircle(float x, float y, float radius, sheet::Colour col
     p.setBrush(Qt::NoBrush);
     // A whole-pixel radius around the centre pixel keeps the small connection dot symmetric on
     // the one-pixel wire through it; an aliased outline of a fractional circle comes out lopsided.
-    const int r = std::max(1, toPixel(radius));
-    p.drawEllipse(QRect(toPixel(x) - r, toPixel(y) - r, 2 * r, 2 * r));
+    const int r = std::max(1, sheet::PixelOf(radius));
+    p.drawEllipse(QRect(sheet::PixelOf(x) - r, sheet::PixelOf(y) - r, 2 * r, 2 * r));
 }
 
 std::size_t RasterCanvas::textStyle(float size, bool bold)
@@ -146,8 +133,7 @@ std::size_t RasterCanvas::textStyle(float size, bool bold)
         if (m_styles[i].size == size && m_styles[i].bold == bold)
             return i;
     const QFont font = SheetTextFont(size, bold);
-    const double em = SheetEmTwips(size) / kTwipsPerPixel;
-    const int baseline = static_cast<int>(std::lround(SheetBaselineEms(font) * em));
+    const int baseline = sheet::BaselinePixels(size, SheetBaselineEms(font));
     m_styles.push_back({size, bold, font, baseline});
     return m_styles.size() - 1;
 }
@@ -164,7 +150,7 @@ void RasterCanvas::paintText(float x, float y, const std::string& text, float si
         m_painterStyle = style;
     }
     p.setPen(toQColor(colour));
-    p.drawText(QPoint(toPixel(x), toPixel(y) + m_styles[style].baseline),
+    p.drawText(QPoint(sheet::PixelOf(x), sheet::PixelOf(y) + m_styles[style].baseline),
                QString::fromStdString(text));
 }
 

@@ -1,21 +1,24 @@
 #include "render/sheet_document.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "base/error.h"
 #include "render/pdf_unicode.h"
-#include "render/pixels.h"
 #include "render/sheet_output.h"
+#include "render/sheet_style.h"
 #include "render/vector_canvas.h"
+#include "sheet/svg_canvas.h"
 
 namespace corvana::render {
 
@@ -132,27 +135,22 @@ QByteArray SheetPdf(const SheetDocument& document)
 
 QByteArray SheetSvg(const SheetDocument& document)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        throw Error(ErrorKind::DeviceIoError);
-    const double height = document.drawing.Height();
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    // At 96 dpi 769 pixels are 8.01 inches, the 11535 twips of the sheet; the painter draws in
-    // twips, which the view box maps onto that size.
-    generator.setResolution(96);
-    generator.setSize(QSize(static_cast<int>(std::lround(sheet::kCanvasWidth / kTwipsPerPixel)),
-                            static_cast<int>(std::ceil(height / kTwipsPerPixel))));
-    generator.setViewBox(QRectF(0.0, 0.0, sheet::kCanvasWidth, height));
-    generator.setTitle(document.title());
-    generator.setDescription(QStringLiteral("Corvana"));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        throw Error(ErrorKind::DeviceIoError);
-    PaintSheet(document, painter);
-    painter.end();
-    return bytes;
+    std::optional<sheet::SvgLogo> logo;
+    if (!document.logo.isNull()) {
+        // The logo as the sheet picture shows it (checked when it was loaded), as a PNG file: its
+        // values as they are, without the colour space a browser would convert them from.
+        QImage plain = document.logo;
+        plain.setColorSpace(QColorSpace());
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !plain.save(&buffer, "PNG"))
+            throw Error(ErrorKind::DeviceIoError);
+        logo = sheet::SvgLogo{png.toStdString(), document.logo.width(), document.logo.height()};
+    }
+    sheet::SvgCanvas canvas(document.title().toStdString(), std::move(logo), SheetSvgTextFace(),
+                            document.drawing.Height());
+    document.drawing.Replay(canvas);
+    return QByteArray::fromStdString(canvas.document());
 }
 
 void WriteSheetPdf(const SheetDocument& document, const QString& path)

@@ -1,6 +1,7 @@
 // A complete sheet as a document: its drawing kept as canvas operations, the logo under it, how
-// far down it reaches and the model it belongs to. PDF, SVG, printing and the print preview are
-// all made from it as vectors, at the resolution of whatever they are drawn on.
+// far down it reaches and the model it belongs to. PDF, printing and the print preview are made
+// from it as vectors, at the resolution of whatever they are drawn on; the SVG by the sheet
+// layer's own writer.
 #pragma once
 
 #include <QByteArray>
@@ -43,7 +44,8 @@ void PrintSheetPages(const SheetDocument& document, QPagedPaintDevice& device, i
 
 // Every page on A4 portrait as a PDF document (fonts embedded, texts extractable, titled).
 QByteArray SheetPdf(const SheetDocument& document);
-// The whole sheet as one SVG drawing of its true size (11535 twips wide), texts as <text>.
+// The whole sheet as one SVG drawing of its true size (11535 twips wide), texts as <text>, rules,
+// boxes and circles on the sheet picture's pixels (sheet/svg_canvas.h), the logo as PNG.
 QByteArray SheetSvg(const SheetDocument& document);
 
 // Written through the one writer that follows links, refuses special files, names a full disk

@@ -9,12 +9,11 @@
 #include <QtEndian>
 
 #include "base/platform_file.h"
+#include "sheet/sheet_canvas.h"
 
 namespace corvana::render {
 
 namespace {
-
-constexpr int kMaxLogoSide = 2000;
 
 QString chineseFamily()
 {
@@ -78,6 +77,14 @@ double SheetBaselineEms(const QFont& font)
     return lineCellAscent(font) - kInkRaise;
 }
 
+sheet::SvgTextFace SheetSvgTextFace()
+{
+    // The regular face speaks for the bold one: Noto Sans CJK keeps one ideographic box in both
+    // weights.
+    const QFont font = SheetTextFont(10.0f, false);
+    return {font.family().toStdString(), SheetBaselineEms(font)};
+}
+
 SheetLogo LoadSheetLogo(const QString& path)
 {
     SheetLogo logo;
@@ -87,10 +94,9 @@ SheetLogo LoadSheetLogo(const QString& path)
     // is reported here, in the system's words, naming the file.
     const base::platform::QuietStandardError quiet;
     QImageReader reader(path);
-    // The logo is a small picture by nature: a huge one is as foreign as a broken one.
     const QSize size = reader.size();
-    if (size.isValid() && size.width() <= kMaxLogoSide && size.height() <= kMaxLogoSide &&
-        reader.read(&logo.image))
+    if (size.isValid() && size.width() <= sheet::kMaxLogoSide &&
+        size.height() <= sheet::kMaxLogoSide && reader.read(&logo.image))
         logo.image = logo.image.convertToFormat(QImage::Format_RGB32);
     else
         logo = {QImage(), base::Error(base::ErrorKind::BadPicture, path.toStdString())};

@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "base/error.h"
+#include "sheet/sheet_pixels.h"
+#include "sheet/svg_canvas.h"
 
 namespace corvana::render {
 
@@ -22,10 +24,13 @@ void KeepTextExtractable(QFont& font);
 // How far below the top of its line cell a text's baseline lies, in ems of its font.
 double SheetBaselineEms(const QFont& font);
 
+// The family and baseline the SVG drawing gives the texts, so that they sit as in the picture.
+sheet::SvgTextFace SheetSvgTextFace();
+
 // One em of a text of `size` points (at least one), in twips (a point is 20 twips).
 inline double SheetEmTwips(float size)
 {
-    return (size > 1.0f ? size : 1.0f) * 20.0;
+    return sheet::EmTwips(size);
 }
 
 // The logo picture (CCP/logo.png) that lies under the drawing at the sheet's top-left corner.

@@ -1,7 +1,7 @@
-// The sheet drawn through a QPainter onto any paint device (a PDF page, a printer, an SVG, a
-// screen at its own pixel ratio) with the geometry of the 96-dpi sheet picture: coordinates in
-// twips that the painter's transform maps onto the device, the picture's fonts, sizes, colours
-// and one-pixel (15-twip) lines, texts kept as text, circles as circles, the logo as an image.
+// The sheet drawn through a QPainter onto any paint device (a PDF page, a printer, a screen at its
+// own pixel ratio) with the geometry of the 96-dpi sheet picture: coordinates in twips that the
+// painter's transform maps onto the device, the picture's fonts, sizes, colours and one-pixel
+// (15-twip) lines, texts kept as text, circles as circles, the logo as an image.
 #pragma once
 
 #include <QFont>

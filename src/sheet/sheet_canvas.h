@@ -24,6 +24,10 @@ inline constexpr Colour kRed{255, 0, 0};
 
 inline constexpr float kCanvasWidth = 11535.0f;
 
+// The logo picture under the drawing is small by nature: a side beyond this many pixels makes
+// it as foreign as a broken file, and it is left out.
+inline constexpr int kMaxLogoSide = 2000;
+
 // The canvas keeps the drawing state — text position, font size, bold flag, colour — that every
 // text operation sets and that the circle and PrintCapacity's text read. Implementations paint;
 // the state rules live here once.

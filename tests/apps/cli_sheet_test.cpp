@@ -222,10 +222,10 @@ TEST_F(Sheet, SvgIsOneDrawingWithItsTextsAndOtherEndingsAreRefused)
     const std::string drawing = folder.read("sheet.svg");
     EXPECT_EQ(drawing.rfind("<?xml", 0), 0U);
     EXPECT_NE(drawing.find("viewBox=\"0 0 11535 9000\""), std::string::npos);
-    // A text of Latin and Chinese runs is one <text> a run, each placed where the run lies.
-    EXPECT_NE(drawing.find(">Dellmark </text>"), std::string::npos);
-    EXPECT_NE(drawing.find(">补偿方案参考</text>"), std::string::npos);
+    // Every text of the drawing is one <text>, Latin and Chinese runs together.
+    EXPECT_NE(drawing.find(">Dellmark 补偿方案参考</text>"), std::string::npos);
     EXPECT_NE(drawing.find(">Single-12</text>"), std::string::npos);
+    EXPECT_NE(drawing.find("<title>Single-12 补偿方案图</title>"), std::string::npos);
 
     const Result refused =
         run({"--model", "Single-12", "--record", record, "--out", folder.path() + "/sheet.jpg"});

@@ -28,8 +28,12 @@ foreach(path ./usr/lib/corvana/corvana-1 ./usr/lib/corvana/corvana-2
   endif()
 endforeach()
 execute_process(COMMAND dpkg-deb -f ${packages} Depends OUTPUT_VARIABLE depends)
-foreach(dependency libqt6widgets6 libqt6printsupport6 libqt6svg6 qt6-qpa-plugins fonts-noto-cjk)
+foreach(dependency libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-noto-cjk)
   if(NOT depends MATCHES "${dependency}")
     message(FATAL_ERROR "the package does not depend on ${dependency}: ${depends}")
   endif()
 endforeach()
+# The sheet's SVG is the system's own writing: a Qt built without Qt SVG runs the programs.
+if(depends MATCHES "svg")
+  message(FATAL_ERROR "the package depends on Qt SVG: ${depends}")
+endif()

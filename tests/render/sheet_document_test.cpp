@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,11 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "base/dialogs.h"
 #include "picture_probe.h"
 #include "render/pdf_unicode.h"
 #include "render/raster_canvas.h"
 #include "render/sheet_style.h"
 #include "render/vector_canvas.h"
+#include "sheet/draw_pic.h"
+#include "sheet/sheet_pixels.h"
 #include "temp_folder.h"
 
 namespace corvana::render {
@@ -301,6 +305,241 @@ TEST(SheetSvgTest, OneDrawingOfTheSheetsTrueSizeWithItsTextsAsText)
                                   QStringLiteral("第2页 补偿方案参考")}));
     EXPECT_EQ(images, 1);
     EXPECT_TRUE(svg.contains("<title>DMK-99S 补偿方案图</title>"));
+}
+
+TEST(SheetSvgTest, EveryTextReadsBackFromTheXmlAsDrawn)
+{
+    // What XML cannot hold at all comes back as U+FFFD, the mark the picture draws for it.
+    const std::vector<std::pair<std::string, QString>> cases = {
+        {"a<b & c>\"d\"", QStringLiteral("a<b & c>\"d\"")},
+        {"  联系电话：010-1  010-2 ", QStringLiteral("  联系电话：010-1  010-2 ")},
+        {"tab\tand\r\nline ends", QStringLiteral("tab\tand\r\nline ends")},
+        {"bell\a", QStringLiteral("bell\uFFFD")},
+        {"\xFF\xFE", QStringLiteral("\uFFFD\uFFFD")},
+    };
+    SheetDocument document;
+    document.modelName = "<DMK & 24>";
+    document.drawing.ClearCanvas();
+    float y = 0.0f;
+    for (const auto& c : cases)
+        document.drawing.DrawText(100, y += 300, c.first, 10, false, sheet::kBlack);
+    QXmlStreamReader reader(SheetSvg(document));
+    QStringList texts;
+    QString title;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QStringLiteral("text"))
+            texts << reader.readElementText();
+        else if (reader.name() == QStringLiteral("title"))
+            title = reader.readElementText();
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    ASSERT_EQ(texts.size(), static_cast<int>(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(texts[static_cast<int>(i)], cases[i].second) << cases[i].first;
+    EXPECT_EQ(title, QStringLiteral("<DMK & 24> 补偿方案图"));
+}
+
+// A copy of some of a drawing's shapes, never its texts (the picture and an SVG renderer shape
+// glyphs each their own way): the slanted lines, or everything else. Every circle keeps the
+// colour it was drawn in.
+class ShapesCopy : public sheet::SheetCanvas {
+public:
+    enum class Shapes { Slanted, Upright };
+    ShapesCopy(sheet::SheetRecording& target, Shapes kept) : m_target(target), m_kept(kept) {}
+    void ClearCanvas() override { m_target.ClearCanvas(); }
+    void SetHeight(float height) override { m_target.SetHeight(height); }
+    float Height() const override { return m_target.Height(); }
+    void FillBox(float x1, float y1, float x2, float y2, sheet::Colour colour) override
+    {
+        if (m_kept == Shapes::Upright)
+            m_target.FillBox(x1, y1, x2, y2, colour);
+    }
+    void DrawLine(float x1, float y1, float x2, float y2, sheet::Colour colour) override
+    {
+        const bool slanted =
+            sheet::PixelOf(x1) != sheet::PixelOf(x2) && sheet::PixelOf(y1) != sheet::PixelOf(y2);
+        if (slanted == (m_kept == Shapes::Slanted))
+            m_target.DrawLine(x1, y1, x2, y2, colour);
+    }
+
+protected:
+    void paintCircle(float x, float y, float radius, sheet::Colour colour) override
+    {
+        if (m_kept == Shapes::Slanted)
+            return;
+        m_target.DrawText(x, y, "", 10.0f, false, colour);  // an empty text only sets the colour
+        m_target.DrawCircle(x, y, radius);
+    }
+    void paintText(float, float, const std::string&, float, bool, sheet::Colour) override {}
+
+private:
+    sheet::SheetRecording& m_target;
+    Shapes m_kept;
+};
+
+// Some shapes of a sheet with split groups (slanted switch blades, delta capacitors, connection
+// dots, dashed unit borders) over master and slave units; the logo with the upright shapes.
+SheetDocument sheetShapes(sheet::SheetVariant variant, ShapesCopy::Shapes kept)
+{
+    const sheet::SheetInputs inputs{"300|20|10|1:2:4:8:8|1:2:2:2:2|10|8||",
+                                    engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 2},
+                                    "联系电话：010-1"};
+    sheet::SheetRecording drawn;
+    float sheetBottom = 0.0f;
+    base::RecordingDialogs dialogs;
+    EXPECT_TRUE(sheet::DrawPic(inputs, variant, drawn, sheetBottom, dialogs).completed);
+    SheetDocument document;
+    if (kept == ShapesCopy::Shapes::Upright)
+        document.logo = LoadSheetLogo(logoPath()).image;
+    document.modelName = "DMK-48S";
+    document.sheetBottom = sheetBottom;
+    ShapesCopy copy(document.drawing, kept);
+    drawn.Replay(copy);
+    return document;
+}
+
+// The sheet picture of a document, as "保存图片" makes it.
+QImage pictureOf(const SheetDocument& document)
+{
+    RasterCanvas canvas{SheetLogo{document.logo, std::nullopt}, document.drawing.Height()};
+    document.drawing.Replay(canvas);
+    return canvas.image();
+}
+
+// The SVG rendered by rsvg-convert (librsvg2-bin) at 96 dpi on white, cut to the picture's size; a
+// null picture when rsvg-convert is not installed.
+QImage renderedSvg(const QByteArray& svg, QSize size)
+{
+    test::TempFolder folder;
+    const QString path = inFolder(folder, "sheet.svg");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size())
+        return {};
+    file.close();
+    bool found = false;
+    const QString output =
+        runTool("rsvg-convert",
+                {QStringLiteral("--dpi-x"), QStringLiteral("96"), QStringLiteral("--dpi-y"),
+                 QStringLiteral("96"), QStringLiteral("-b"), QStringLiteral("white"),
+                 QStringLiteral("-o"), inFolder(folder, "sheet.png"), path},
+                &found);
+    EXPECT_FALSE(output.startsWith(QStringLiteral("failed"))) << output.toStdString();
+    if (!found)
+        return {};
+    // rsvg-convert rounds the millimetres up to whole pixels: a column and a row more at most,
+    // beyond the picture's edge.
+    const QImage rendered(inFolder(folder, "sheet.png"));
+    EXPECT_LE(rendered.width() - size.width(), 1);
+    EXPECT_LE(rendered.height() - size.height(), 1);
+    return rendered.copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels where the picture has ink and the other has none, and where it is the other way
+// round.
+struct Difference {
+    std::vector<QPoint> onlyInPicture;
+    std::vector<QPoint> onlyShown;
+};
+Difference differenceOf(const QImage& picture, const QImage& shown)
+{
+    Difference difference;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool inPicture = !test::isWhite(picture.pixel(x, y));
+            const bool isShown = !test::isWhite(shown.pixel(x, y));
+            if (inPicture && !isShown)
+                difference.onlyInPicture.emplace_back(x, y);
+            if (isShown && !inPicture)
+                difference.onlyShown.emplace_back(x, y);
+        }
+    }
+    return difference;
+}
+
+TEST(SheetSvgTest, ShownAt96DpiItsRulesBoxesLinesCirclesAndLogoAreThePicturesPixels)
+{
+    for (const auto variant : {sheet::SheetVariant::Details, sheet::SheetVariant::Explorer}) {
+        SCOPED_TRACE(variant == sheet::SheetVariant::Details ? "details" : "explorer");
+        const SheetDocument document = sheetShapes(variant, ShapesCopy::Shapes::Upright);
+        const QImage picture = pictureOf(document);
+        const QImage shown = renderedSvg(SheetSvg(document), picture.size());
+        if (shown.isNull())
+            GTEST_SKIP() << "rsvg-convert (librsvg2-bin) renders the SVG; not installed";
+        const Difference difference = differenceOf(picture, shown);
+        EXPECT_TRUE(difference.onlyInPicture.empty())
+            << difference.onlyInPicture.front().x() << "," << difference.onlyInPicture.front().y();
+        EXPECT_TRUE(difference.onlyShown.empty())
+            << difference.onlyShown.front().x() << "," << difference.onlyShown.front().y();
+        int colours = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                colours += picture.pixel(x, y) != shown.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(colours, 0) << "pixels of another colour";
+    }
+}
+
+TEST(SheetSvgTest, ShownAt96DpiASlantedLineIsOnePixelAStepWithinAPixelOfThePictures)
+{
+    // The picture steps its slanted lines its own way (Qt's cosmetic lines); the SVG gives the
+    // renderer the line between the middles of its end pixels. A step may fall a pixel apart,
+    // never further, and the line is as heavy: one pixel a step, not two where it runs
+    // diagonally.
+    for (const auto variant : {sheet::SheetVariant::Details, sheet::SheetVariant::Explorer}) {
+        SCOPED_TRACE(variant == sheet::SheetVariant::Details ? "details" : "explorer");
+        const SheetDocument document = sheetShapes(variant, ShapesCopy::Shapes::Slanted);
+        const QImage picture = pictureOf(document);
+        const QImage shown = renderedSvg(SheetSvg(document), picture.size());
+        if (shown.isNull())
+            GTEST_SKIP() << "rsvg-convert (librsvg2-bin) renders the SVG; not installed";
+        const Difference difference = differenceOf(picture, shown);
+        const auto nearInk = [](const QImage& image, QPoint at) {
+            return !test::nonWhiteInk(image, QRect(at - QPoint(1, 1), QSize(3, 3))).bounds.isNull();
+        };
+        for (const QPoint& at : difference.onlyShown)
+            EXPECT_TRUE(nearInk(picture, at)) << at.x() << "," << at.y();
+        for (const QPoint& at : difference.onlyInPicture)
+            EXPECT_TRUE(nearInk(shown, at)) << at.x() << "," << at.y();
+        const int weight = test::nonWhiteInk(picture).count;
+        EXPECT_GT(weight, 1000);
+        EXPECT_NEAR(test::nonWhiteInk(shown).count, weight, weight / 50);
+    }
+}
+
+TEST(SheetSvgTest, ShownAt96DpiATextSitsWhereThePictureHasIt)
+{
+    SheetDocument document;
+    document.modelName = "DMK-24";
+    document.drawing.ClearCanvas();
+    document.drawing.SetHeight(1500.0f);
+    document.drawing.DrawText(280, 842, "共补C1容量 150 KVar", 10, false, sheet::kBlue);
+    const QImage picture = pictureOf(document);
+    const QImage shown = renderedSvg(SheetSvg(document), picture.size());
+    if (shown.isNull())
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) renders the SVG; not installed";
+    // Each renderer hints and smooths its glyphs its own way: the ink may spread by a pixel at
+    // its edges, and the glyphs' advances, hinted in the picture, add up to a few pixels along a
+    // text.
+    const auto blue = [](QRgb pixel) { return qBlue(pixel) > 128 && qRed(pixel) < 128; };
+    const QRect expected = test::inkOf(picture, blue).bounds;
+    const QRect actual = test::inkOf(shown, blue).bounds;
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_NEAR(actual.top(), expected.top(), 1);
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), 1);
+    EXPECT_NEAR(actual.left(), expected.left(), 1);
+    EXPECT_NEAR(actual.right(), expected.right(), expected.width() / 20);
+}
+
+TEST(SheetSvgTest, TheWriterOfTheBuildWithoutQtPlacesTextsAsThePictureDoes)
+{
+    // The build without Qt cannot ask the fonts; its default face must be the one the picture
+    // uses wherever the sheet's font is installed.
+    const sheet::SvgTextFace face = SheetSvgTextFace();
+    const sheet::SvgTextFace standard;
+    if (face.family != standard.family)
+        GTEST_SKIP() << standard.family << " is not installed; the picture uses " << face.family;
+    EXPECT_NEAR(face.baselineEms, standard.baselineEms, 1e-9);
 }
 
 TEST(PdfUnicodeTest, RadicalsAndTabsBecomeTheCharactersTheTextHadWithoutMovingAByte)

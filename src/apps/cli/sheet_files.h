@@ -11,7 +11,8 @@
 
 namespace corvana::cli {
 
-// The file type follows the ending: .bmp, .png, .pdf or .svg (any other is a bad command line).
+// The file type follows the ending: .bmp, .png, .pdf or .svg (any other is a bad command line);
+// the build without Qt writes .svg alone.
 int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
                   const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
                   const base::TextTranslator& translate, std::ostream& err);

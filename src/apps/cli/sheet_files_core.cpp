@@ -1,0 +1,71 @@
+// The build without Qt writes the sheet as SVG only (the sheet layer's own writer; the bitmap,
+// PNG and PDF need Qt's painting) and carries no English catalogue (--lang en is refused).
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "apps/cli/cli.h"
+#include "apps/cli/cli_options.h"
+#include "apps/cli/sheet_files.h"
+#include "base/text_file.h"
+#include "base/translatable.h"
+#include "data/program_folder.h"
+#include "sheet/sheet_recording.h"
+#include "sheet/svg_canvas.h"
+#include "sheet/svg_logo.h"
+
+namespace corvana::cli {
+
+namespace {
+
+bool endsWithSvg(const std::string& path)
+{
+    const std::string ending = ".svg";
+    if (path.size() < ending.size())
+        return false;
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+        const char c = path[path.size() - ending.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != ending[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
+                  const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
+                  const base::TextTranslator& translate, std::ostream& err)
+{
+    if (!endsWithSvg(path))
+        throw BadCommandLine{QT_TRANSLATE_NOOP(
+            "Cli", "此版本的 corvana-cli 只写 SVG 文件：--out 的文件名须以 .svg 结尾")};
+    // A logo file that is no usable PNG is named as the Qt build names it, and left out.
+    sheet::LoadedSvgLogo logo = sheet::LoadSvgLogo(data::ProgramFolder(programFolder).logo());
+    if (logo.failure)
+        err << logo.failure->description() << '\n';
+
+    sheet::SheetRecording drawing;
+    float sheetBottom = 0.0f;
+    const sheet::DrawOutcome outcome =
+        sheet::DrawPic(inputs, variant, drawing, sheetBottom, dialogs);
+    if (!outcome.completed) {
+        err << outcome.error->description() << '\n';
+        return kRuntimeError;
+    }
+    drawing.TranslateTexts(translate);
+    sheet::SvgCanvas canvas(
+        inputs.context.modelName + QT_TRANSLATE_NOOP("SheetDocument", " 补偿方案图"),
+        std::move(logo.logo), {}, drawing.Height());
+    drawing.Replay(canvas);
+    base::writeFileAtomically(path, canvas.document());
+    return kSuccess;
+}
+
+EnglishCatalogue EnglishCatalogueOfThisBuild()
+{
+    return {};
+}
+
+}  // namespace corvana::cli
