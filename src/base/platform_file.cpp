@@ -63,10 +63,20 @@ std::error_code replaceFile(const std::filesystem::path& from, const std::filesy
 {
 #ifdef _WIN32
     // Replaces an existing target in one step and returns only once the move is on the disk.
-    if (::MoveFileExW(from.c_str(), to.c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0)
-        return {};
-    return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+    // Windows refuses to replace a file another program has open for a moment (a window reading
+    // the library at its start, a virus scanner): such a refusal is waited out for a while.
+    constexpr int kAttempts = 200;
+    for (int attempt = 1;; ++attempt) {
+        if (::MoveFileExW(from.c_str(), to.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0)
+            return {};
+        const DWORD error = ::GetLastError();
+        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED &&
+             error != ERROR_LOCK_VIOLATION) ||
+            attempt == kAttempts)
+            return std::error_code(static_cast<int>(error), std::system_category());
+        ::Sleep(10);
+    }
 #else
     std::error_code ec;
     std::filesystem::rename(from, to, ec);

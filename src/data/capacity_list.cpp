@@ -1,5 +1,7 @@
 #include "data/capacity_list.h"
 
+#include <optional>
+
 #include "base/error.h"
 #include "base/text_file.h"
 #include "base/text_util.h"
@@ -84,6 +86,17 @@ std::string CapacityList::libraryLine() const
 CapacityList LoadCapacityList(const std::string& path)
 {
     return CapacityList::fromLibraryLine(base::readFirstLine(path, base::kLibraryLineLimit));
+}
+
+CapacityList LoadCapacityLibrary(const std::string& path)
+{
+    std::optional<base::DataFileLock> lock;
+    try {
+        lock.emplace(path);
+    } catch (const Error&) {
+        // Read-only folders hold no lock file, and nobody saves there either.
+    }
+    return LoadCapacityList(path);
 }
 
 void SaveCapacityList(const std::string& path, const CapacityList& list)

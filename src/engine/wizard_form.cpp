@@ -113,7 +113,7 @@ LibraryLoad FolderLibraryStore::load(Library library)
                                  library == Library::Common ? "gc" : "fc");
     LibraryLoad load;
     try {
-        load.list = data::LoadCapacityList(path);
+        load.list = data::LoadCapacityLibrary(path);
     } catch (const Error& error) {
         load.failure = error;
         load.heldBack = base::pathExists(path);

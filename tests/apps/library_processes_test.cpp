@@ -45,7 +45,10 @@ TEST(LibraryProcesses, TwoProgramsAddingAtOnceLoseNothing)
         for (int library = 0; library < 2; ++library) {
             QFile file(QString::fromStdString(folder.path() +
                                               (library == 0 ? "/CCP/CCDB/gc" : "/CCP/CCDB/fc")));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            // Windows refuses to open a file for the moment it is being replaced; the programs
+            // read under the lock and never meet that, this watcher does not take it.
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
             const std::string bytes = file.readAll().toStdString();
             ASSERT_FALSE(bytes.empty());
             ASSERT_EQ(bytes.back(), '\n') << bytes;
