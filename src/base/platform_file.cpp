@@ -89,14 +89,15 @@ FileLock::~FileLock()
     unlock();
 }
 
-std::error_code FileLock::tryLock(const std::filesystem::path& path, bool& taken)
+std::error_code FileLock::tryLock(const std::filesystem::path& path, bool& taken, bool create)
 {
     taken = false;
 #ifdef _WIN32
     if (m_handle == -1) {
-        const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                          nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file =
+            ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE)
             return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
         m_handle = reinterpret_cast<std::intptr_t>(file);
@@ -109,7 +110,7 @@ std::error_code FileLock::tryLock(const std::filesystem::path& path, bool& taken
         return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
 #else
     if (m_handle == -1) {
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
         // A lock file another user made: reading is enough for flock.
         if (fd < 0 && errno == EACCES)
             fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -32,9 +32,10 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Opens the file (creating it empty when missing) and takes the lock if no one holds it.
-    // Returns the error of opening the file; `taken` tells whether the lock is now held.
-    std::error_code tryLock(const std::filesystem::path& path, bool& taken);
+    // Opens the file (creating it empty when missing and `create` is set) and takes the lock if
+    // no one holds it. Returns the error of opening the file; `taken` tells whether the lock is
+    // now held.
+    std::error_code tryLock(const std::filesystem::path& path, bool& taken, bool create = true);
     void unlock();
 
 private:

@@ -147,18 +147,23 @@ void writeFileAtomically(const std::string& path, std::string_view bytes)
     platform::syncFolder(folder);
 }
 
-DataFileLock::DataFileLock(const std::string& path, std::chrono::milliseconds wait)
+DataFileLock::DataFileLock(const std::string& path, std::chrono::milliseconds wait,
+                           LockFile lockFile)
 {
+    const bool create = lockFile == LockFile::Create;
     const fs::path file = followLinks(fs::u8path(path), path);
     const fs::path folder = folderOf(file);
     if (!isFolder(folder))
         throw Error(ErrorKind::PathNotFound, path);
-    const fs::path lockFile = folder / fs::u8path("." + file.filename().u8string() + ".lock");
+    const fs::path lockPath = folder / fs::u8path("." + file.filename().u8string() + ".lock");
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         bool taken = false;
-        if (const std::error_code ec = m_lock.tryLock(lockFile, taken))
+        if (const std::error_code ec = m_lock.tryLock(lockPath, taken, create)) {
+            if (!create && ec == std::errc::no_such_file_or_directory)
+                throw Error(ErrorKind::FileNotFound, lockPath.u8string());
             throw Error(kindOf(ec), path);
+        }
         if (taken)
             return;
         if (std::chrono::steady_clock::now() >= deadline)

@@ -42,8 +42,13 @@ void writeFileAtomically(const std::string& path, std::string_view bytes);
 // naming the file. A lock file that cannot be made fails like a save would, naming the file.
 class DataFileLock {
 public:
+    // A reader takes the lock only where some program has made the lock file (MustExist), so
+    // that reading leaves nothing behind; it fails with 文件未找到 where there is none.
+    enum class LockFile { Create, MustExist };
+
     explicit DataFileLock(const std::string& path,
-                          std::chrono::milliseconds wait = std::chrono::seconds(10));
+                          std::chrono::milliseconds wait = std::chrono::seconds(10),
+                          LockFile lockFile = LockFile::Create);
 
 private:
     platform::FileLock m_lock;

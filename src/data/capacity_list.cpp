@@ -92,9 +92,9 @@ CapacityList LoadCapacityLibrary(const std::string& path)
 {
     std::optional<base::DataFileLock> lock;
     try {
-        lock.emplace(path);
+        lock.emplace(path, std::chrono::seconds(10), base::DataFileLock::LockFile::MustExist);
     } catch (const Error&) {
-        // Read-only folders hold no lock file, and nobody saves there either.
+        // No program has saved this library yet (or none may: a read-only folder).
     }
     return LoadCapacityList(path);
 }

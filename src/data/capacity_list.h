@@ -47,8 +47,8 @@ private:
 // Reads at most base::kLibraryLineLimit bytes of the first line.
 CapacityList LoadCapacityList(const std::string& path);
 // LoadCapacityList under the library's lock, so that it never meets another program's save half
-// way (Windows refuses to open a file while it is being replaced). Where the lock cannot be had
-// (a folder the user may not write in), the file is read as it is.
+// way (Windows refuses to open a file while it is being replaced). Where no program has made the
+// lock file yet, or it cannot be had, the file is read as it is: reading leaves nothing behind.
 CapacityList LoadCapacityLibrary(const std::string& path);
 // Never leaves the file truncated: a failed save keeps the old content and names the file.
 void SaveCapacityList(const std::string& path, const CapacityList& list);

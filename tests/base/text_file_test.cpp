@@ -256,6 +256,25 @@ TEST(DataFileLock, ALinkedFileIsLockedWhereItLives)
 }
 #endif
 
+// A reader locks only where a program has made the lock file: reading leaves nothing behind.
+TEST(DataFileLock, AReaderMakesNoLockFile)
+{
+    TempFolder folder;
+    const std::string gc = folder.write("CCP/CCDB/gc", "10\n");
+    using LockFile = DataFileLock::LockFile;
+    EXPECT_TRUE(
+        failsWith([&] { DataFileLock(gc, std::chrono::milliseconds(0), LockFile::MustExist); },
+                  ErrorKind::FileNotFound, ".gc.lock"));
+    EXPECT_EQ(folder.listing("CCP/CCDB"), "gc");
+    {
+        const DataFileLock writer(gc);
+        EXPECT_TRUE(
+            failsWith([&] { DataFileLock(gc, std::chrono::milliseconds(20), LockFile::MustExist); },
+                      ErrorKind::FileInUse, gc));
+    }
+    EXPECT_NO_THROW(DataFileLock(gc, std::chrono::milliseconds(0), LockFile::MustExist));
+}
+
 TEST(DataFileLock, AFolderThatCannotHoldTheLockFailsLikeASave)
 {
     TempFolder folder;

@@ -255,8 +255,8 @@ TEST(WizardLibraries, StaleTemporariesOfAKilledSaveGoAtStartUp)
     FolderLibraryStore store{folder.path()};
     WizardForm form{folder.path(), dialogs, store};
     form.InitWizard();
-    // What is left: the libraries and their locks (start-up reads under them).
-    EXPECT_EQ(folder.listing("CCP/CCDB"), ".fc.lock .gc.lock fc gc");
+    // Reading the libraries leaves nothing behind, not even a lock file.
+    EXPECT_EQ(folder.listing("CCP/CCDB"), "fc gc");
     EXPECT_EQ(form.controls.listL.items, (Items{"共补-10", "分补-5"}));
 }
 
