@@ -28,7 +28,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CORVANA_WINE})
 # Its folder joins the search root, so that find_package(Qt6) finds that Qt and no other.
 if(CORVANA_QT_MINGW)
   list(APPEND CMAKE_FIND_ROOT_PATH "${CORVANA_QT_MINGW}")
-  set(CORVANA_BUILD_GUI ON CACHE BOOL "Build the Qt programs and layers")
+  set(CORVANA_BUILD_GUI ON CACHE BOOL "Qt for MinGW given (CORVANA_QT_MINGW)" FORCE)
 else()
   set(CORVANA_BUILD_GUI OFF CACHE BOOL "No Qt for Windows given (CORVANA_QT_MINGW)" FORCE)
 endif()
