@@ -154,7 +154,8 @@ ModelLine ModelLine::read(const std::string& programFolder, const ModelFolderLis
                           Int16 position, const std::string& name)
 {
     const std::string path = listing.pathOf(programFolder, position, name);
-    // Named as the catalogue shows it: the file's own bytes may be in another encoding.
+    // Named as the catalogue shows it: file errors name the path they opened, whose bytes may be
+    // in another encoding.
     const std::string folder = modelFolder(programFolder);
     const std::string shown = folder + "/" + base::decodeDataText(path.substr(folder.size() + 1));
     try {
@@ -166,15 +167,8 @@ ModelLine ModelLine::read(const std::string& programFolder, const ModelFolderLis
 
 ModelLine ModelLine::read(const std::string& programFolder, Int16 position, const std::string& name)
 {
-    const std::string shown = modelFolder(programFolder) + "/" + ModelFileName(position, name);
-    try {
-        return ModelLine(base::readFirstLine(ModelFilePath(programFolder, position, name),
-                                             base::kShortLineLimit),
-                         shown);
-    } catch (const Error& error) {
-        // File errors name the path they opened, which may hold undecoded bytes.
-        throw Error(error.kind(), shown);
-    }
+    // No listing: the file rebuilt from position and name.
+    return read(programFolder, ModelFolderListing{}, position, name);
 }
 
 ModelLine::ModelLine(const std::string& line, std::string shownPath)
