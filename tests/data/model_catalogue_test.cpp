@@ -297,9 +297,9 @@ TEST_F(ModelFolder, BrokenEntriesAndGapsCostOnlyThemselves)
     EXPECT_EQ(listing.names(), (ModelCatalogue{"A", "B", "C"}));
     EXPECT_EQ(ListModels(folder.path()), listing.names());
     for (Int16 position = 0; position < 3; ++position) {
-        const ModelSpec spec = LoadModelSpec(folder.path(), listing, position);
-        EXPECT_EQ(spec.name, listing.models[static_cast<std::size_t>(position)].name);
-        EXPECT_EQ(spec.totalOutputs, 12 * (position + 1));
+        const ModelSpec loaded = LoadModelSpec(folder.path(), listing, position);
+        EXPECT_EQ(loaded.name, listing.models[static_cast<std::size_t>(position)].name);
+        EXPECT_EQ(loaded.totalOutputs, 12 * (position + 1));
     }
     EXPECT_EQ(ModelFolderNotice(listing), notice);
 
