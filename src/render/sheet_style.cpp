@@ -61,6 +61,10 @@ QFont SheetTextFont(float size, bool bold)
     QFont font(chineseFamily());
     font.setPointSizeF(size > 0.0f ? size : 1.0);
     font.setBold(bold);
+    // Hinted across, as Windows hints by default, each glyph's advance is rounded to whole
+    // pixels and a long text on the bitmap comes out narrower than on paper; hinted only
+    // vertically (Linux's default), it is as wide on the bitmap as in the PDF on both systems.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -119,11 +119,6 @@ TEST(VectorCanvasTest, OnA96DpiPictureItPutsRulesLinesAndBoxesOnTheRasterCanvasP
 
 TEST(VectorCanvasTest, TextsSitWhereThePictureHasThem)
 {
-#ifdef _WIN32
-    // Under Wine the offscreen platform draws no glyph of a 200-pixel font scaled down to a
-    // 96-dpi picture (the same texts reach a PDF whole); not yet seen on a real Windows.
-    GTEST_SKIP() << "vector texts on a scaled picture: to be checked on Windows itself";
-#endif
     const auto draw = [](sheet::SheetCanvas& canvas) {
         canvas.ClearCanvas();
         canvas.DrawText(280, 842, "共补C1容量 150 KVar", 10, false, sheet::kBlue);

@@ -1,11 +1,13 @@
 // Takes the README's screenshots: the wizard with a listed scheme, its 补偿容量计算 dialog and its
 // details window, the explorer with a sheet and its 方案报告, each driven through its named
-// controls as a user would, grabbed into the given folder (in English with --lang en).
+// controls as a user would, grabbed into the given folder (in English with --lang en). With
+// --message-box also the box the wizard shows when 生成方案 finds no required total.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -57,6 +59,7 @@ int main(int argc, char* argv[])
     arguments.removeAll(QStringLiteral("--lang"));
     arguments.removeAll(QStringLiteral("en"));
     arguments.removeAll(QStringLiteral("zh"));
+    const bool messageBox = arguments.removeAll(QStringLiteral("--message-box")) > 0;
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString target = arguments.isEmpty() ? QStringLiteral(".") : arguments.first();
     QDir().mkpath(target);
@@ -65,6 +68,16 @@ int main(int argc, char* argv[])
     wizard.setPacingIntervals(0, 0);
     wizard.show();
     pick(&wizard, "Combo1", 3);  // DMK-24
+    if (messageBox) {
+        // The real box, grabbed from inside its own event loop and then answered.
+        QTimer::singleShot(300, &app, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->grab().save(target + QStringLiteral("/message.png"));
+                box->accept();
+            }
+        });
+        child<QPushButton>(&wizard, "Command3")->click();
+    }
     type(&wizard, "Text4", QStringLiteral("150"));
     wizard.form().keyReleased(corvana::engine::TextId::Text4);
     pick(&wizard, "Combo8", 4);
