@@ -11,7 +11,7 @@
 #include "base/dialogs.h"
 #include "data/model_catalogue.h"
 #include "engine/scheme_params.h"
-#include "engine/wizard_form.h"
+#include "forms/wizard_form.h"
 
 namespace fs = std::filesystem;
 using namespace corvana;
@@ -105,10 +105,10 @@ void BM_ListEditorOnALargeLibrary(benchmark::State& state)
     }
     std::ofstream(folder / "CCP/CCDB/fc") << "5\r\n";
     base::RecordingDialogs dialogs;
-    engine::MemoryLibraryStore store(folder.generic_string());
-    engine::WizardForm form(folder.generic_string(), dialogs, store);
+    forms::MemoryLibraryStore store(folder.generic_string());
+    forms::WizardForm form(folder.generic_string(), dialogs, store);
     form.InitWizard();
-    form.select(engine::OptionId::Opt422);
+    form.select(forms::OptionId::Opt422);
     for (auto _ : state) {
         form.clickCopyAll();
         form.selectCandidate(0);

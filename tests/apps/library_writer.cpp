@@ -7,7 +7,7 @@
 
 #include "base/dialogs.h"
 #include "base/error.h"
-#include "engine/wizard_form.h"
+#include "forms/wizard_form.h"
 
 int main(int argc, char* argv[])
 {
@@ -18,18 +18,18 @@ int main(int argc, char* argv[])
     const int first = std::stoi(argv[2]);
     const int count = std::stoi(argv[3]);
     base::RecordingDialogs dialogs;
-    engine::FolderLibraryStore store(folder);
-    engine::WizardForm form(folder, dialogs, store);
+    forms::FolderLibraryStore store(folder);
+    forms::WizardForm form(folder, dialogs, store);
     try {
         form.InitWizard();
-        form.userSelect(engine::OptionId::Opt422);
+        form.userSelect(forms::OptionId::Opt422);
         for (int i = 0; i < count; ++i) {
             const std::string capacity = std::to_string(first + i);
-            for (const engine::OptionId kind : {engine::OptionId::Opt41, engine::OptionId::Opt42}) {
-                if (kind == engine::OptionId::Opt42 && i % 4 != 0)
+            for (const forms::OptionId kind : {forms::OptionId::Opt41, forms::OptionId::Opt42}) {
+                if (kind == forms::OptionId::Opt42 && i % 4 != 0)
                     continue;
                 form.select(kind);
-                form.setText(engine::TextId::Text3, capacity);
+                form.setText(forms::TextId::Text3, capacity);
                 form.clickAddCustom();
             }
         }

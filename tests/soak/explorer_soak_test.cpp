@@ -22,7 +22,7 @@
 #include "control_lookup.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
-#include "engine/explorer_state.h"
+#include "forms/explorer_rules.h"
 #include "render/sheet_document.h"
 #include "scripted_dialogs.h"
 #include "soak_run.h"
@@ -247,7 +247,7 @@ public:
         const int common = slider("Slider1")->value();
         const int split = slider("Slider2")->value();
         if (text("Label1") != std::to_string(common) ||
-            text("Label2") != engine::ShortestDecimalText(static_cast<float>(split)))
+            text("Label2") != forms::ShortestDecimalText(static_cast<float>(split)))
             return "the C1 labels do not show the sliders";
 
         engine::CapacityTotals totals;
@@ -264,9 +264,9 @@ public:
         }
         if (boxShown)
             return {};
-        const std::string expected[] = {engine::ShortestDecimalText(totals.total),
+        const std::string expected[] = {forms::ShortestDecimalText(totals.total),
                                         std::to_string(totals.common),
-                                        engine::ShortestDecimalText(totals.split)};
+                                        forms::ShortestDecimalText(totals.split)};
         const char* labels[] = {"Label3", "Label5", "Label7"};
         for (int i = 0; i < 3; ++i)
             if (text(labels[i]) != expected[i])
@@ -274,7 +274,7 @@ public:
                        ", the settings give " + expected[i];
 
         if (shown) {
-            const std::string record = engine::ExplorerSchemeRecord(
+            const std::string record = forms::ExplorerSchemeRecord(
                 {text("Label3"), text("Label1"), text("Label2"),
                  utf8(combo("Combo6")->currentText()), utf8(combo("Combo7")->currentText()),
                  utf8(combo("Combo8")->currentText()), utf8(combo("Combo9")->currentText())});

@@ -40,7 +40,7 @@
 namespace corvana::ui {
 namespace {
 
-using engine::TextId;
+using forms::TextId;
 
 const char* const kOptions[] = {"Opt11", "Opt12", "Opt13", "Opt421", "Opt422", "Opt41", "Opt42",
                                 "Opt51", "Opt52", "Opt61", "Opt62",  "Opt71",  "Opt72"};

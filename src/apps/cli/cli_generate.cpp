@@ -13,20 +13,20 @@
 #include "base/text_util.h"
 #include "base/translatable.h"
 #include "engine/coding_table.h"
-#include "engine/numeric_input.h"
+#include "forms/numeric_input.h"
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
-#include "engine/wizard_form.h"
+#include "forms/wizard_form.h"
 
 namespace corvana::cli {
 
 namespace {
 
-using engine::ComboId;
-using engine::OptionId;
-using engine::TextId;
-using engine::WizardForm;
+using forms::ComboId;
+using forms::OptionId;
+using forms::TextId;
+using forms::WizardForm;
 
 // The whole UTF-8 character whose first byte is at `at`, for naming it in a message.
 std::string characterAt(const std::string& text, std::size_t at)
@@ -52,7 +52,7 @@ public:
     // Picks the entry that reads `value`, or types it into the box's field when none does.
     void choose(ComboId id, const std::string& value, const std::string& what)
     {
-        const engine::ComboControl& box = m_form.combo(id);
+        const forms::ComboControl& box = m_form.combo(id);
         if (!box.enabled)
             throw BadCommandLine{
                 base::FillText(QT_TRANSLATE_NOOP("Cli", "%1 当前不可设置"), {what})};
@@ -66,7 +66,7 @@ public:
 
     void pickIndex(ComboId id, int index, const std::string& what)
     {
-        const engine::ComboControl& box = m_form.combo(id);
+        const forms::ComboControl& box = m_form.combo(id);
         if (!box.enabled || index < 0 || index >= static_cast<int>(box.items.size()))
             throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "%1 无法选择"), {what})};
         m_form.userPick(id, index);
@@ -86,7 +86,7 @@ public:
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (!m_form.keyPressed(box, keys[i])) {
                 // The allowed-error box refuses a fourth digit for its length, not the digit.
-                const std::optional<std::size_t> limit = engine::KeyRuleLength(m_form.keyRule(box));
+                const std::optional<std::size_t> limit = forms::KeyRuleLength(m_form.keyRule(box));
                 if (limit && i >= *limit)
                     throw BadCommandLine{base::FillText(
                         QT_TRANSLATE_NOOP("Cli",
@@ -139,7 +139,7 @@ void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& li
         return;
     for (const std::string& capacity : base::splitText(list, ",")) {
         const std::string entry =
-            base::FillText(common ? engine::kCommonEntry : engine::kSplitEntry, {capacity});
+            base::FillText(common ? forms::kCommonEntry : forms::kSplitEntry, {capacity});
         auto position = [&] {
             const auto& items = form.controls.listL.items;
             return std::find(items.begin(), items.end(), entry) - items.begin();
@@ -198,7 +198,7 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     exclusive(options, "--system-loops", "--units");
 
     base::RecordingDialogs dialogs(options.has("--yes"));
-    engine::MemoryLibraryStore libraries(programFolder);
+    forms::MemoryLibraryStore libraries(programFolder);
     WizardForm form(programFolder, dialogs, libraries);
     form.InitWizard();
     // A library that could not be read is a notice, as in the window: the run goes on without it.

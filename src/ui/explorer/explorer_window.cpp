@@ -13,8 +13,8 @@
 #include "data/model_catalogue.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
-#include "engine/explorer_form.h"
-#include "engine/explorer_state.h"
+#include "forms/explorer_form.h"
+#include "forms/explorer_rules.h"
 #include "engine/loop_checks.h"
 #include "language/system_text.h"
 #include "ui/common/accessibility.h"
@@ -38,8 +38,8 @@ constexpr double kCollapsedHeight = 3915;    // outer: only the settings area
 constexpr double kSheetShownHeight = 12990;  // outer: settings and viewport
 constexpr float kFirstPictureTop = 105.0f;   // until the first drawing fits the viewport
 constexpr int kSliderMaximum = 200;          // kvar
-constexpr int kDefaultLoops = engine::ExplorerForm::kDefaultLoops;
-constexpr int kDefaultMasterLoops = engine::ExplorerForm::kDefaultMasterLoops;
+constexpr int kDefaultLoops = forms::ExplorerForm::kDefaultLoops;
+constexpr int kDefaultMasterLoops = forms::ExplorerForm::kDefaultMasterLoops;
 
 // Loop combo boxes beside the unit lists, and alone in their frame. Beside the unit lists they
 // stand a little right of their design place (1320, 615 wide) and their labels start a little
@@ -132,7 +132,7 @@ void fillList(QComboBox* box, const std::vector<std::string>& entries)
 // Selects the wanted entry, or the nearest one a short list has; a change runs the handler.
 void selectNearest(QComboBox* box, int wanted)
 {
-    const int entry = engine::NearestEntry(wanted, box->count());
+    const int entry = forms::NearestEntry(wanted, box->count());
     if (entry >= 0)
         box->setCurrentIndex(entry);
 }
@@ -290,7 +290,7 @@ void ExplorerWindow::connectHandlers()
 {
     connect(m_combo1, &QComboBox::currentIndexChanged, this,
             [this](int index) { runTrapped([&] { modelChanged(index); }); });
-    using Setting = engine::ExplorerForm::Setting;
+    using Setting = forms::ExplorerForm::Setting;
     const std::pair<QComboBox*, Setting> settings[] = {{m_combo6, Setting::CommonCoding},
                                                        {m_combo7, Setting::SplitCoding},
                                                        {m_combo8, Setting::CommonLoops},
@@ -376,10 +376,10 @@ void ExplorerWindow::applyModel(int selected)
 {
     // A model that cannot be read changes no list, and its name never stands over another
     // model's sheet. Without outputs no settings pass the checks until another model is chosen.
-    engine::ExplorerForm::ModelFacts model;
+    forms::ExplorerForm::ModelFacts model;
     cleanUpOnError(
         [&] {
-            model = engine::ExplorerForm::ReadModelFacts(
+            model = forms::ExplorerForm::ReadModelFacts(
                 data::ModelLine::read(m_programFolder.toStdString(), m_models,
                                       static_cast<Int16>(selected), text(m_combo1)));
         },
@@ -417,7 +417,7 @@ void ExplorerWindow::applyModel(int selected)
     m_form.commonOutputsFirst = model.commonOutputsFirst;
 }
 
-void ExplorerWindow::groupSettingChanged(engine::ExplorerForm::Setting setting, int selected)
+void ExplorerWindow::groupSettingChanged(forms::ExplorerForm::Setting setting, int selected)
 {
     if (selected < 0)
         return;
@@ -448,7 +448,7 @@ void ExplorerWindow::commonC1Changed(int value)
 void ExplorerWindow::splitC1Changed(int value)
 {
     m_form.setSplitC1(value);
-    m_label2->setText(QString::fromStdString(engine::ShortestDecimalText(m_form.splitC1)));
+    m_label2->setText(QString::fromStdString(forms::ShortestDecimalText(m_form.splitC1)));
     ShowTotals();
     m_form.silentCheck = true;
     RefreshSheet();
@@ -468,8 +468,8 @@ void ExplorerWindow::ShowTotals()
     engine::CapacityTotals totals;
     cleanUpOnError([&] { totals = m_form.totals(); }, [this] { CollapseExplorer(); });
     m_label5->setText(QString::number(totals.common));
-    m_label7->setText(QString::fromStdString(engine::ShortestDecimalText(totals.split)));
-    m_label3->setText(QString::fromStdString(engine::ShortestDecimalText(totals.total)));
+    m_label7->setText(QString::fromStdString(forms::ShortestDecimalText(totals.split)));
+    m_label3->setText(QString::fromStdString(forms::ShortestDecimalText(totals.total)));
 }
 
 void ExplorerWindow::readUnitLoops()
@@ -508,7 +508,7 @@ void ExplorerWindow::drawSheet()
 {
     // The labels are what the record is built from; they must show the current settings.
     ShowTotals();
-    const std::string record = engine::ExplorerSchemeRecord(
+    const std::string record = forms::ExplorerSchemeRecord(
         {text(m_label3), text(m_label1), text(m_label2), text(m_combo6), text(m_combo7),
          text(m_combo8), text(m_combo9)});
     setWindowHeight(kSheetShownHeight);

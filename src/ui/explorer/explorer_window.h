@@ -16,7 +16,7 @@
 
 #include "base/arithmetic.h"
 #include "data/model_catalogue.h"
-#include "engine/explorer_form.h"
+#include "forms/explorer_form.h"
 #include "sheet/draw_pic.h"
 #include "ui/common/client_area_window.h"
 #include "ui/sheet/sheet_pane.h"
@@ -72,7 +72,7 @@ private:
     // The handlers of the settings.
     void modelChanged(int selected);
     void applyModel(int selected);
-    void groupSettingChanged(engine::ExplorerForm::Setting setting, int selected);
+    void groupSettingChanged(forms::ExplorerForm::Setting setting, int selected);
     void unitLoopsChanged();
     void commonC1Changed(int value);
     void splitC1Changed(int value);
@@ -111,7 +111,7 @@ private:
     QPushButton* m_command1 = nullptr;  // 保存图片
     QPushButton* m_command2 = nullptr;  // 打印方案
 
-    engine::ExplorerForm m_form;
+    forms::ExplorerForm m_form;
 };
 
 }  // namespace corvana::ui

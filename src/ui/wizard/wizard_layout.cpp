@@ -8,9 +8,9 @@
 
 namespace corvana::ui {
 
-using engine::ComboId;
-using engine::OptionId;
-using engine::TextId;
+using forms::ComboId;
+using forms::OptionId;
+using forms::TextId;
 
 // ---- building ------------------------------------------------------------------------------
 

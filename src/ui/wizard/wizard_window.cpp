@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "engine/numeric_input.h"
+#include "forms/numeric_input.h"
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
@@ -30,8 +30,8 @@
 
 namespace corvana::ui {
 
-using engine::ComboId;
-using engine::TextId;
+using forms::ComboId;
+using forms::TextId;
 
 namespace {
 
@@ -90,8 +90,8 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     : ClientAreaWindow(parent),
       m_programFolder(programFolder),
       m_formDialogs(std::make_unique<ForwardingDialogs>()),
-      m_libraries(std::make_unique<engine::FolderLibraryStore>(programFolder.toStdString())),
-      m_form(std::make_unique<engine::WizardForm>(programFolder.toStdString(), *m_formDialogs,
+      m_libraries(std::make_unique<forms::FolderLibraryStore>(programFolder.toStdString())),
+      m_form(std::make_unique<forms::WizardForm>(programFolder.toStdString(), *m_formDialogs,
                                                   *m_libraries))
 {
     // Before any option button exists: Qt keeps the first accessible interface it makes.
@@ -190,7 +190,7 @@ void WizardWindow::connectListEditorAndPanel()
 
 void WizardWindow::showControls()
 {
-    const engine::WizardControls& c = m_form->controls;
+    const forms::WizardControls& c = m_form->controls;
 
     for (const auto& [id, button] : m_options) {
         const QSignalBlocker blocker(button);
@@ -198,7 +198,7 @@ void WizardWindow::showControls()
         button->setEnabled(m_form->isEnabled(id));
     }
     for (const auto& [id, box] : m_combos) {
-        const engine::ComboControl& state = m_form->combo(id);
+        const forms::ComboControl& state = m_form->combo(id);
         const QSignalBlocker blocker(box);
         const QStringList items = qtList(state.items);
         QStringList shown;
@@ -219,7 +219,7 @@ void WizardWindow::showControls()
         box->setEnabled(state.enabled);
     }
     for (const auto& [id, edit] : m_boxes) {
-        const engine::TextControl& state = m_form->text(id);
+        const forms::TextControl& state = m_form->text(id);
         const QSignalBlocker blocker(edit);
         if (edit->text() != qt(state.text))
             edit->setText(qt(state.text));
@@ -248,7 +248,7 @@ void WizardWindow::showControls()
     m_label1->setText(qt(c.label1));
     m_label1->setVisible(c.label1Visible);
     placeStep7();
-    const engine::ButtonControl* stepNine[] = {&c.command4, &c.command5, &c.command6, &c.command7};
+    const forms::ButtonControl* stepNine[] = {&c.command4, &c.command5, &c.command6, &c.command7};
     for (int i = 0; i < 4; ++i)
         m_stepNine[i]->setEnabled(stepNine[i]->enabled);
 }
@@ -462,7 +462,7 @@ bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
         if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false;  // caret movement, Delete and focus keys are no characters
         const QChar character = text.at(0);
-        const char code = engine::KeyCode(character.unicode());
+        const char code = forms::KeyCode(character.unicode());
         const bool accepted = m_form->keyPressed(id, code);
         edit->setReadOnly(m_form->text(id).readOnly);
         return !accepted;
@@ -479,7 +479,7 @@ void WizardWindow::lineEdited(TextId id, QLineEdit* edit, const QString& text)
 {
     // Typing, pasting, dropping, cutting: whatever a box gains passes the key filter character
     // by character, as if it had been typed; what typing would refuse is dropped.
-    const engine::FilteredEdit filtered = engine::FilterEdit(
+    const forms::FilteredEdit filtered = forms::FilterEdit(
         m_shownTexts[id].toStdU32String(), text.toStdU32String(),
         [&](const std::u32string& current, char key) {
             m_form->setText(id, QString::fromStdU32String(current).toStdString());

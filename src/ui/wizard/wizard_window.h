@@ -16,7 +16,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/wizard_form.h"
+#include "forms/wizard_form.h"
 #include "ui/common/client_area_window.h"
 #include "ui/common/error_trap.h"
 #include "ui/details/details_window.h"
@@ -33,7 +33,7 @@ public:
     explicit WizardWindow(const QString& programFolder, QWidget* parent = nullptr);
     ~WizardWindow() override;
 
-    engine::WizardForm& form() { return *m_form; }
+    forms::WizardForm& form() { return *m_form; }
     const QString& programFolder() const { return m_programFolder; }
 
     // The waits of a run: 1000 ms before the search, 10 ms per progress step; tests shorten
@@ -75,14 +75,14 @@ private:
                   double top, double width, double height);
     QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top,
                   double width, double height = 255);
-    QRadioButton* option(QWidget* parent, engine::OptionId id, const char* name,
+    QRadioButton* option(QWidget* parent, forms::OptionId id, const char* name,
                          const QString& text, double left, double top, double width,
                          double height = 285);
     QLabel* caption(QWidget* parent, const char* name, const QString& text, int firstLine,
                     double left, double top, double width);
-    QComboBox* combo(QWidget* parent, engine::ComboId id, const char* name, double left, double top,
+    QComboBox* combo(QWidget* parent, forms::ComboId id, const char* name, double left, double top,
                      double width, bool editable = true);
-    QLineEdit* box(QWidget* parent, engine::TextId id, const char* name, double left, double top,
+    QLineEdit* box(QWidget* parent, forms::TextId id, const char* name, double left, double top,
                    double width);
     QPushButton* button(QWidget* parent, const char* name, const QString& text, double left,
                         double top, double width, double height);
@@ -99,7 +99,7 @@ private:
     void connectListEditorAndPanel();
     void showControls();
     void placeStep7();
-    void lineEdited(engine::TextId id, QLineEdit* edit, const QString& text);
+    void lineEdited(forms::TextId id, QLineEdit* edit, const QString& text);
 
     friend class RunPacing;
     // Processes window events until the timer has ticked once (or the run is abandoned).
@@ -108,14 +108,14 @@ private:
 
     QString m_programFolder;
     std::unique_ptr<base::Dialogs> m_formDialogs;
-    std::unique_ptr<engine::LibraryStore> m_libraries;
-    std::unique_ptr<engine::WizardForm> m_form;
+    std::unique_ptr<forms::LibraryStore> m_libraries;
+    std::unique_ptr<forms::WizardForm> m_form;
 
-    std::map<engine::OptionId, QRadioButton*> m_options;
-    std::map<engine::ComboId, QComboBox*> m_combos;
-    std::map<engine::TextId, QLineEdit*> m_boxes;
-    std::map<QObject*, engine::TextId> m_boxIds;
-    std::map<engine::TextId, QString> m_shownTexts;
+    std::map<forms::OptionId, QRadioButton*> m_options;
+    std::map<forms::ComboId, QComboBox*> m_combos;
+    std::map<forms::TextId, QLineEdit*> m_boxes;
+    std::map<QObject*, forms::TextId> m_boxIds;
+    std::map<forms::TextId, QString> m_shownTexts;
 
     QLabel* m_label1 = nullptr;
     QListWidget* m_listL = nullptr;

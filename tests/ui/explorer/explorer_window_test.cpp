@@ -26,7 +26,7 @@
 #include "base/text_file.h"
 #include "control_lookup.h"
 #include "data/model_catalogue.h"
-#include "engine/explorer_state.h"
+#include "forms/explorer_rules.h"
 #include "render/sheet_document.h"
 #include "scripted_dialogs.h"
 #include "spoken_caption.h"

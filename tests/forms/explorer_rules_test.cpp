@@ -1,10 +1,11 @@
-#include "engine/explorer_state.h"
+#include "forms/explorer_rules.h"
 
 #include <gtest/gtest.h>
 
 #include "error_matchers.h"
 
-namespace corvana::engine {
+namespace corvana::forms {
+
 namespace {
 
 using base::ErrorKind;
@@ -56,4 +57,4 @@ TEST(ExplorerState, DefaultsFallOnTheNearestEntry)
 }
 
 }  // namespace
-}  // namespace corvana::engine
+}  // namespace corvana::forms

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace corvana::engine {
+namespace corvana::forms {
 
 // The key rules of the numeric boxes: which characters a box takes in its present state.
 enum class KeyRule {
@@ -41,4 +41,4 @@ FilteredEdit FilterEdit(
     const std::u32string& before, const std::u32string& after,
     const std::function<bool(const std::u32string& current, char key)>& accepts);
 
-}  // namespace corvana::engine
+}  // namespace corvana::forms

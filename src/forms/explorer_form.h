@@ -14,7 +14,7 @@
 #include "engine/loop_checks.h"
 #include "engine/scheme_params.h"
 
-namespace corvana::engine {
+namespace corvana::forms {
 
 using base::Int16;
 
@@ -72,16 +72,16 @@ public:
     void setSplitC1(int value) { splitC1 = static_cast<float>(value); }
 
     // The three totals beside the sliders; beyond 16 bits the overflow error.
-    CapacityTotals totals() const;
+    engine::CapacityTotals totals() const;
 
     // Whether a redraw asked for now runs (not during start-up or a model change), and if so
     // whether its check is silent: the redraw takes silentCheck and clears it.
     std::optional<bool> takeRefresh();
     // The loop checks of the settings (unit loops as last read).
-    LoopCheck checkLoops() const;
+    engine::LoopCheck checkLoops() const;
 
     // What the sheet is drawn with besides its record.
-    DrawingContext drawingContext(const std::string& modelName) const;
+    engine::DrawingContext drawingContext(const std::string& modelName) const;
 };
 
-}  // namespace corvana::engine
+}  // namespace corvana::forms

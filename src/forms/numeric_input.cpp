@@ -1,6 +1,6 @@
-#include "engine/numeric_input.h"
+#include "forms/numeric_input.h"
 
-namespace corvana::engine {
+namespace corvana::forms {
 
 namespace {
 
@@ -63,4 +63,4 @@ FilteredEdit FilterEdit(const std::u32string& before, const std::u32string& afte
     return {head + kept + tail, head.size() + kept.size()};
 }
 
-}  // namespace corvana::engine
+}  // namespace corvana::forms

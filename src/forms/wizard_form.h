@@ -15,12 +15,12 @@
 #include "base/translatable.h"
 #include "data/capacity_list.h"
 #include "data/model_catalogue.h"
-#include "engine/numeric_input.h"
+#include "forms/numeric_input.h"
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
 #include "engine/wizard_state.h"
 
-namespace corvana::engine {
+namespace corvana::forms {
 
 struct OptionControl {
     bool selected = false;
@@ -207,7 +207,7 @@ public:
     WizardForm(std::string programFolder, base::Dialogs& dialogs, LibraryStore& libraries);
 
     WizardControls controls;
-    WizardState state;
+    engine::WizardState state;
     // Called when picking a model closes the details window.
     std::function<void()> closeDetails;
 
@@ -255,20 +255,20 @@ public:
     // search works on a copy of the state; when it ends, the form takes back what it set (the
     // totals it derived, the loops it chose, the records) and lists one entry per scheme.
     void beginRun();
-    void takeRunState(const WizardState& run);
+    void takeRunState(const engine::WizardState& run);
     void listSchemes(const std::vector<std::string>& records);
     // A scheme entry picked in Combo10 ("查看详情" on, "下载方案" off).
     void pickScheme(int index);
     // The record of the picked entry; none when the list's field holds typed text.
     std::optional<std::string> pickedRecord() const;
     // What the sheet of a scheme of this run is drawn with besides its record.
-    DrawingContext drawingContext(const std::string& modelName) const;
+    engine::DrawingContext drawingContext(const std::string& modelName) const;
     // The details window opened ("保存图片", "打印方案" on) or closed (off).
     void detailsShown();
     void detailsClosed();
 
     // What the generate button reads from the controls.
-    RequirementInputs requirementInputs() const;
+    engine::RequirementInputs requirementInputs() const;
     bool modelChosen() const { return controls.combo1.index >= 0; }
 
 private:
@@ -294,4 +294,4 @@ private:
     data::ModelFolderListing m_models;  // the files Combo1's entries were listed from
 };
 
-}  // namespace corvana::engine
+}  // namespace corvana::forms

@@ -7,7 +7,7 @@
 
 #include "base/arithmetic.h"
 
-namespace corvana::engine {
+namespace corvana::forms {
 
 using base::Int16;
 
@@ -35,4 +35,4 @@ std::string ExplorerSchemeRecord(const ExplorerTexts& texts);
 // list has it, else the nearest one there is; -1 for an empty list.
 int NearestEntry(int wanted, int count);
 
-}  // namespace corvana::engine
+}  // namespace corvana::forms

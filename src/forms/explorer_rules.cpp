@@ -1,4 +1,4 @@
-#include "engine/explorer_state.h"
+#include "forms/explorer_rules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,10 @@
 #include "engine/coding_table.h"
 #include "engine/scheme_params.h"
 
-namespace corvana::engine {
+namespace corvana::forms {
+
+using engine::FormatSchemeRecord;
+using engine::SchemeParams;
 
 using base::Error;
 using base::ErrorKind;
@@ -47,4 +50,4 @@ int NearestEntry(int wanted, int count)
     return std::clamp(wanted, 0, count - 1);
 }
 
-}  // namespace corvana::engine
+}  // namespace corvana::forms

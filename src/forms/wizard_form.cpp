@@ -1,4 +1,4 @@
-#include "engine/wizard_form.h"
+#include "forms/wizard_form.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -12,11 +12,23 @@
 #include "data/program_folder.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
-#include "engine/numeric_input.h"
+#include "forms/numeric_input.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
 
-namespace corvana::engine {
+namespace corvana::forms {
+
+using engine::CheckSplitDecimals;
+using engine::CodingTable;
+using engine::CodingText;
+using engine::DrawingContext;
+using engine::RequirementInputs;
+using engine::SchemeEntryText;
+using engine::SplitDecimals;
+using engine::Step2Choice;
+using engine::WizardState;
+using engine::kCodingCount;
+using engine::kSchemeListPrompt;
 
 using base::Error;
 using base::ErrorKind;
@@ -1001,4 +1013,4 @@ RequirementInputs WizardForm::requirementInputs() const
     return in;
 }
 
-}  // namespace corvana::engine
+}  // namespace corvana::forms

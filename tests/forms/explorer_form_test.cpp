@@ -1,10 +1,14 @@
-#include "engine/explorer_form.h"
+#include "forms/explorer_form.h"
 
 #include <gtest/gtest.h>
 
 #include "error_matchers.h"
 
-namespace corvana::engine {
+namespace corvana::forms {
+
+using engine::CapacityTotals;
+using engine::DrawingContext;
+using engine::LoopCheck;
 namespace {
 
 using base::ErrorKind;
@@ -99,4 +103,4 @@ TEST(ExplorerForm, AModelIsReadWholeBeforeAnythingIsApplied)
 }
 
 }  // namespace
-}  // namespace corvana::engine
+}  // namespace corvana::forms

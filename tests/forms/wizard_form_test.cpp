@@ -1,4 +1,4 @@
-#include "engine/wizard_form.h"
+#include "forms/wizard_form.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,11 @@
 
 namespace fs = std::filesystem;
 
-namespace corvana::engine {
+namespace corvana::forms {
+
+using engine::DrawingContext;
+using engine::RequirementInputs;
+using engine::WizardState;
 namespace {
 
 using base::ErrorKind;
@@ -682,4 +686,4 @@ TEST_F(ListEditor, UserC1TakesTheFirstCandidate)
 }
 
 }  // namespace
-}  // namespace corvana::engine
+}  // namespace corvana::forms

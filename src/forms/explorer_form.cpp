@@ -1,10 +1,18 @@
-#include "engine/explorer_form.h"
+#include "forms/explorer_form.h"
 
 #include <utility>
 
 #include "engine/coding_table.h"
 
-namespace corvana::engine {
+namespace corvana::forms {
+
+using engine::CapacityTotals;
+using engine::CheckLoops;
+using engine::CodingUnits;
+using engine::ComputeCapacityTotals;
+using engine::DrawingContext;
+using engine::LoopCheck;
+using engine::SplitUnits;
 
 void ExplorerForm::beginStartUp()
 {
@@ -71,4 +79,4 @@ DrawingContext ExplorerForm::drawingContext(const std::string& modelName) const
             masterLoops, slave1Loops,  slave2Loops};
 }
 
-}  // namespace corvana::engine
+}  // namespace corvana::forms

@@ -1,8 +1,8 @@
-#include "engine/numeric_input.h"
+#include "forms/numeric_input.h"
 
 #include <gtest/gtest.h>
 
-namespace corvana::engine {
+namespace corvana::forms {
 namespace {
 
 bool digits(const std::u32string&, char key)
@@ -68,4 +68,4 @@ TEST(KeyAccepted, TheRulesOfTheNumericBoxes)
 }
 
 }  // namespace
-}  // namespace corvana::engine
+}  // namespace corvana::forms
