@@ -108,12 +108,12 @@ void BM_ListEditorOnALargeLibrary(benchmark::State& state)
     forms::MemoryLibraryStore store(folder.generic_string());
     forms::WizardForm form(folder.generic_string(), dialogs, store);
     form.InitWizard();
-    form.select(forms::OptionId::Opt422);
+    form.select(forms::OptionId::CustomList);
     for (auto _ : state) {
         form.clickCopyAll();
         form.selectCandidate(0);
         form.clickRemoveSelected();
-        benchmark::DoNotOptimize(form.controls.listR.items.size());
+        benchmark::DoNotOptimize(form.controls.candidates.items.size());
         form.clickRemoveAll();
     }
     fs::remove_all(folder);

@@ -62,19 +62,19 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
             state.ratioSplit = 1;
             break;
         case Step2Choice::CustomRatio:
-            state.ratioCommon = textToInt16(in.combo2);
-            state.ratioSplit = textToInt16(in.combo3);
+            state.ratioCommon = textToInt16(in.ratioCommon);
+            state.ratioSplit = textToInt16(in.ratioSplit);
             break;
         case Step2Choice::CustomCapacities:
-            if (in.text1.empty())
+            if (in.commonTotal.empty())
                 return fail(QT_TRANSLATE_NOOP("Engine",
                                               "请在 步骤2 中，选择了自定义容量，请输入共补容量！"));
-            state.commonTotal = textToInt16(in.text1);
+            state.commonTotal = textToInt16(in.commonTotal);
             if (!state.commonOnly) {
-                if (in.text2.empty())
+                if (in.splitTotal.empty())
                     return fail(QT_TRANSLATE_NOOP(
                         "Engine", "请在 步骤2 中，选择了自定义容量，请输入分补容量！"));
-                state.splitTotal = textToInt16(in.text2);
+                state.splitTotal = textToInt16(in.splitTotal);
             } else {
                 state.splitTotal = 0;
             }
@@ -85,10 +85,10 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
     }
 
     // Step 3: the total box is disabled with custom capacities, whose sum is the total then.
-    if (in.text4Enabled) {
-        if (in.text4.empty())
+    if (in.requiredTotalEnabled) {
+        if (in.requiredTotal.empty())
             return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤3 中，请输入补偿总容量！"));
-        state.totalCapacity = textToInt16(in.text4);
+        state.totalCapacity = textToInt16(in.requiredTotal);
         if (state.totalCapacity == 0)
             return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤3 中，补偿总容量不能为0！"));
         const GroupTotals totals =
@@ -96,9 +96,9 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
         state.commonTotal = totals.common;
         state.splitTotal = totals.split;
     }
-    if (in.text5.empty())
+    if (in.allowedError.empty())
         return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤3 中，请输入方案允许误差！"));
-    state.allowedError = textToInt16(in.text5);
+    state.allowedError = textToInt16(in.allowedError);
     if (state.allowedError == 0)
         return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤3 中，方案允许误差不能为0！"));
     if (state.allowedError > 20 &&
@@ -108,7 +108,7 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
     // Step 4.
     if (in.customList) {
         state.c1RangeMode = false;
-        if (in.listRCount == 0)
+        if (in.candidateCount == 0)
             return fail(QT_TRANSLATE_NOOP(
                 "Engine",
                 "请在 步骤4 中，请在左侧的可购买容量库中选择相应的容量，导入到右侧的设备备选"
@@ -121,28 +121,28 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
             return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤4 中，未选择相应的分补电容器容量！"));
     } else {
         state.c1RangeMode = true;
-        if (in.text6.empty() || in.text7.empty() || in.text8.empty() || in.text9.empty())
+        if (in.commonC1Min.empty() || in.commonC1Max.empty() || in.splitC1Min.empty() || in.splitC1Max.empty())
             return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤4 中，请输入C1容量区间！"));
-        state.commonC1Min = textToInt16(in.text6);
-        state.commonC1Max = textToInt16(in.text7);
+        state.commonC1Min = textToInt16(in.commonC1Min);
+        state.commonC1Max = textToInt16(in.commonC1Max);
         if (const char* message = splitBoundFailure(
-                in.text8,
+                in.splitC1Min,
                 QT_TRANSLATE_NOOP(
                     "Engine",
                     "请在 步骤4 中，分补C1容量最小值的输入框中，请不要输入过多的小数点！"),
                 QT_TRANSLATE_NOOP(
                     "Engine", "分补C1容量最小值可以为带小数部分，但是小数部分必须为 33 或 67 ！")))
             return fail(message);
-        state.splitC1Min = textToSingle(in.text8);
+        state.splitC1Min = textToSingle(in.splitC1Min);
         if (const char* message = splitBoundFailure(
-                in.text9,
+                in.splitC1Max,
                 QT_TRANSLATE_NOOP(
                     "Engine",
                     "请在 步骤4 中，分补C1容量最大值的输入框中，请不要输入过多的小数点！"),
                 QT_TRANSLATE_NOOP(
                     "Engine", "分补C1容量最大值可以为带小数部分，但是小数部分必须为 33 或 67 ！")))
             return fail(message);
-        state.splitC1Max = textToSingle(in.text9);
+        state.splitC1Max = textToSingle(in.splitC1Max);
         if (state.splitC1Min == 0.0f || state.commonC1Min == 0 || state.commonC1Max == 0 ||
             state.splitC1Max == 0.0f)
             return fail(QT_TRANSLATE_NOOP("Engine",
@@ -162,15 +162,15 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
     // Step 5.
     state.c1SystemMode = !in.userC1;
     if (in.userC1) {
-        state.commonC1 = textToInt16(in.combo4);
-        state.splitC1 = state.commonOnly ? 0.0f : textToSingle(in.combo5);
+        state.commonC1 = textToInt16(in.commonC1);
+        state.splitC1 = state.commonOnly ? 0.0f : textToSingle(in.splitC1);
     }
 
     // Step 6.
     state.codingSystemMode = !in.userCodings;
     if (in.userCodings) {
-        state.commonCodingIndex = in.combo6Index;
-        state.splitCodingIndex = state.commonOnly ? 0 : in.combo7Index;
+        state.commonCodingIndex = in.commonCodingIndex;
+        state.splitCodingIndex = state.commonOnly ? 0 : in.splitCodingIndex;
     }
 
     // Step 7.
@@ -183,8 +183,8 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
         }
         return {};
     }
-    state.commonLoops = textToInt16(in.combo8);
-    state.splitLoops = state.commonOnly ? 0 : textToInt16(in.combo9);
+    state.commonLoops = textToInt16(in.commonLoops);
+    state.splitLoops = state.commonOnly ? 0 : textToInt16(in.splitLoops);
     const base::Int16 used = UsedOutputs(state.commonLoops, state.splitLoops);
     if (state.totalOutputs < used)
         return fail(inStep7(LoopCheckText(LoopCheck::LoopsExceedOutputs)));
@@ -197,9 +197,9 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
     if (state.commonLoops == 0 && state.splitLoops == 0)
         return fail(inStep7(LoopCheckText(LoopCheck::NoLoops)));
     if (state.hasSlaveUnits) {
-        state.masterLoops = textToInt16(in.combo11);
-        state.slave1Loops = textToInt16(in.combo12);
-        state.slave2Loops = textToInt16(in.combo13);
+        state.masterLoops = textToInt16(in.masterLoops);
+        state.slave1Loops = textToInt16(in.slave1Loops);
+        state.slave2Loops = textToInt16(in.slave2Loops);
         if (UnitLoops(state.masterLoops, state.slave1Loops, state.slave2Loops) != used)
             return fail(inStep7(LoopCheckText(LoopCheck::UnitLoopsDiffer)));
     }

@@ -16,33 +16,33 @@ enum class Step2Choice { DefaultRatio, CustomRatio, CustomCapacities };  // Opt1
 // positions, which option of each step is selected, and the facts the checks read beside them.
 struct RequirementInputs {
     Step2Choice step2 = Step2Choice::DefaultRatio;
-    std::string combo2;  // ratio, common part
-    std::string combo3;  // ratio, split part
-    std::string text1;   // custom common total
-    std::string text2;   // custom split total
-    bool text4Enabled = true;
-    std::string text4;        // required total
-    std::string text5 = "5";  // allowed error, percent
+    std::string ratioCommon;  // ratio, common part
+    std::string ratioSplit;  // ratio, split part
+    std::string commonTotal;   // custom common total
+    std::string splitTotal;   // custom split total
+    bool requiredTotalEnabled = true;
+    std::string requiredTotal;        // required total
+    std::string allowedError = "5";  // allowed error, percent
 
     bool customList = false;  // Opt422; Opt421 (C1 within ranges) otherwise
-    std::string text6 = "1";
-    std::string text7 = "45";
-    std::string text8 = "1";
-    std::string text9 = "20";
-    int listRCount = 0;  // entries of the candidate list box
+    std::string commonC1Min = "1";
+    std::string commonC1Max = "45";
+    std::string splitC1Min = "1";
+    std::string splitC1Max = "20";
+    int candidateCount = 0;  // entries of the candidate list box
 
     bool userC1 = false;  // Opt52
-    std::string combo4;
-    std::string combo5;
+    std::string commonC1;
+    std::string splitC1;
     bool userCodings = false;  // Opt62
-    int combo6Index = 0;
-    int combo7Index = 0;
+    int commonCodingIndex = 0;
+    int splitCodingIndex = 0;
     bool userLoops = true;  // Opt72
-    std::string combo8;
-    std::string combo9;
-    std::string combo11;
-    std::string combo12;
-    std::string combo13;
+    std::string commonLoops;
+    std::string splitLoops;
+    std::string masterLoops;
+    std::string slave1Loops;
+    std::string slave2Loops;
 };
 
 enum class CheckStatus { Passed, Failed, AnsweredNo };

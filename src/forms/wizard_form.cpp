@@ -90,16 +90,16 @@ bool anyMissing(const CapacityList& purchasable, const CapacityList& candidates)
 // The controls by id, in the order of their id enums: one table each instead of a switch.
 using W = WizardControls;
 constexpr OptionControl W::*kOptions[] = {
-    &W::opt11, &W::opt12, &W::opt13, &W::opt421, &W::opt422, &W::opt41, &W::opt42,
-    &W::opt51, &W::opt52, &W::opt61, &W::opt62,  &W::opt71,  &W::opt72,
+    &W::defaultRatio, &W::customRatio, &W::customTotals, &W::suggestedC1, &W::customList, &W::addToCommon, &W::addToSplit,
+    &W::systemC1, &W::userC1, &W::systemCodings, &W::userCodings,  &W::systemLoops,  &W::userLoops,
 };
 constexpr ComboControl W::*kCombos[] = {
-    &W::combo1, &W::combo2, &W::combo3,  &W::combo4,  &W::combo5,  &W::combo6,  &W::combo7,
-    &W::combo8, &W::combo9, &W::combo10, &W::combo11, &W::combo12, &W::combo13,
+    &W::model, &W::ratioCommon, &W::ratioSplit,  &W::commonC1,  &W::splitC1,  &W::commonCoding,  &W::splitCoding,
+    &W::commonLoops, &W::splitLoops, &W::schemes, &W::masterLoops, &W::slave1Loops, &W::slave2Loops,
 };
 constexpr TextControl W::*kTexts[] = {
-    &W::text1, &W::text2, &W::text3, &W::text4, &W::text5,
-    &W::text6, &W::text7, &W::text8, &W::text9,
+    &W::commonTotal, &W::splitTotal, &W::customCapacity, &W::requiredTotal, &W::allowedError,
+    &W::commonC1Min, &W::commonC1Max, &W::splitC1Min, &W::splitC1Max,
 };
 
 template <typename Member, std::size_t N>
@@ -173,10 +173,10 @@ std::string LibraryNotice(Library library, const LibraryLoad& load)
 WizardForm::WizardForm(std::string programFolder, base::Dialogs& dialogs, LibraryStore& libraries)
     : m_programFolder(std::move(programFolder)), m_dialogs(dialogs), m_libraries(libraries)
 {
-    controls.combo2.items = numberItems(1, 10);
-    controls.combo3.items = numberItems(1, 10);
-    controls.combo6.items = codingItems();
-    controls.combo7.items = codingItems();
+    controls.ratioCommon.items = numberItems(1, 10);
+    controls.ratioSplit.items = numberItems(1, 10);
+    controls.commonCoding.items = codingItems();
+    controls.splitCoding.items = codingItems();
 }
 
 // ---- start-up and model pick ----------------------------------------------------------------
@@ -185,31 +185,31 @@ void WizardForm::InitWizard()
 {
     WizardControls& c = controls;
     state.totalOutputs = 0;
-    c.label1Visible = false;
+    c.hardwareWarningVisible = false;
     state.commonTotal = 0;
     state.splitTotal = 0;
     state.ratioCommon = 2;
     state.ratioSplit = 1;
     state.ratioMode = true;
-    c.combo2.enabled = c.combo3.enabled = c.text1.enabled = c.text2.enabled = false;
+    c.ratioCommon.enabled = c.ratioSplit.enabled = c.commonTotal.enabled = c.splitTotal.enabled = false;
     state.commonOutputsFirst = false;
     state.hasSlaveUnits = false;
     c.masterArrangement = false;
     state.allowedError = 5;
 
-    c.listL.items.clear();
-    c.listL.index = -1;
-    c.listR.items.clear();
-    c.listR.index = -1;
+    c.purchasable.items.clear();
+    c.purchasable.index = -1;
+    c.candidates.items.clear();
+    c.candidates.index = -1;
     state.purchasableCommon = state.purchasableSplit = CapacityList();
     state.candidateCommon = state.candidateSplit = CapacityList();
 
-    c.combo1.items.clear();
-    c.combo1.index = -1;
-    c.combo1.text = kModelPrompt;
+    c.model.items.clear();
+    c.model.index = -1;
+    c.model.text = kModelPrompt;
     m_models = {};
     m_models = data::ListModelFiles(m_programFolder);
-    c.combo1.items = m_models.names();
+    c.model.items = m_models.names();
 
     // Each library on its own: one that cannot be read leaves the other in use.
     std::string notices = data::ModelFolderNotice(m_models);
@@ -217,7 +217,7 @@ void WizardForm::InitWizard()
         const bool common = library == Library::Common;
         LibraryLoad load = m_libraries.load(library);
         for (const std::string& entry : load.list.entries())
-            c.listL.items.push_back(base::FillText(common ? kCommonEntry : kSplitEntry, {entry}));
+            c.purchasable.items.push_back(base::FillText(common ? kCommonEntry : kSplitEntry, {entry}));
         (common ? state.purchasableCommon : state.purchasableSplit) = std::move(load.list);
         if (load.failure)
             notices += (notices.empty() ? "" : "\n\n") + LibraryNotice(library, load);
@@ -227,20 +227,20 @@ void WizardForm::InitWizard()
         m_dialogs.message(notices, base::kSystemTitle);
 
     switchEditor(false);
-    c.opt52.enabled = c.combo4.enabled = c.combo5.enabled = false;
-    c.opt71.enabled = false;
-    c.opt72.enabled = true;
-    select(OptionId::Opt72);
-    c.combo8.enabled = c.combo9.enabled = false;
-    c.combo11.enabled = c.combo12.enabled = c.combo13.enabled = false;
+    c.userC1.enabled = c.commonC1.enabled = c.splitC1.enabled = false;
+    c.systemLoops.enabled = false;
+    c.userLoops.enabled = true;
+    select(OptionId::UserLoops);
+    c.commonLoops.enabled = c.splitLoops.enabled = false;
+    c.masterLoops.enabled = c.slave1Loops.enabled = c.slave2Loops.enabled = false;
 
-    c.text6.text = "1";
-    c.text7.text = "45";
-    c.text8.text = "1";
-    c.text9.text = "20";
+    c.commonC1Min.text = "1";
+    c.commonC1Max.text = "45";
+    c.splitC1Min.text = "1";
+    c.splitC1Max.text = "20";
 
-    pick(ComboId::Combo6, 0);
-    pick(ComboId::Combo7, 0);
+    pick(ComboId::CommonCoding, 0);
+    pick(ComboId::SplitCoding, 0);
     state.commonCodingIndex = 0;
     state.splitCodingIndex = 0;
     CodingTable::standard();
@@ -249,23 +249,23 @@ void WizardForm::InitWizard()
 void WizardForm::ApplyModel(int position)
 {
     WizardControls& c = controls;
-    if (position < 0 || position >= static_cast<int>(c.combo1.items.size()))
+    if (position < 0 || position >= static_cast<int>(c.model.items.size()))
         throw Error(ErrorKind::InvalidArgument);
-    c.combo1.index = position;
-    c.combo1.text = c.combo1.items[static_cast<std::size_t>(position)];
+    c.model.index = position;
+    c.model.text = c.model.items[static_cast<std::size_t>(position)];
 
     const data::ModelLine model = data::ModelLine::read(
-        m_programFolder, m_models, static_cast<Int16>(position), c.combo1.text);
+        m_programFolder, m_models, static_cast<Int16>(position), c.model.text);
 
     state.totalOutputs = model.totalOutputs();
-    c.label1 = data::ModelWarningText(state.totalOutputs);
-    c.label1Visible = true;
+    c.hardwareWarning = data::ModelWarningText(state.totalOutputs);
+    c.hardwareWarningVisible = true;
     state.commonOnly = model.commonOnly();
 
     if (model.hasSlaveUnits()) {
         state.hasSlaveUnits = true;
         c.masterArrangement = true;
-        for (ComboId unit : {ComboId::Combo11, ComboId::Combo12, ComboId::Combo13}) {
+        for (ComboId unit : {ComboId::MasterLoops, ComboId::Slave1Loops, ComboId::Slave2Loops}) {
             fillCombo(unit, data::LoopChoices(LoopKind::Master, state.totalOutputs));
             pick(unit, 0);
         }
@@ -274,56 +274,56 @@ void WizardForm::ApplyModel(int position)
         c.masterArrangement = false;
     }
 
-    if (c.opt421.selected) {
-        c.opt71.enabled = false;
-        c.opt72.enabled = true;
-        select(OptionId::Opt72);
-    } else if (c.opt422.selected) {
-        c.opt71.enabled = c.opt72.enabled = true;
+    if (c.suggestedC1.selected) {
+        c.systemLoops.enabled = false;
+        c.userLoops.enabled = true;
+        select(OptionId::UserLoops);
+    } else if (c.customList.selected) {
+        c.systemLoops.enabled = c.userLoops.enabled = true;
     }
-    const bool userLoops = c.opt72.selected;
-    if (userLoops || c.opt71.selected) {
-        c.combo8.enabled = c.combo9.enabled = userLoops;
-        c.combo11.enabled = c.combo12.enabled = c.combo13.enabled = userLoops;
+    const bool userLoops = c.userLoops.selected;
+    if (userLoops || c.systemLoops.selected) {
+        c.commonLoops.enabled = c.splitLoops.enabled = userLoops;
+        c.masterLoops.enabled = c.slave1Loops.enabled = c.slave2Loops.enabled = userLoops;
     }
 
-    fillCombo(ComboId::Combo8, data::LoopChoices(LoopKind::Common, state.totalOutputs));
-    pick(ComboId::Combo8, 0);
-    fillCombo(ComboId::Combo9, data::LoopChoices(LoopKind::Split, state.totalOutputs));
-    pick(ComboId::Combo9, 0);
+    fillCombo(ComboId::CommonLoops, data::LoopChoices(LoopKind::Common, state.totalOutputs));
+    pick(ComboId::CommonLoops, 0);
+    fillCombo(ComboId::SplitLoops, data::LoopChoices(LoopKind::Split, state.totalOutputs));
+    pick(ComboId::SplitLoops, 0);
 
     state.commonOutputsFirst = model.commonOutputsFirst();
 
     clearSchemeList();
 
     if (state.commonOnly) {
-        c.opt11.enabled = c.opt12.enabled = false;
-        c.opt13.enabled = true;
-        select(OptionId::Opt13);
-        c.text2.enabled = false;
-        if (c.opt421.selected) {
-            c.text8.enabled = c.text9.enabled = false;
-            c.text8.text = "1";
-            c.text9.text = "25";
+        c.defaultRatio.enabled = c.customRatio.enabled = false;
+        c.customTotals.enabled = true;
+        select(OptionId::CustomTotals);
+        c.splitTotal.enabled = false;
+        if (c.suggestedC1.selected) {
+            c.splitC1Min.enabled = c.splitC1Max.enabled = false;
+            c.splitC1Min.text = "1";
+            c.splitC1Max.text = "25";
         }
-        if (c.opt52.selected)
-            c.combo5.enabled = false;
-        if (c.opt62.selected)
-            c.combo7.enabled = false;
-        if (c.opt72.selected)
-            c.combo9.enabled = false;
+        if (c.userC1.selected)
+            c.splitC1.enabled = false;
+        if (c.userCodings.selected)
+            c.splitCoding.enabled = false;
+        if (c.userLoops.selected)
+            c.splitLoops.enabled = false;
     } else {
-        c.opt11.enabled = c.opt12.enabled = c.opt13.enabled = true;
-        if (c.opt13.selected)
-            c.text2.enabled = true;
-        if (c.opt421.selected)
-            c.text8.enabled = c.text9.enabled = true;
-        if (c.opt52.selected)
-            c.combo5.enabled = true;
-        if (c.opt62.selected)
-            c.combo7.enabled = true;
-        if (c.opt72.selected)
-            c.combo9.enabled = true;
+        c.defaultRatio.enabled = c.customRatio.enabled = c.customTotals.enabled = true;
+        if (c.customTotals.selected)
+            c.splitTotal.enabled = true;
+        if (c.suggestedC1.selected)
+            c.splitC1Min.enabled = c.splitC1Max.enabled = true;
+        if (c.userC1.selected)
+            c.splitC1.enabled = true;
+        if (c.userCodings.selected)
+            c.splitCoding.enabled = true;
+        if (c.userLoops.selected)
+            c.splitLoops.enabled = true;
     }
 
     if (closeDetails)
@@ -357,25 +357,25 @@ namespace {
 std::vector<OptionId> groupOf(OptionId id)
 {
     switch (id) {
-        case OptionId::Opt11:
-        case OptionId::Opt12:
-        case OptionId::Opt13:
-            return {OptionId::Opt11, OptionId::Opt12, OptionId::Opt13};
-        case OptionId::Opt421:
-        case OptionId::Opt422:
-            return {OptionId::Opt421, OptionId::Opt422};
-        case OptionId::Opt41:
-        case OptionId::Opt42:
-            return {OptionId::Opt41, OptionId::Opt42};
-        case OptionId::Opt51:
-        case OptionId::Opt52:
-            return {OptionId::Opt51, OptionId::Opt52};
-        case OptionId::Opt61:
-        case OptionId::Opt62:
-            return {OptionId::Opt61, OptionId::Opt62};
-        case OptionId::Opt71:
-        case OptionId::Opt72:
-            return {OptionId::Opt71, OptionId::Opt72};
+        case OptionId::DefaultRatio:
+        case OptionId::CustomRatio:
+        case OptionId::CustomTotals:
+            return {OptionId::DefaultRatio, OptionId::CustomRatio, OptionId::CustomTotals};
+        case OptionId::SuggestedC1:
+        case OptionId::CustomList:
+            return {OptionId::SuggestedC1, OptionId::CustomList};
+        case OptionId::AddToCommon:
+        case OptionId::AddToSplit:
+            return {OptionId::AddToCommon, OptionId::AddToSplit};
+        case OptionId::SystemC1:
+        case OptionId::UserC1:
+            return {OptionId::SystemC1, OptionId::UserC1};
+        case OptionId::SystemCodings:
+        case OptionId::UserCodings:
+            return {OptionId::SystemCodings, OptionId::UserCodings};
+        case OptionId::SystemLoops:
+        case OptionId::UserLoops:
+            return {OptionId::SystemLoops, OptionId::UserLoops};
     }
     return {};
 }
@@ -401,134 +401,134 @@ bool WizardForm::userSelect(OptionId id)
 
 void WizardForm::applyTotal4Rule()
 {
-    if (!controls.text4.text.empty())
-        state.totalCapacity = textToInt16(controls.text4.text);
+    if (!controls.requiredTotal.text.empty())
+        state.totalCapacity = textToInt16(controls.requiredTotal.text);
     else
-        controls.text4.text = "0";
+        controls.requiredTotal.text = "0";
 }
 
 void WizardForm::runOptionHandler(OptionId id)
 {
     WizardControls& c = controls;
     switch (id) {
-        case OptionId::Opt11:
+        case OptionId::DefaultRatio:
             state.ratioCommon = 2;
             state.ratioSplit = 1;
             state.totalCapacity = 0;
-            c.combo2.enabled = c.combo3.enabled = c.text1.enabled = c.text2.enabled = false;
-            c.text4.enabled = true;
+            c.ratioCommon.enabled = c.ratioSplit.enabled = c.commonTotal.enabled = c.splitTotal.enabled = false;
+            c.requiredTotal.enabled = true;
             applyTotal4Rule();
             state.ratioMode = true;
             break;
-        case OptionId::Opt12:
+        case OptionId::CustomRatio:
             state.totalCapacity = 0;
-            pick(ComboId::Combo2, state.ratioCommon - 1);
-            pick(ComboId::Combo3, state.ratioSplit - 1);
-            c.combo2.enabled = c.combo3.enabled = true;
-            c.text1.enabled = c.text2.enabled = false;
-            c.text4.enabled = true;
+            pick(ComboId::RatioCommon, state.ratioCommon - 1);
+            pick(ComboId::RatioSplit, state.ratioSplit - 1);
+            c.ratioCommon.enabled = c.ratioSplit.enabled = true;
+            c.commonTotal.enabled = c.splitTotal.enabled = false;
+            c.requiredTotal.enabled = true;
             applyTotal4Rule();
             state.ratioMode = true;
             break;
-        case OptionId::Opt13: {
-            c.combo2.enabled = c.combo3.enabled = false;
-            c.text1.enabled = true;
+        case OptionId::CustomTotals: {
+            c.ratioCommon.enabled = c.ratioSplit.enabled = false;
+            c.commonTotal.enabled = true;
             if (state.commonOnly) {
-                c.text2.enabled = false;
+                c.splitTotal.enabled = false;
                 state.splitTotal = 0;
             } else {
-                c.text2.enabled = true;
+                c.splitTotal.enabled = true;
             }
             state.totalCapacity = base::checkedAdd(state.commonTotal, state.splitTotal);
-            c.text1.text = std::to_string(state.commonTotal);
-            c.text2.text = std::to_string(state.splitTotal);
-            c.text4.enabled = false;
-            c.text4.text = std::to_string(state.totalCapacity);
+            c.commonTotal.text = std::to_string(state.commonTotal);
+            c.splitTotal.text = std::to_string(state.splitTotal);
+            c.requiredTotal.enabled = false;
+            c.requiredTotal.text = std::to_string(state.totalCapacity);
             state.ratioMode = false;
             break;
         }
-        case OptionId::Opt421:
-            c.text6.enabled = c.text7.enabled = true;
+        case OptionId::SuggestedC1:
+            c.commonC1Min.enabled = c.commonC1Max.enabled = true;
             if (state.commonOnly) {
-                c.text8.enabled = c.text9.enabled = false;
-                c.text8.text = "1";
-                c.text9.text = "25";
+                c.splitC1Min.enabled = c.splitC1Max.enabled = false;
+                c.splitC1Min.text = "1";
+                c.splitC1Max.text = "25";
             } else {
-                c.text8.enabled = c.text9.enabled = true;
+                c.splitC1Min.enabled = c.splitC1Max.enabled = true;
             }
             switchEditor(false);
-            c.opt51.enabled = true;
-            select(OptionId::Opt51);
-            c.opt52.enabled = false;
-            c.combo4.enabled = c.combo5.enabled = false;
-            c.opt71.enabled = false;
-            c.opt72.enabled = true;
-            select(OptionId::Opt72);
-            c.combo8.enabled = c.combo9.enabled = modelChosen();
-            c.combo11.enabled = c.combo12.enabled = c.combo13.enabled = modelChosen();
-            c.combo9.enabled = !state.commonOnly;
+            c.systemC1.enabled = true;
+            select(OptionId::SystemC1);
+            c.userC1.enabled = false;
+            c.commonC1.enabled = c.splitC1.enabled = false;
+            c.systemLoops.enabled = false;
+            c.userLoops.enabled = true;
+            select(OptionId::UserLoops);
+            c.commonLoops.enabled = c.splitLoops.enabled = modelChosen();
+            c.masterLoops.enabled = c.slave1Loops.enabled = c.slave2Loops.enabled = modelChosen();
+            c.splitLoops.enabled = !state.commonOnly;
             break;
-        case OptionId::Opt422:
-            c.text6.enabled = c.text7.enabled = c.text8.enabled = c.text9.enabled = false;
+        case OptionId::CustomList:
+            c.commonC1Min.enabled = c.commonC1Max.enabled = c.splitC1Min.enabled = c.splitC1Max.enabled = false;
             switchEditor(true);
-            c.opt52.enabled = true;
-            c.opt71.enabled = true;
+            c.userC1.enabled = true;
+            c.systemLoops.enabled = true;
             break;
-        case OptionId::Opt41: {
+        case OptionId::AddToCommon: {
             // Whole numbers only for a common capacity: round what the box holds.
-            const Int16 whole = base::toInt16(base::leadingNumber(c.text3.text));
-            c.text3.text = std::to_string(whole);
+            const Int16 whole = base::toInt16(base::leadingNumber(c.customCapacity.text));
+            c.customCapacity.text = std::to_string(whole);
             break;
         }
-        case OptionId::Opt42:
+        case OptionId::AddToSplit:
             break;
-        case OptionId::Opt51:
-            c.combo4.enabled = c.combo5.enabled = false;
+        case OptionId::SystemC1:
+            c.commonC1.enabled = c.splitC1.enabled = false;
             break;
-        case OptionId::Opt52:
-            c.combo4.enabled = true;
-            c.combo5.enabled = !state.commonOnly;
+        case OptionId::UserC1:
+            c.commonC1.enabled = true;
+            c.splitC1.enabled = !state.commonOnly;
             if (!state.candidateCommon.empty()) {
-                pick(ComboId::Combo4, 0);
-                state.commonC1 = textToInt16(c.combo4.text);
+                pick(ComboId::CommonC1, 0);
+                state.commonC1 = textToInt16(c.commonC1.text);
             }
             if (!state.candidateSplit.empty()) {
-                pick(ComboId::Combo5, 0);
-                state.splitC1 = textToSingle(c.combo5.text);
+                pick(ComboId::SplitC1, 0);
+                state.splitC1 = textToSingle(c.splitC1.text);
             }
             break;
-        case OptionId::Opt61:
-            c.combo6.enabled = c.combo7.enabled = false;
+        case OptionId::SystemCodings:
+            c.commonCoding.enabled = c.splitCoding.enabled = false;
             break;
-        case OptionId::Opt62:
-            c.combo6.enabled = true;
-            c.combo7.enabled = !state.commonOnly;
-            pick(ComboId::Combo6, 0);
-            pick(ComboId::Combo7, 0);
+        case OptionId::UserCodings:
+            c.commonCoding.enabled = true;
+            c.splitCoding.enabled = !state.commonOnly;
+            pick(ComboId::CommonCoding, 0);
+            pick(ComboId::SplitCoding, 0);
             state.commonCodingIndex = 0;
             state.splitCodingIndex = 0;
             break;
-        case OptionId::Opt71:
-            c.combo8.enabled = c.combo9.enabled = false;
-            c.combo11.enabled = c.combo12.enabled = c.combo13.enabled = false;
+        case OptionId::SystemLoops:
+            c.commonLoops.enabled = c.splitLoops.enabled = false;
+            c.masterLoops.enabled = c.slave1Loops.enabled = c.slave2Loops.enabled = false;
             break;
-        case OptionId::Opt72:
+        case OptionId::UserLoops:
             if (!modelChosen())
                 break;
-            c.combo8.enabled = true;
-            c.combo9.enabled = !state.commonOnly;
-            pick(ComboId::Combo8, 0);
-            pick(ComboId::Combo9, 0);
-            state.commonLoops = textToInt16(c.combo8.text);
-            state.splitLoops = textToInt16(c.combo9.text);
+            c.commonLoops.enabled = true;
+            c.splitLoops.enabled = !state.commonOnly;
+            pick(ComboId::CommonLoops, 0);
+            pick(ComboId::SplitLoops, 0);
+            state.commonLoops = textToInt16(c.commonLoops.text);
+            state.splitLoops = textToInt16(c.splitLoops.text);
             if (state.hasSlaveUnits) {
-                c.combo11.enabled = c.combo12.enabled = c.combo13.enabled = true;
-                pick(ComboId::Combo11, 0);
-                pick(ComboId::Combo12, 0);
-                pick(ComboId::Combo13, 0);
-                state.masterLoops = textToInt16(c.combo11.text);
-                state.slave1Loops = textToInt16(c.combo12.text);
-                state.slave2Loops = textToInt16(c.combo13.text);
+                c.masterLoops.enabled = c.slave1Loops.enabled = c.slave2Loops.enabled = true;
+                pick(ComboId::MasterLoops, 0);
+                pick(ComboId::Slave1Loops, 0);
+                pick(ComboId::Slave2Loops, 0);
+                state.masterLoops = textToInt16(c.masterLoops.text);
+                state.slave1Loops = textToInt16(c.slave1Loops.text);
+                state.slave2Loops = textToInt16(c.slave2Loops.text);
             }
             break;
     }
@@ -556,7 +556,7 @@ void WizardForm::fillCombo(ComboId id, const std::vector<std::string>& items)
 
 void WizardForm::pick(ComboId id, int index)
 {
-    if (id == ComboId::Combo1) {
+    if (id == ComboId::Model) {
         ApplyModel(index);
         return;
     }
@@ -589,29 +589,29 @@ void WizardForm::runComboHandler(ComboId id)
 {
     const WizardControls& c = controls;
     switch (id) {
-        case ComboId::Combo2:
-            state.ratioCommon = textToInt16(c.combo2.text);
+        case ComboId::RatioCommon:
+            state.ratioCommon = textToInt16(c.ratioCommon.text);
             break;
-        case ComboId::Combo3:
-            state.ratioSplit = textToInt16(c.combo3.text);
+        case ComboId::RatioSplit:
+            state.ratioSplit = textToInt16(c.ratioSplit.text);
             break;
-        case ComboId::Combo4:
-            state.commonC1 = textToInt16(c.combo4.text);
+        case ComboId::CommonC1:
+            state.commonC1 = textToInt16(c.commonC1.text);
             break;
-        case ComboId::Combo5:
-            state.splitC1 = textToSingle(c.combo5.text);
+        case ComboId::SplitC1:
+            state.splitC1 = textToSingle(c.splitC1.text);
             break;
-        case ComboId::Combo6:
-            state.commonCodingIndex = c.combo6.index;
+        case ComboId::CommonCoding:
+            state.commonCodingIndex = c.commonCoding.index;
             break;
-        case ComboId::Combo7:
-            state.splitCodingIndex = c.combo7.index;
+        case ComboId::SplitCoding:
+            state.splitCodingIndex = c.splitCoding.index;
             break;
-        case ComboId::Combo8:
-            state.commonLoops = textToInt16(c.combo8.text);
+        case ComboId::CommonLoops:
+            state.commonLoops = textToInt16(c.commonLoops.text);
             break;
-        case ComboId::Combo9:
-            state.splitLoops = textToInt16(c.combo9.text);
+        case ComboId::SplitLoops:
+            state.splitLoops = textToInt16(c.splitLoops.text);
             break;
         default:
             break;  // Combo11 … Combo13 are read by the generate button only
@@ -639,23 +639,23 @@ KeyRule WizardForm::keyRule(TextId box) const
 {
     KeyRule rule = KeyRule::Digits;
     switch (box) {
-        case TextId::Text1:
-        case TextId::Text2:
-        case TextId::Text4:
-        case TextId::Text6:
-        case TextId::Text7:
+        case TextId::CommonTotal:
+        case TextId::SplitTotal:
+        case TextId::RequiredTotal:
+        case TextId::CommonC1Min:
+        case TextId::CommonC1Max:
             rule = KeyRule::Digits;
             break;
-        case TextId::Text8:
-        case TextId::Text9:
+        case TextId::SplitC1Min:
+        case TextId::SplitC1Max:
             rule = KeyRule::DigitsAndPoint;
             break;
-        case TextId::Text3:
-            rule = controls.opt41.selected   ? KeyRule::Digits
-                   : controls.opt42.selected ? KeyRule::DigitsAndPoint
+        case TextId::CustomCapacity:
+            rule = controls.addToCommon.selected   ? KeyRule::Digits
+                   : controls.addToSplit.selected ? KeyRule::DigitsAndPoint
                                              : KeyRule::NoKeys;
             break;
-        case TextId::Text5:
+        case TextId::AllowedError:
             rule = KeyRule::AtMostThreeDigits;
             break;
     }
@@ -678,21 +678,21 @@ void WizardForm::keyReleased(TextId box)
 {
     WizardControls& c = controls;
     switch (box) {
-        case TextId::Text1:
-            state.commonTotal = valueOrZero(c.text1.text);
+        case TextId::CommonTotal:
+            state.commonTotal = valueOrZero(c.commonTotal.text);
             state.totalCapacity = base::checkedAdd(state.commonTotal, state.splitTotal);
-            c.text4.text = std::to_string(state.totalCapacity);
+            c.requiredTotal.text = std::to_string(state.totalCapacity);
             break;
-        case TextId::Text2:
-            state.splitTotal = valueOrZero(c.text2.text);
+        case TextId::SplitTotal:
+            state.splitTotal = valueOrZero(c.splitTotal.text);
             state.totalCapacity = base::checkedAdd(state.commonTotal, state.splitTotal);
-            c.text4.text = std::to_string(state.totalCapacity);
+            c.requiredTotal.text = std::to_string(state.totalCapacity);
             break;
-        case TextId::Text4:
-            state.totalCapacity = valueOrZero(c.text4.text);
+        case TextId::RequiredTotal:
+            state.totalCapacity = valueOrZero(c.requiredTotal.text);
             break;
-        case TextId::Text5:
-            state.allowedError = valueOrZero(c.text5.text);
+        case TextId::AllowedError:
+            state.allowedError = valueOrZero(c.allowedError.text);
             break;
         default:
             break;
@@ -709,25 +709,25 @@ void WizardForm::setText(TextId box, const std::string& value)
 void WizardForm::switchEditor(bool on)
 {
     WizardControls& c = controls;
-    c.listL.enabled = c.listR.enabled = on;
-    c.rOneBtn.enabled = c.rAllBtn.enabled = c.lOneBtn.enabled = c.lAllBtn.enabled = on;
-    c.text3.enabled = c.opt41.enabled = c.opt42.enabled = c.command1.enabled = on;
+    c.purchasable.enabled = c.candidates.enabled = on;
+    c.copySelected.enabled = c.copyAll.enabled = c.removeSelected.enabled = c.removeAll.enabled = on;
+    c.customCapacity.enabled = c.addToCommon.enabled = c.addToSplit.enabled = c.addCustom.enabled = on;
     if (on)
         refreshTransferButtons();
 }
 
 void WizardForm::selectPurchasable(int index)
 {
-    if (index < -1 || index >= static_cast<int>(controls.listL.items.size()))
+    if (index < -1 || index >= static_cast<int>(controls.purchasable.items.size()))
         throw Error(ErrorKind::InvalidArgument);
-    controls.listL.index = index;
+    controls.purchasable.index = index;
 }
 
 void WizardForm::selectCandidate(int index)
 {
-    if (index < -1 || index >= static_cast<int>(controls.listR.items.size()))
+    if (index < -1 || index >= static_cast<int>(controls.candidates.items.size()))
         throw Error(ErrorKind::InvalidArgument);
-    controls.listR.index = index;
+    controls.candidates.index = index;
 }
 
 void WizardForm::copyEntry(const std::string& entry)
@@ -741,12 +741,12 @@ void WizardForm::copyEntry(const std::string& entry)
     if (candidates.contains(capacity))
         return;
     candidates.append(capacity);
-    controls.listR.items.push_back(entry);
+    controls.candidates.items.push_back(entry);
 }
 
 void WizardForm::clickCopySelected()
 {
-    const ListControl& list = controls.listL;
+    const ListControl& list = controls.purchasable;
     if (!list.items.empty() && list.index >= 0)
         copyEntry(list.items[static_cast<std::size_t>(list.index)]);
     refreshTransferButtons();
@@ -755,7 +755,7 @@ void WizardForm::clickCopySelected()
 
 void WizardForm::clickCopyAll()
 {
-    ListControl& list = controls.listL;
+    ListControl& list = controls.purchasable;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         list.index = static_cast<int>(i);
         copyEntry(list.items[i]);
@@ -766,7 +766,7 @@ void WizardForm::clickCopyAll()
 
 void WizardForm::clickRemoveSelected()
 {
-    ListControl& list = controls.listR;
+    ListControl& list = controls.candidates;
     const int index = list.index;
     if (!list.items.empty() && index >= 0) {
         const std::string entry = list.items[static_cast<std::size_t>(index)];
@@ -784,8 +784,8 @@ void WizardForm::clickRemoveSelected()
 
 void WizardForm::clickRemoveAll()
 {
-    controls.listR.items.clear();
-    controls.listR.index = -1;
+    controls.candidates.items.clear();
+    controls.candidates.index = -1;
     state.candidateCommon = CapacityList();
     state.candidateSplit = CapacityList();
     refreshTransferButtons();
@@ -795,16 +795,16 @@ void WizardForm::clickRemoveAll()
 void WizardForm::clickAddCustom()
 {
     WizardControls& c = controls;
-    const std::string x = c.text3.text;
+    const std::string x = c.customCapacity.text;
     if (x.empty()) {
         m_dialogs.message(QT_TRANSLATE_NOOP("Engine", "要添加的自定义容量不能为空！"),
                           base::kSystemTitle);
-    } else if (c.opt41.selected) {
+    } else if (c.addToCommon.selected) {
         if (!state.purchasableCommon.contains(x)) {
             state.purchasableCommon.append(x);
-            c.listL.items.push_back(base::FillText(kCommonEntry, {x}));
+            c.purchasable.items.push_back(base::FillText(kCommonEntry, {x}));
         }
-    } else if (c.opt42.selected) {
+    } else if (c.addToSplit.selected) {
         const SplitDecimals decimals = CheckSplitDecimals(x);
         if (decimals == SplitDecimals::TooManyPoints) {
             m_dialogs.message(QT_TRANSLATE_NOOP("Engine", "请不要输入过多的小数点！"),
@@ -820,7 +820,7 @@ void WizardForm::clickAddCustom()
         }
         if (!state.purchasableSplit.contains(x)) {
             state.purchasableSplit.append(x);
-            c.listL.items.push_back(base::FillText(kSplitEntry, {x}));
+            c.purchasable.items.push_back(base::FillText(kSplitEntry, {x}));
         }
     }
     refreshTransferButtons();
@@ -837,8 +837,8 @@ void WizardForm::refreshTransferButtons()
 {
     WizardControls& c = controls;
     state.listsSaved = false;
-    c.rOneBtn.enabled = c.rAllBtn.enabled = anyCopyable();
-    c.lOneBtn.enabled = c.lAllBtn.enabled = !c.listR.items.empty();
+    c.copySelected.enabled = c.copyAll.enabled = anyCopyable();
+    c.removeSelected.enabled = c.removeAll.enabled = !c.candidates.items.empty();
 }
 
 // The purchasable lists become what the files hold: entries another window added join the end
@@ -857,7 +857,7 @@ void WizardForm::adoptLibraries(const PurchasableLists& saved)
         }
         return items;
     };
-    ListControl& listL = controls.listL;
+    ListControl& purchasable = controls.purchasable;
     std::unordered_set<std::string> gone;
     for (std::string& item : missing(state.purchasableCommon, saved.common, kCommonEntry))
         gone.insert(std::move(item));
@@ -865,40 +865,40 @@ void WizardForm::adoptLibraries(const PurchasableLists& saved)
         gone.insert(std::move(item));
     std::vector<std::string> items;
     int index = -1;
-    for (std::size_t i = 0; i < listL.items.size(); ++i) {
-        if (gone.count(listL.items[i]) != 0)
+    for (std::size_t i = 0; i < purchasable.items.size(); ++i) {
+        if (gone.count(purchasable.items[i]) != 0)
             continue;
-        if (static_cast<int>(i) == listL.index)
+        if (static_cast<int>(i) == purchasable.index)
             index = static_cast<int>(items.size());
-        items.push_back(std::move(listL.items[i]));
+        items.push_back(std::move(purchasable.items[i]));
     }
     for (std::string& item : missing(saved.common, state.purchasableCommon, kCommonEntry))
         items.push_back(std::move(item));
     for (std::string& item : missing(saved.split, state.purchasableSplit, kSplitEntry))
         items.push_back(std::move(item));
-    listL.items = std::move(items);
-    listL.index = index;
+    purchasable.items = std::move(items);
+    purchasable.index = index;
     state.purchasableCommon = saved.common;
     state.purchasableSplit = saved.split;
-    controls.rOneBtn.enabled = controls.rAllBtn.enabled = anyCopyable();
+    controls.copySelected.enabled = controls.copyAll.enabled = anyCopyable();
 }
 
 void WizardForm::saveCapacityLists()
 {
     adoptLibraries(m_libraries.save(state.purchasableCommon, state.purchasableSplit));
-    fillCombo(ComboId::Combo4, {});
-    fillCombo(ComboId::Combo5, {});
+    fillCombo(ComboId::CommonC1, {});
+    fillCombo(ComboId::SplitC1, {});
     if (!state.candidateCommon.empty()) {
-        fillCombo(ComboId::Combo4, state.candidateCommon.entries());
-        pick(ComboId::Combo4, 0);
-        if (controls.opt52.selected)
-            state.commonC1 = textToInt16(controls.combo4.text);
+        fillCombo(ComboId::CommonC1, state.candidateCommon.entries());
+        pick(ComboId::CommonC1, 0);
+        if (controls.userC1.selected)
+            state.commonC1 = textToInt16(controls.commonC1.text);
     }
     if (!state.candidateSplit.empty()) {
-        fillCombo(ComboId::Combo5, state.candidateSplit.entries());
-        pick(ComboId::Combo5, 0);
-        if (controls.opt52.selected)
-            state.splitC1 = textToSingle(controls.combo5.text);
+        fillCombo(ComboId::SplitC1, state.candidateSplit.entries());
+        pick(ComboId::SplitC1, 0);
+        if (controls.userC1.selected)
+            state.splitC1 = textToSingle(controls.splitC1.text);
     }
     state.listsSaved = true;
 }
@@ -908,11 +908,11 @@ void WizardForm::saveCapacityLists()
 void WizardForm::clearSchemeList()
 {
     WizardControls& c = controls;
-    c.combo10.items.clear();
-    c.combo10.index = -1;
-    c.combo10.text.clear();
-    c.combo10.enabled = false;
-    c.command4.enabled = c.command5.enabled = c.command6.enabled = c.command7.enabled = false;
+    c.schemes.items.clear();
+    c.schemes.index = -1;
+    c.schemes.text.clear();
+    c.schemes.enabled = false;
+    c.viewDetails.enabled = c.savePicture.enabled = c.printScheme.enabled = c.download.enabled = false;
 }
 
 void WizardForm::beginRun()
@@ -931,7 +931,7 @@ void WizardForm::takeRunState(const WizardState& run)
 
 void WizardForm::listSchemes(const std::vector<std::string>& records)
 {
-    ComboControl& list = controls.combo10;
+    ComboControl& list = controls.schemes;
     list.items.clear();
     for (const std::string& record : records)
         list.items.push_back(SchemeEntryText(record));
@@ -942,18 +942,18 @@ void WizardForm::listSchemes(const std::vector<std::string>& records)
 
 void WizardForm::pickScheme(int index)
 {
-    ComboControl& list = controls.combo10;
+    ComboControl& list = controls.schemes;
     list.index = index;
     list.text = index >= 0 && index < static_cast<int>(list.items.size())
                     ? list.items[static_cast<std::size_t>(index)]
                     : std::string();
-    controls.command4.enabled = true;
-    controls.command7.enabled = false;
+    controls.viewDetails.enabled = true;
+    controls.download.enabled = false;
 }
 
 std::optional<std::string> WizardForm::pickedRecord() const
 {
-    const int index = controls.combo10.index;
+    const int index = controls.schemes.index;
     if (index < 0 || index >= static_cast<int>(state.schemeEntries.size()))
         return std::nullopt;
     return state.schemeEntries[static_cast<std::size_t>(index)];
@@ -967,13 +967,13 @@ DrawingContext WizardForm::drawingContext(const std::string& modelName) const
 
 void WizardForm::detailsShown()
 {
-    controls.command5.enabled = controls.command6.enabled = true;
-    controls.command7.enabled = false;
+    controls.savePicture.enabled = controls.printScheme.enabled = true;
+    controls.download.enabled = false;
 }
 
 void WizardForm::detailsClosed()
 {
-    controls.command5.enabled = controls.command6.enabled = false;
+    controls.savePicture.enabled = controls.printScheme.enabled = false;
 }
 
 // ---- generate button ------------------------------------------------------------------------
@@ -982,34 +982,34 @@ RequirementInputs WizardForm::requirementInputs() const
 {
     const WizardControls& c = controls;
     RequirementInputs in;
-    in.step2 = c.opt13.selected   ? Step2Choice::CustomCapacities
-               : c.opt12.selected ? Step2Choice::CustomRatio
+    in.step2 = c.customTotals.selected   ? Step2Choice::CustomCapacities
+               : c.customRatio.selected ? Step2Choice::CustomRatio
                                   : Step2Choice::DefaultRatio;
-    in.combo2 = c.combo2.text;
-    in.combo3 = c.combo3.text;
-    in.text1 = c.text1.text;
-    in.text2 = c.text2.text;
-    in.text4Enabled = c.text4.enabled;
-    in.text4 = c.text4.text;
-    in.text5 = c.text5.text;
-    in.customList = c.opt422.selected;
-    in.text6 = c.text6.text;
-    in.text7 = c.text7.text;
-    in.text8 = c.text8.text;
-    in.text9 = c.text9.text;
-    in.listRCount = static_cast<int>(c.listR.items.size());
-    in.userC1 = !c.opt51.selected;
-    in.combo4 = c.combo4.text;
-    in.combo5 = c.combo5.text;
-    in.userCodings = !c.opt61.selected;
-    in.combo6Index = c.combo6.index;
-    in.combo7Index = c.combo7.index;
-    in.userLoops = !c.opt71.selected;
-    in.combo8 = c.combo8.text;
-    in.combo9 = c.combo9.text;
-    in.combo11 = c.combo11.text;
-    in.combo12 = c.combo12.text;
-    in.combo13 = c.combo13.text;
+    in.ratioCommon = c.ratioCommon.text;
+    in.ratioSplit = c.ratioSplit.text;
+    in.commonTotal = c.commonTotal.text;
+    in.splitTotal = c.splitTotal.text;
+    in.requiredTotalEnabled = c.requiredTotal.enabled;
+    in.requiredTotal = c.requiredTotal.text;
+    in.allowedError = c.allowedError.text;
+    in.customList = c.customList.selected;
+    in.commonC1Min = c.commonC1Min.text;
+    in.commonC1Max = c.commonC1Max.text;
+    in.splitC1Min = c.splitC1Min.text;
+    in.splitC1Max = c.splitC1Max.text;
+    in.candidateCount = static_cast<int>(c.candidates.items.size());
+    in.userC1 = !c.systemC1.selected;
+    in.commonC1 = c.commonC1.text;
+    in.splitC1 = c.splitC1.text;
+    in.userCodings = !c.systemCodings.selected;
+    in.commonCodingIndex = c.commonCoding.index;
+    in.splitCodingIndex = c.splitCoding.index;
+    in.userLoops = !c.systemLoops.selected;
+    in.commonLoops = c.commonLoops.text;
+    in.splitLoops = c.splitLoops.text;
+    in.masterLoops = c.masterLoops.text;
+    in.slave1Loops = c.slave1Loops.text;
+    in.slave2Loops = c.slave2Loops.text;
     return in;
 }
 

@@ -50,21 +50,34 @@ struct ButtonControl {
     bool enabled = true;
 };
 
+// The controls by what they hold; the comment names each one's object name in the window (what
+// tests and screen readers find it by). The order is the object names' order.
 // clang-format off
 enum class OptionId {
-    Opt11, Opt12, Opt13,  // step 2: default ratio, custom ratio, custom capacities
-    Opt421, Opt422,       // step 4: C1 within ranges, custom list
-    Opt41, Opt42,         // list editor: add a common or a split capacity
-    Opt51, Opt52,         // step 5: system or user C1
-    Opt61, Opt62,         // step 6: system or user codings
-    Opt71, Opt72,         // step 7: system or user loops
+    DefaultRatio, CustomRatio, CustomTotals,  // step 2: Opt11, Opt12, Opt13
+    SuggestedC1, CustomList,                  // step 4: Opt421 (C1 within ranges), Opt422
+    AddToCommon, AddToSplit,                  // list editor: Opt41, Opt42
+    SystemC1, UserC1,                         // step 5: Opt51, Opt52
+    SystemCodings, UserCodings,               // step 6: Opt61, Opt62
+    SystemLoops, UserLoops,                   // step 7: Opt71, Opt72
 };
 
-enum class TextId { Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9 };
+enum class TextId {
+    CommonTotal, SplitTotal,     // step 2, custom capacities: Text1, Text2 (all three phases)
+    CustomCapacity,              // list editor: Text3
+    RequiredTotal, AllowedError, // step 3: Text4, Text5 (percent)
+    CommonC1Min, CommonC1Max,    // step 4, C1 ranges: Text6, Text7
+    SplitC1Min, SplitC1Max,      //                    Text8, Text9
+};
 
 enum class ComboId {
-    Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8, Combo9,
-    Combo10, Combo11, Combo12, Combo13,
+    Model,                                  // step 1: Combo1
+    RatioCommon, RatioSplit,                // step 2: Combo2, Combo3
+    CommonC1, SplitC1,                      // step 5: Combo4, Combo5
+    CommonCoding, SplitCoding,              // step 6: Combo6, Combo7
+    CommonLoops, SplitLoops,                // step 7: Combo8, Combo9
+    Schemes,                                // step 9: Combo10
+    MasterLoops, Slave1Loops, Slave2Loops,  // step 7, units: Combo11, Combo12, Combo13
 };
 // clang-format on
 
@@ -79,59 +92,59 @@ inline constexpr char kBackspace = '\b';
 // The controls of steps 1 to 9 that the form's handlers read or change, in their design state
 // (before start-up runs).
 struct WizardControls {
-    ComboControl combo1{{}, -1, kModelPrompt, true};
-    std::string label1;  // the red hardware warning
-    bool label1Visible = false;
+    ComboControl model{{}, -1, kModelPrompt, true};
+    std::string hardwareWarning;  // the red hardware warning
+    bool hardwareWarningVisible = false;
     bool masterArrangement = false;  // step 7 shows the unit loop combo boxes
 
-    OptionControl opt11{true, true};
-    OptionControl opt12;
-    OptionControl opt13;
-    ComboControl combo2;
-    ComboControl combo3;
-    TextControl text1;
-    TextControl text2;
-    TextControl text4;
-    TextControl text5{"5"};
+    OptionControl defaultRatio{true, true};
+    OptionControl customRatio;
+    OptionControl customTotals;
+    ComboControl ratioCommon;
+    ComboControl ratioSplit;
+    TextControl commonTotal;
+    TextControl splitTotal;
+    TextControl requiredTotal;
+    TextControl allowedError{"5"};
 
-    OptionControl opt421{true, true};
-    OptionControl opt422;
-    TextControl text6;
-    TextControl text7;
-    TextControl text8;
-    TextControl text9;
-    ListControl listL;
-    ListControl listR;
-    ButtonControl rOneBtn;
-    ButtonControl rAllBtn;
-    ButtonControl lOneBtn;
-    ButtonControl lAllBtn;
-    TextControl text3;
-    OptionControl opt41{true, true};
-    OptionControl opt42;
-    ButtonControl command1;
+    OptionControl suggestedC1{true, true};
+    OptionControl customList;
+    TextControl commonC1Min;
+    TextControl commonC1Max;
+    TextControl splitC1Min;
+    TextControl splitC1Max;
+    ListControl purchasable;
+    ListControl candidates;
+    ButtonControl copySelected;
+    ButtonControl copyAll;
+    ButtonControl removeSelected;
+    ButtonControl removeAll;
+    TextControl customCapacity;
+    OptionControl addToCommon{true, true};
+    OptionControl addToSplit;
+    ButtonControl addCustom;
 
-    OptionControl opt51{true, true};
-    OptionControl opt52;
-    ComboControl combo4{{}, -1, {}, false};
-    ComboControl combo5{{}, -1, {}, false};
-    OptionControl opt61{true, true};
-    OptionControl opt62;
-    ComboControl combo6{{}, -1, {}, false};
-    ComboControl combo7{{}, -1, {}, false};
-    OptionControl opt71{true, false};
-    OptionControl opt72{false, false};
-    ComboControl combo8{{}, -1, {}, false};
-    ComboControl combo9{{}, -1, {}, false};
-    ComboControl combo11{{}, -1, {}, false};
-    ComboControl combo12{{}, -1, {}, false};
-    ComboControl combo13{{}, -1, {}, false};
+    OptionControl systemC1{true, true};
+    OptionControl userC1;
+    ComboControl commonC1{{}, -1, {}, false};
+    ComboControl splitC1{{}, -1, {}, false};
+    OptionControl systemCodings{true, true};
+    OptionControl userCodings;
+    ComboControl commonCoding{{}, -1, {}, false};
+    ComboControl splitCoding{{}, -1, {}, false};
+    OptionControl systemLoops{true, false};
+    OptionControl userLoops{false, false};
+    ComboControl commonLoops{{}, -1, {}, false};
+    ComboControl splitLoops{{}, -1, {}, false};
+    ComboControl masterLoops{{}, -1, {}, false};
+    ComboControl slave1Loops{{}, -1, {}, false};
+    ComboControl slave2Loops{{}, -1, {}, false};
 
-    ComboControl combo10{{}, -1, {}, false};
-    ButtonControl command4{false};
-    ButtonControl command5{false};
-    ButtonControl command6{false};
-    ButtonControl command7{false};
+    ComboControl schemes{{}, -1, {}, false};
+    ButtonControl viewDetails{false};
+    ButtonControl savePicture{false};
+    ButtonControl printScheme{false};
+    ButtonControl download{false};
 };
 
 enum class Library { Common, Split };  // CCP/CCDB/gc, CCP/CCDB/fc
@@ -269,7 +282,7 @@ public:
 
     // What the generate button reads from the controls.
     engine::RequirementInputs requirementInputs() const;
-    bool modelChosen() const { return controls.combo1.index >= 0; }
+    bool modelChosen() const { return controls.model.index >= 0; }
 
 private:
     OptionControl& option(OptionId id);

@@ -22,14 +22,14 @@ int main(int argc, char* argv[])
     forms::WizardForm form(folder, dialogs, store);
     try {
         form.InitWizard();
-        form.userSelect(forms::OptionId::Opt422);
+        form.userSelect(forms::OptionId::CustomList);
         for (int i = 0; i < count; ++i) {
             const std::string capacity = std::to_string(first + i);
-            for (const forms::OptionId kind : {forms::OptionId::Opt41, forms::OptionId::Opt42}) {
-                if (kind == forms::OptionId::Opt42 && i % 4 != 0)
+            for (const forms::OptionId kind : {forms::OptionId::AddToCommon, forms::OptionId::AddToSplit}) {
+                if (kind == forms::OptionId::AddToSplit && i % 4 != 0)
                     continue;
                 form.select(kind);
-                form.setText(forms::TextId::Text3, capacity);
+                form.setText(forms::TextId::CustomCapacity, capacity);
                 form.clickAddCustom();
             }
         }

@@ -65,32 +65,32 @@ protected:
 
 TEST_F(Wizard, StartsWithTheModelsTheLibrariesAndTheDefaultSteps)
 {
-    EXPECT_EQ(c.combo1.items, (Items{"Single-16", "Master-12", "Common-12", "Short", "First-16"}));
-    EXPECT_EQ(c.combo1.text, "请选择补偿器型号");
-    EXPECT_EQ(c.combo1.index, -1);
-    EXPECT_EQ(c.listL.items, (Items{"共补-10", "共补-15", "共补-20", "分补-5", "分补-16.67"}));
+    EXPECT_EQ(c.model.items, (Items{"Single-16", "Master-12", "Common-12", "Short", "First-16"}));
+    EXPECT_EQ(c.model.text, "请选择补偿器型号");
+    EXPECT_EQ(c.model.index, -1);
+    EXPECT_EQ(c.purchasable.items, (Items{"共补-10", "共补-15", "共补-20", "分补-5", "分补-16.67"}));
     EXPECT_EQ(form.state.purchasableSplit.listText(), ";5;16.67;");
     EXPECT_TRUE(form.state.listsSaved);
-    EXPECT_TRUE(c.opt11.selected && c.opt421.selected && c.opt51.selected && c.opt61.selected);
-    EXPECT_TRUE(c.opt72.selected);
-    EXPECT_FALSE(c.opt71.selected || c.opt71.enabled);
-    EXPECT_FALSE(c.opt52.enabled || c.combo4.enabled || c.combo5.enabled);
-    EXPECT_FALSE(c.combo8.enabled || c.combo9.enabled || c.combo11.enabled);
-    EXPECT_FALSE(c.listL.enabled || c.rOneBtn.enabled || c.text3.enabled || c.command1.enabled);
-    EXPECT_FALSE(c.text1.enabled || c.text2.enabled || c.combo2.enabled);
-    EXPECT_EQ((Items{c.text6.text, c.text7.text, c.text8.text, c.text9.text}),
+    EXPECT_TRUE(c.defaultRatio.selected && c.suggestedC1.selected && c.systemC1.selected && c.systemCodings.selected);
+    EXPECT_TRUE(c.userLoops.selected);
+    EXPECT_FALSE(c.systemLoops.selected || c.systemLoops.enabled);
+    EXPECT_FALSE(c.userC1.enabled || c.commonC1.enabled || c.splitC1.enabled);
+    EXPECT_FALSE(c.commonLoops.enabled || c.splitLoops.enabled || c.masterLoops.enabled);
+    EXPECT_FALSE(c.purchasable.enabled || c.copySelected.enabled || c.customCapacity.enabled || c.addCustom.enabled);
+    EXPECT_FALSE(c.commonTotal.enabled || c.splitTotal.enabled || c.ratioCommon.enabled);
+    EXPECT_EQ((Items{c.commonC1Min.text, c.commonC1Max.text, c.splitC1Min.text, c.splitC1Max.text}),
               (Items{"1", "45", "1", "20"}));
-    EXPECT_EQ(c.combo6.index, 0);
-    EXPECT_EQ(c.combo6.text, "1:1:1:1:1");
-    EXPECT_EQ(c.combo6.items.size(), 11U);
-    EXPECT_EQ(c.text5.text, "5");
-    EXPECT_FALSE(c.combo10.enabled || c.command4.enabled || c.command7.enabled);
+    EXPECT_EQ(c.commonCoding.index, 0);
+    EXPECT_EQ(c.commonCoding.text, "1:1:1:1:1");
+    EXPECT_EQ(c.commonCoding.items.size(), 11U);
+    EXPECT_EQ(c.allowedError.text, "5");
+    EXPECT_FALSE(c.schemes.enabled || c.viewDetails.enabled || c.download.enabled);
 }
 
 // Steps 8 and 9 belong to the form: a run's list, the pick, and the details' buttons.
 TEST_F(Wizard, TheFormOwnsTheRunsListAndItsButtons)
 {
-    form.pick(ComboId::Combo1, 0);
+    form.pick(ComboId::Model, 0);
     WizardState run = form.state;
     run.commonTotal = 100;
     run.splitTotal = 50;
@@ -99,33 +99,33 @@ TEST_F(Wizard, TheFormOwnsTheRunsListAndItsButtons)
     run.schemeEntries = {"150|25|8.33|1:1:1:1:1|1:1:1:1:1|4|2||",
                          "149|9|8.33|1:2:4:4:4|1:1:1:1:1|4|2||"};
     form.beginRun();
-    EXPECT_FALSE(c.combo10.enabled || c.command4.enabled);
+    EXPECT_FALSE(c.schemes.enabled || c.viewDetails.enabled);
     form.takeRunState(run);
     form.listSchemes(run.schemeEntries);
     EXPECT_EQ(form.state.commonTotal, 100);
     EXPECT_EQ(form.state.splitLoops, 2);
-    ASSERT_EQ(c.combo10.items.size(), 2U);
-    EXPECT_EQ(c.combo10.items[1].rfind("总容量:149KVar", 0), 0U);
-    EXPECT_TRUE(c.combo10.enabled);
+    ASSERT_EQ(c.schemes.items.size(), 2U);
+    EXPECT_EQ(c.schemes.items[1].rfind("总容量:149KVar", 0), 0U);
+    EXPECT_TRUE(c.schemes.enabled);
     EXPECT_FALSE(form.pickedRecord().has_value());  // the prompt is no scheme
 
     form.pickScheme(1);
     EXPECT_EQ(form.pickedRecord(), std::optional<std::string>(run.schemeEntries[1]));
-    EXPECT_TRUE(c.command4.enabled);
-    EXPECT_FALSE(c.command7.enabled);
-    form.typeComboText(ComboId::Combo10, "typed");
+    EXPECT_TRUE(c.viewDetails.enabled);
+    EXPECT_FALSE(c.download.enabled);
+    form.typeComboText(ComboId::Schemes, "typed");
     EXPECT_FALSE(form.pickedRecord().has_value());
 
     form.detailsShown();
-    EXPECT_TRUE(c.command5.enabled && c.command6.enabled);
+    EXPECT_TRUE(c.savePicture.enabled && c.printScheme.enabled);
     form.detailsClosed();
-    EXPECT_FALSE(c.command5.enabled || c.command6.enabled);
+    EXPECT_FALSE(c.savePicture.enabled || c.printScheme.enabled);
     const DrawingContext context = form.drawingContext("Single-16");
     EXPECT_EQ(context.totalOutputs, 16);
 
-    form.pick(ComboId::Combo1, 1);  // a new model: the run's schemes can no longer be opened
-    EXPECT_TRUE(c.combo10.items.empty());
-    EXPECT_FALSE(c.command4.enabled);
+    form.pick(ComboId::Model, 1);  // a new model: the run's schemes can no longer be opened
+    EXPECT_TRUE(c.schemes.items.empty());
+    EXPECT_FALSE(c.viewDetails.enabled);
 }
 
 TEST_F(Wizard, AModelFolderThatCannotBeListedEndsStartUp)
@@ -133,7 +133,7 @@ TEST_F(Wizard, AModelFolderThatCannotBeListedEndsStartUp)
     fs::remove_all(fs::u8path(folder.path() + "/CCP/CCD"));
     WizardForm broken(folder.path(), dialogs, store);
     EXPECT_TRUE(failsWith([&] { broken.InitWizard(); }, ErrorKind::PathNotFound, "CCP/CCD"));
-    EXPECT_TRUE(broken.controls.listL.items.empty());  // the libraries come after the models
+    EXPECT_TRUE(broken.controls.purchasable.items.empty());  // the libraries come after the models
 }
 
 // Program folders whose libraries cannot be read: each library on its own, the notice names the
@@ -212,8 +212,8 @@ TEST(WizardLibraries, ALibraryThatCannotBeReadIsNeitherUsedNorOverwritten)
         FolderLibraryStore store{folder.path()};
         WizardForm form{folder.path(), dialogs, store};
         form.InitWizard();
-        EXPECT_EQ(form.controls.listL.items, c.startList);
-        EXPECT_EQ(form.controls.text6.text, "1");  // start-up went on to its end
+        EXPECT_EQ(form.controls.purchasable.items, c.startList);
+        EXPECT_EQ(form.controls.commonC1Min.text, "1");  // start-up went on to its end
         std::string notice = base::replaceAll(c.notice, "{gc}", gc);
         notice = base::replaceAll(notice, "{fc}", fc);
         if (notice.empty()) {
@@ -224,8 +224,8 @@ TEST(WizardLibraries, ALibraryThatCannotBeReadIsNeitherUsedNorOverwritten)
             EXPECT_EQ(dialogs.shown[0].title, "系统提示");
         }
 
-        form.select(OptionId::Opt422);
-        form.setText(TextId::Text3, "25");
+        form.select(OptionId::CustomList);
+        form.setText(TextId::CustomCapacity, "25");
         form.clickAddCustom();
         EXPECT_TRUE(form.state.listsSaved);
         auto expectFile = [&](const char* relative, const char* expected) {
@@ -261,7 +261,7 @@ TEST(WizardLibraries, StaleTemporariesOfAKilledSaveGoAtStartUp)
     form.InitWizard();
     // Reading the libraries leaves nothing behind, not even a lock file.
     EXPECT_EQ(folder.listing("CCP/CCDB"), "fc gc");
-    EXPECT_EQ(form.controls.listL.items, (Items{"共补-10", "分补-5"}));
+    EXPECT_EQ(form.controls.purchasable.items, (Items{"共补-10", "分补-5"}));
 }
 
 // Two wizards on one program folder: a save adds what its window added to the library as it is
@@ -275,12 +275,12 @@ TEST(WizardLibraries, TwoWindowsOnOneFolderKeepEachOthersAdditions)
         explicit Window(const std::string& path) : store(path), form(path, dialogs, store)
         {
             form.InitWizard();
-            form.userSelect(OptionId::Opt422);
+            form.userSelect(OptionId::CustomList);
         }
         void add(const std::string& capacity, OptionId kind)
         {
             form.select(kind);
-            form.setText(TextId::Text3, capacity);
+            form.setText(TextId::CustomCapacity, capacity);
             form.clickAddCustom();
         }
         RecordingDialogs dialogs;
@@ -290,20 +290,20 @@ TEST(WizardLibraries, TwoWindowsOnOneFolderKeepEachOthersAdditions)
     Window a(folder.path());
     Window b(folder.path());
 
-    a.add("77", OptionId::Opt41);
-    b.add("88", OptionId::Opt41);
+    a.add("77", OptionId::AddToCommon);
+    b.add("88", OptionId::AddToCommon);
     EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;15;77;88\n"));
-    EXPECT_EQ(b.form.controls.listL.items,
+    EXPECT_EQ(b.form.controls.purchasable.items,
               (Items{"共补-10", "共补-15", "分补-5", "共补-88", "共补-77"}));
     EXPECT_TRUE(b.form.state.purchasableCommon.contains("77"));
 
-    b.add("16.67", OptionId::Opt42);
+    b.add("16.67", OptionId::AddToSplit);
     EXPECT_EQ(folder.read("CCP/CCDB/fc"), test::AsSaved("5;16.67\n"));
     // Any save of A's lists brings B's additions in, at the end of the list box.
     a.form.clickRemoveAll();
-    EXPECT_EQ(a.form.controls.listL.items,
+    EXPECT_EQ(a.form.controls.purchasable.items,
               (Items{"共补-10", "共补-15", "分补-5", "共补-77", "共补-88", "分补-16.67"}));
-    EXPECT_TRUE(a.form.controls.rAllBtn.enabled);
+    EXPECT_TRUE(a.form.controls.copyAll.enabled);
     EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;15;77;88\n"));
 
     // An entry taken out of the file by hand leaves the window at its next save and is not
@@ -312,9 +312,9 @@ TEST(WizardLibraries, TwoWindowsOnOneFolderKeepEachOthersAdditions)
     a.form.selectPurchasable(1);
     a.form.clickCopySelected();  // 共补-15, still shown until this save
     EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;77;88\n"));
-    EXPECT_EQ(a.form.controls.listL.items,
+    EXPECT_EQ(a.form.controls.purchasable.items,
               (Items{"共补-10", "分补-5", "共补-77", "共补-88", "分补-16.67"}));
-    EXPECT_EQ(a.form.controls.listL.index, -1);
+    EXPECT_EQ(a.form.controls.purchasable.index, -1);
 }
 
 // The model folder of a doctored program folder: a gap in the numbers and a folder in a model's
@@ -330,7 +330,7 @@ TEST(WizardModels, AModelIsOpenedByTheFileItWasListedFrom)
     FolderLibraryStore store{folder.path()};
     WizardForm form{folder.path(), dialogs, store};
     form.InitWizard();
-    EXPECT_EQ(form.controls.combo1.items, (Items{"A", "B"}));
+    EXPECT_EQ(form.controls.model.items, (Items{"A", "B"}));
     ASSERT_EQ(dialogs.shown.size(), 1U);
     EXPECT_EQ(dialogs.shown[0].text,
               "不是可读的型号文件，未列入型号目录：" + folder.path() + "/CCP/CCD/02 Broken");
@@ -344,26 +344,26 @@ TEST_F(Wizard, APickedModelSetsTheLoopChoicesAndClosesTheDetails)
 {
     int closed = 0;
     form.closeDetails = [&] { ++closed; };
-    form.pick(ComboId::Combo1, 1);
+    form.pick(ComboId::Model, 1);
     EXPECT_EQ(form.state.totalOutputs, 12);
-    EXPECT_TRUE(c.label1Visible);
-    EXPECT_EQ(c.label1,
+    EXPECT_TRUE(c.hardwareWarningVisible);
+    EXPECT_EQ(c.hardwareWarning,
               "注意：受硬件的限制，该控制器总输出回路数不得大于12，"
               "请慎重规划每只电容器的容量使其总输出路数在允许范围内。");
     EXPECT_TRUE(form.state.hasSlaveUnits);
     EXPECT_TRUE(c.masterArrangement);
-    EXPECT_EQ(c.combo8.items.size(), 13U);
-    EXPECT_EQ(c.combo8.text, "0");
-    EXPECT_EQ(c.combo9.items, (Items{"0", "1", "2", "3", "4"}));
-    for (const ComboControl* unit : {&c.combo11, &c.combo12, &c.combo13}) {
+    EXPECT_EQ(c.commonLoops.items.size(), 13U);
+    EXPECT_EQ(c.commonLoops.text, "0");
+    EXPECT_EQ(c.splitLoops.items, (Items{"0", "1", "2", "3", "4"}));
+    for (const ComboControl* unit : {&c.masterLoops, &c.slave1Loops, &c.slave2Loops}) {
         EXPECT_EQ(unit->items, (Items{"0", "1", "2", "3", "4"}));
         EXPECT_EQ(unit->index, 0);
         EXPECT_TRUE(unit->enabled);
     }
-    EXPECT_TRUE(c.combo8.enabled && c.combo9.enabled);
+    EXPECT_TRUE(c.commonLoops.enabled && c.splitLoops.enabled);
     EXPECT_EQ(closed, 1);
 
-    form.pick(ComboId::Combo1, 4);
+    form.pick(ComboId::Model, 4);
     EXPECT_FALSE(form.state.hasSlaveUnits);
     EXPECT_FALSE(c.masterArrangement);
     EXPECT_TRUE(form.state.commonOutputsFirst);
@@ -372,101 +372,101 @@ TEST_F(Wizard, APickedModelSetsTheLoopChoicesAndClosesTheDetails)
 
 TEST_F(Wizard, ACommonOnlyModelMovesStep2ToCustomCapacities)
 {
-    form.pick(ComboId::Combo1, 2);
+    form.pick(ComboId::Model, 2);
     EXPECT_TRUE(form.state.commonOnly);
-    EXPECT_TRUE(c.opt13.selected);
-    EXPECT_FALSE(c.opt11.enabled || c.opt12.enabled);
-    EXPECT_FALSE(c.text2.enabled);
-    EXPECT_EQ(c.text2.text, "0");
+    EXPECT_TRUE(c.customTotals.selected);
+    EXPECT_FALSE(c.defaultRatio.enabled || c.customRatio.enabled);
+    EXPECT_FALSE(c.splitTotal.enabled);
+    EXPECT_EQ(c.splitTotal.text, "0");
     EXPECT_EQ(form.state.splitTotal, 0);
-    EXPECT_FALSE(c.text8.enabled || c.text9.enabled);
-    EXPECT_EQ(c.text8.text, "1");
-    EXPECT_EQ(c.text9.text, "25");
-    EXPECT_FALSE(c.combo9.enabled);
-    EXPECT_FALSE(c.text4.enabled);
+    EXPECT_FALSE(c.splitC1Min.enabled || c.splitC1Max.enabled);
+    EXPECT_EQ(c.splitC1Min.text, "1");
+    EXPECT_EQ(c.splitC1Max.text, "25");
+    EXPECT_FALSE(c.splitLoops.enabled);
+    EXPECT_FALSE(c.requiredTotal.enabled);
 
-    form.pick(ComboId::Combo1, 0);
-    EXPECT_TRUE(c.opt11.enabled && c.opt12.enabled && c.opt13.selected);
-    EXPECT_TRUE(c.text2.enabled && c.text8.enabled && c.text9.enabled && c.combo9.enabled);
-    EXPECT_EQ(c.text9.text, "25");  // the texts stay
+    form.pick(ComboId::Model, 0);
+    EXPECT_TRUE(c.defaultRatio.enabled && c.customRatio.enabled && c.customTotals.selected);
+    EXPECT_TRUE(c.splitTotal.enabled && c.splitC1Min.enabled && c.splitC1Max.enabled && c.splitLoops.enabled);
+    EXPECT_EQ(c.splitC1Max.text, "25");  // the texts stay
 }
 
 TEST_F(Wizard, AModelLineTooShortAppliesOnlyTheTotal)
 {
-    form.pick(ComboId::Combo1, 0);
-    EXPECT_TRUE(failsWith([&] { form.pick(ComboId::Combo1, 3); }, ErrorKind::SubscriptOutOfRange,
+    form.pick(ComboId::Model, 0);
+    EXPECT_TRUE(failsWith([&] { form.pick(ComboId::Model, 3); }, ErrorKind::SubscriptOutOfRange,
                           "下标越界：" + folder.path() + "/CCP/CCD/04 Short"));
     EXPECT_EQ(form.state.totalOutputs, 24);
-    EXPECT_NE(c.label1.find("24"), std::string::npos);
-    EXPECT_EQ(c.combo8.items.size(), 17U);  // the earlier model's loop choices stay
+    EXPECT_NE(c.hardwareWarning.find("24"), std::string::npos);
+    EXPECT_EQ(c.commonLoops.items.size(), 17U);  // the earlier model's loop choices stay
     EXPECT_FALSE(form.state.hasSlaveUnits);
 }
 
 TEST_F(Wizard, OptionHandlersRunOnlyWhenTheOptionBecomesSelected)
 {
-    form.select(OptionId::Opt72);  // already selected and no model: nothing changes
-    EXPECT_FALSE(c.combo8.enabled);
-    form.select(OptionId::Opt421);
-    EXPECT_TRUE(c.combo9.enabled == false);  // already selected: its handler did not run
+    form.select(OptionId::UserLoops);  // already selected and no model: nothing changes
+    EXPECT_FALSE(c.commonLoops.enabled);
+    form.select(OptionId::SuggestedC1);
+    EXPECT_TRUE(c.splitLoops.enabled == false);  // already selected: its handler did not run
 
-    form.userSelect(OptionId::Opt422);
-    EXPECT_TRUE(c.listL.enabled && c.opt52.enabled && c.opt71.enabled);
+    form.userSelect(OptionId::CustomList);
+    EXPECT_TRUE(c.purchasable.enabled && c.userC1.enabled && c.systemLoops.enabled);
     EXPECT_FALSE(form.state.listsSaved);
-    EXPECT_FALSE(c.text6.enabled);
-    form.userSelect(OptionId::Opt421);
-    EXPECT_TRUE(c.combo9.enabled);  // no model yet: only the common-only rule enables it
-    EXPECT_FALSE(c.combo8.enabled);
-    EXPECT_FALSE(c.listL.enabled);
+    EXPECT_FALSE(c.commonC1Min.enabled);
+    form.userSelect(OptionId::SuggestedC1);
+    EXPECT_TRUE(c.splitLoops.enabled);  // no model yet: only the common-only rule enables it
+    EXPECT_FALSE(c.commonLoops.enabled);
+    EXPECT_FALSE(c.purchasable.enabled);
 
-    EXPECT_FALSE(form.userSelect(OptionId::Opt71));  // disabled in the C1 range mode
-    EXPECT_FALSE(form.userSelect(OptionId::Opt52));
+    EXPECT_FALSE(form.userSelect(OptionId::SystemLoops));  // disabled in the C1 range mode
+    EXPECT_FALSE(form.userSelect(OptionId::UserC1));
 }
 
 TEST_F(Wizard, CustomRatioShowsTheCurrentRatio)
 {
-    form.userSelect(OptionId::Opt12);
-    EXPECT_EQ(c.combo2.text, "2");
-    EXPECT_EQ(c.combo3.text, "1");
-    form.userPick(ComboId::Combo2, 2);
-    form.userPick(ComboId::Combo3, 1);
-    form.userSelect(OptionId::Opt11);
+    form.userSelect(OptionId::CustomRatio);
+    EXPECT_EQ(c.ratioCommon.text, "2");
+    EXPECT_EQ(c.ratioSplit.text, "1");
+    form.userPick(ComboId::RatioCommon, 2);
+    form.userPick(ComboId::RatioSplit, 1);
+    form.userSelect(OptionId::DefaultRatio);
     EXPECT_EQ(form.state.ratioCommon, 2);
-    EXPECT_EQ(c.text4.text, "0");  // an empty total box shows 0
-    EXPECT_FALSE(c.combo2.enabled);
+    EXPECT_EQ(c.requiredTotal.text, "0");  // an empty total box shows 0
+    EXPECT_FALSE(c.ratioCommon.enabled);
     form.state.ratioCommon = 3;
     form.state.ratioSplit = 2;
-    form.userSelect(OptionId::Opt12);
-    EXPECT_EQ(c.combo2.text, "3");
-    EXPECT_EQ(c.combo3.text, "2");
-    EXPECT_TRUE(c.combo2.enabled && c.text4.enabled);
+    form.userSelect(OptionId::CustomRatio);
+    EXPECT_EQ(c.ratioCommon.text, "3");
+    EXPECT_EQ(c.ratioSplit.text, "2");
+    EXPECT_TRUE(c.ratioCommon.enabled && c.requiredTotal.enabled);
 }
 
 TEST_F(Wizard, CustomCapacitiesSumIntoTheTotalBox)
 {
-    form.pick(ComboId::Combo1, 0);
-    form.userSelect(OptionId::Opt13);
-    EXPECT_EQ(c.text1.text, "0");
-    EXPECT_FALSE(c.text4.enabled);
-    form.setText(TextId::Text2, "");
-    type(TextId::Text2, "10");
-    form.setText(TextId::Text1, "");
-    type(TextId::Text1, "25");
-    EXPECT_EQ(c.text4.text, "35");
+    form.pick(ComboId::Model, 0);
+    form.userSelect(OptionId::CustomTotals);
+    EXPECT_EQ(c.commonTotal.text, "0");
+    EXPECT_FALSE(c.requiredTotal.enabled);
+    form.setText(TextId::SplitTotal, "");
+    type(TextId::SplitTotal, "10");
+    form.setText(TextId::CommonTotal, "");
+    type(TextId::CommonTotal, "25");
+    EXPECT_EQ(c.requiredTotal.text, "35");
     EXPECT_EQ(form.state.totalCapacity, 35);
-    type(TextId::Text1, "\b\b");
-    EXPECT_EQ(c.text4.text, "10");
+    type(TextId::CommonTotal, "\b\b");
+    EXPECT_EQ(c.requiredTotal.text, "10");
     EXPECT_EQ(form.state.commonTotal, 0);
 
     // A sum beyond 16 bits is an overflow; the total keeps its value and the box its text.
-    form.setText(TextId::Text1, "30000");
-    form.keyReleased(TextId::Text1);
-    form.setText(TextId::Text2, "3000");
-    EXPECT_TRUE(failsWith([&] { form.keyReleased(TextId::Text2); }, ErrorKind::Overflow));
+    form.setText(TextId::CommonTotal, "30000");
+    form.keyReleased(TextId::CommonTotal);
+    form.setText(TextId::SplitTotal, "3000");
+    EXPECT_TRUE(failsWith([&] { form.keyReleased(TextId::SplitTotal); }, ErrorKind::Overflow));
     EXPECT_EQ(form.state.totalCapacity, 30010);
-    EXPECT_EQ(c.text4.text, "30010");
-    form.userSelect(OptionId::Opt11);
-    EXPECT_TRUE(failsWith([&] { form.userSelect(OptionId::Opt13); }, ErrorKind::Overflow));
-    EXPECT_EQ(c.text1.text, "30000");
+    EXPECT_EQ(c.requiredTotal.text, "30010");
+    form.userSelect(OptionId::DefaultRatio);
+    EXPECT_TRUE(failsWith([&] { form.userSelect(OptionId::CustomTotals); }, ErrorKind::Overflow));
+    EXPECT_EQ(c.commonTotal.text, "30000");
 }
 
 TEST_F(Wizard, KeyFilterPerBox)
@@ -477,14 +477,14 @@ TEST_F(Wizard, KeyFilterPerBox)
         const char* accepted;
         const char* rejected;
     } cases[] = {
-        {TextId::Text1, "", "0123456789\b", ".-a e"},
-        {TextId::Text4, "12", "9\b", "."},
-        {TextId::Text6, "", "7\b", "."},
-        {TextId::Text8, "1.2", "5.\b", "a-"},
-        {TextId::Text9, "", ".", ","},
-        {TextId::Text5, "10", "0\b", "."},
-        {TextId::Text5, "100", "\b", "0"},
-        {TextId::Text5, "1000", "", "0\b"},
+        {TextId::CommonTotal, "", "0123456789\b", ".-a e"},
+        {TextId::RequiredTotal, "12", "9\b", "."},
+        {TextId::CommonC1Min, "", "7\b", "."},
+        {TextId::SplitC1Min, "1.2", "5.\b", "a-"},
+        {TextId::SplitC1Max, "", ".", ","},
+        {TextId::AllowedError, "10", "0\b", "."},
+        {TextId::AllowedError, "100", "\b", "0"},
+        {TextId::AllowedError, "1000", "", "0\b"},
     };
     for (const auto& k : cases) {
         form.setText(k.box, k.text);
@@ -494,53 +494,53 @@ TEST_F(Wizard, KeyFilterPerBox)
             EXPECT_FALSE(form.acceptsKey(k.box, *key)) << k.text << " + " << int(*key);
     }
     // The capacity box takes a point only for a split capacity.
-    EXPECT_FALSE(form.acceptsKey(TextId::Text3, '.'));
-    form.select(OptionId::Opt42);
-    EXPECT_TRUE(form.acceptsKey(TextId::Text3, '.'));
-    form.controls.opt42.selected = false;
-    EXPECT_FALSE(form.acceptsKey(TextId::Text3, '5'));
-    EXPECT_FALSE(form.acceptsKey(TextId::Text3, kBackspace));
+    EXPECT_FALSE(form.acceptsKey(TextId::CustomCapacity, '.'));
+    form.select(OptionId::AddToSplit);
+    EXPECT_TRUE(form.acceptsKey(TextId::CustomCapacity, '.'));
+    form.controls.addToSplit.selected = false;
+    EXPECT_FALSE(form.acceptsKey(TextId::CustomCapacity, '5'));
+    EXPECT_FALSE(form.acceptsKey(TextId::CustomCapacity, kBackspace));
 }
 
 TEST_F(Wizard, ARejectedKeyLeavesTheBoxReadOnlyUntilTheNextAcceptedOne)
 {
-    form.setText(TextId::Text4, "");
-    type(TextId::Text4, "1a");
-    EXPECT_TRUE(c.text4.readOnly);
-    EXPECT_EQ(c.text4.text, "1");
-    type(TextId::Text4, "2");
-    EXPECT_FALSE(c.text4.readOnly);
-    EXPECT_EQ(c.text4.text, "12");
+    form.setText(TextId::RequiredTotal, "");
+    type(TextId::RequiredTotal, "1a");
+    EXPECT_TRUE(c.requiredTotal.readOnly);
+    EXPECT_EQ(c.requiredTotal.text, "1");
+    type(TextId::RequiredTotal, "2");
+    EXPECT_FALSE(c.requiredTotal.readOnly);
+    EXPECT_EQ(c.requiredTotal.text, "12");
     EXPECT_EQ(form.state.totalCapacity, 12);
 
-    form.setText(TextId::Text5, "");
-    type(TextId::Text5, "1000");
-    EXPECT_EQ(c.text5.text, "100");
-    type(TextId::Text5, "\b5");
-    EXPECT_EQ(c.text5.text, "105");
+    form.setText(TextId::AllowedError, "");
+    type(TextId::AllowedError, "1000");
+    EXPECT_EQ(c.allowedError.text, "100");
+    type(TextId::AllowedError, "\b5");
+    EXPECT_EQ(c.allowedError.text, "105");
     EXPECT_EQ(form.state.allowedError, 105);
 }
 
 TEST_F(Wizard, TheLoopOptionNeedsAModel)
 {
-    form.pick(ComboId::Combo1, 1);
-    form.userSelect(OptionId::Opt422);
-    EXPECT_TRUE(form.userSelect(OptionId::Opt71));
-    EXPECT_FALSE(c.combo8.enabled || c.combo11.enabled);
-    form.userPick(ComboId::Combo8, 3);  // refused: disabled
+    form.pick(ComboId::Model, 1);
+    form.userSelect(OptionId::CustomList);
+    EXPECT_TRUE(form.userSelect(OptionId::SystemLoops));
+    EXPECT_FALSE(c.commonLoops.enabled || c.masterLoops.enabled);
+    form.userPick(ComboId::CommonLoops, 3);  // refused: disabled
     EXPECT_EQ(form.state.commonLoops, 0);
-    form.userSelect(OptionId::Opt72);
-    EXPECT_TRUE(c.combo8.enabled && c.combo13.enabled);
-    EXPECT_TRUE(form.userPick(ComboId::Combo8, 3));
+    form.userSelect(OptionId::UserLoops);
+    EXPECT_TRUE(c.commonLoops.enabled && c.slave2Loops.enabled);
+    EXPECT_TRUE(form.userPick(ComboId::CommonLoops, 3));
     EXPECT_EQ(form.state.commonLoops, 3);
-    EXPECT_FALSE(form.userPick(ComboId::Combo8, 13));
+    EXPECT_FALSE(form.userPick(ComboId::CommonLoops, 13));
 }
 
 // ---- list editor ----
 
 class ListEditor : public Wizard {
 protected:
-    ListEditor() { form.userSelect(OptionId::Opt422); }
+    ListEditor() { form.userSelect(OptionId::CustomList); }
     std::string library(const char* name) { return folder.read(std::string("CCP/CCDB/") + name); }
 };
 
@@ -548,7 +548,7 @@ TEST_F(ListEditor, CopyWithNothingSelectedStillSaves)
 {
     EXPECT_FALSE(form.state.listsSaved);
     form.clickCopySelected();
-    EXPECT_TRUE(c.listR.items.empty());
+    EXPECT_TRUE(c.candidates.items.empty());
     EXPECT_TRUE(form.state.listsSaved);
     EXPECT_EQ(library("gc"), test::AsSaved("10;15;20\n"));
     EXPECT_EQ(library("fc"), test::AsSaved("5;16.67\n"));
@@ -558,26 +558,26 @@ TEST_F(ListEditor, CopyAllThenRemoveAll)
 {
     form.selectPurchasable(1);
     form.clickCopySelected();
-    EXPECT_EQ(c.listR.items, (Items{"共补-15"}));
-    EXPECT_TRUE(c.rAllBtn.enabled && c.lOneBtn.enabled);
-    EXPECT_EQ(c.combo4.items, (Items{"15"}));
+    EXPECT_EQ(c.candidates.items, (Items{"共补-15"}));
+    EXPECT_TRUE(c.copyAll.enabled && c.removeSelected.enabled);
+    EXPECT_EQ(c.commonC1.items, (Items{"15"}));
     EXPECT_EQ(form.state.commonC1, 15);
 
     form.clickCopyAll();
-    EXPECT_EQ(c.listR.items, (Items{"共补-15", "共补-10", "共补-20", "分补-5", "分补-16.67"}));
-    EXPECT_EQ(c.listL.index, 4);
+    EXPECT_EQ(c.candidates.items, (Items{"共补-15", "共补-10", "共补-20", "分补-5", "分补-16.67"}));
+    EXPECT_EQ(c.purchasable.index, 4);
     EXPECT_EQ(form.state.candidateCommon.listText(), ";15;10;20;");
     EXPECT_EQ(form.state.candidateSplit.listText(), ";5;16.67;");
-    EXPECT_FALSE(c.rOneBtn.enabled || c.rAllBtn.enabled);
-    EXPECT_EQ(c.combo5.items, (Items{"5", "16.67"}));
+    EXPECT_FALSE(c.copySelected.enabled || c.copyAll.enabled);
+    EXPECT_EQ(c.splitC1.items, (Items{"5", "16.67"}));
     EXPECT_EQ(form.state.splitC1, 5.0f);
 
     form.clickRemoveAll();
-    EXPECT_TRUE(c.listR.items.empty());
-    EXPECT_FALSE(c.lOneBtn.enabled || c.lAllBtn.enabled);
-    EXPECT_TRUE(c.rOneBtn.enabled);
-    EXPECT_TRUE(c.combo4.items.empty() && c.combo5.items.empty());
-    EXPECT_EQ(c.combo4.text, "");
+    EXPECT_TRUE(c.candidates.items.empty());
+    EXPECT_FALSE(c.removeSelected.enabled || c.removeAll.enabled);
+    EXPECT_TRUE(c.copySelected.enabled);
+    EXPECT_TRUE(c.commonC1.items.empty() && c.splitC1.items.empty());
+    EXPECT_EQ(c.commonC1.text, "");
     EXPECT_TRUE(form.state.candidateCommon.empty() && form.state.candidateSplit.empty());
     EXPECT_EQ(form.state.commonC1, 15);  // an empty list leaves the last value
 }
@@ -587,16 +587,16 @@ TEST_F(ListEditor, RemovingTheLastCandidateSelectsTheNewLast)
     form.clickCopyAll();
     form.selectCandidate(4);
     form.clickRemoveSelected();
-    EXPECT_EQ(c.listR.index, 3);
+    EXPECT_EQ(c.candidates.index, 3);
     EXPECT_EQ(form.state.candidateSplit.listText(), ";5;");
     form.selectCandidate(1);
     form.clickRemoveSelected();
-    EXPECT_EQ(c.listR.index, 1);
-    EXPECT_EQ(c.listR.items, (Items{"共补-10", "共补-20", "分补-5"}));
+    EXPECT_EQ(c.candidates.index, 1);
+    EXPECT_EQ(c.candidates.items, (Items{"共补-10", "共补-20", "分补-5"}));
     EXPECT_EQ(form.state.candidateCommon.listText(), ";10;20;");
     form.selectCandidate(-1);
     form.clickRemoveSelected();
-    EXPECT_EQ(c.listR.items.size(), 3U);
+    EXPECT_EQ(c.candidates.items.size(), 3U);
 }
 
 TEST_F(ListEditor, AddingCustomCapacities)
@@ -608,19 +608,19 @@ TEST_F(ListEditor, AddingCustomCapacities)
         const char* title;
         const char* lastEntry;
     } cases[] = {
-        {OptionId::Opt42, "16.5", "分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！",
+        {OptionId::AddToSplit, "16.5", "分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！",
          "错误提示", "分补-16.67"},
-        {OptionId::Opt42, "1.2.3", "请不要输入过多的小数点！", "错误提示", "分补-16.67"},
-        {OptionId::Opt42, "33.33", nullptr, nullptr, "分补-33.33"},
-        {OptionId::Opt42, ".33", nullptr, nullptr, "分补-.33"},
-        {OptionId::Opt42, "5", nullptr, nullptr, "分补-.33"},  // present: skipped silently
-        {OptionId::Opt41, "10", nullptr, nullptr, "分补-.33"},
-        {OptionId::Opt41, "25", nullptr, nullptr, "共补-25"},
-        {OptionId::Opt41, "", "要添加的自定义容量不能为空！", "系统提示", "共补-25"},
+        {OptionId::AddToSplit, "1.2.3", "请不要输入过多的小数点！", "错误提示", "分补-16.67"},
+        {OptionId::AddToSplit, "33.33", nullptr, nullptr, "分补-33.33"},
+        {OptionId::AddToSplit, ".33", nullptr, nullptr, "分补-.33"},
+        {OptionId::AddToSplit, "5", nullptr, nullptr, "分补-.33"},  // present: skipped silently
+        {OptionId::AddToCommon, "10", nullptr, nullptr, "分补-.33"},
+        {OptionId::AddToCommon, "25", nullptr, nullptr, "共补-25"},
+        {OptionId::AddToCommon, "", "要添加的自定义容量不能为空！", "系统提示", "共补-25"},
     };
     for (const auto& a : cases) {
         form.select(a.kind);
-        form.setText(TextId::Text3, a.text);
+        form.setText(TextId::CustomCapacity, a.text);
         dialogs.shown.clear();
         form.clickAddCustom();
         if (a.message != nullptr) {
@@ -630,8 +630,8 @@ TEST_F(ListEditor, AddingCustomCapacities)
         } else {
             EXPECT_TRUE(dialogs.shown.empty()) << a.text;
         }
-        EXPECT_EQ(c.listL.items.back(), a.lastEntry) << a.text;
-        EXPECT_EQ(c.text3.text, a.text);
+        EXPECT_EQ(c.purchasable.items.back(), a.lastEntry) << a.text;
+        EXPECT_EQ(c.customCapacity.text, a.text);
     }
     EXPECT_EQ(library("fc"), test::AsSaved("5;16.67;33.33;.33\n"));
     EXPECT_EQ(library("gc"), test::AsSaved("10;15;20;25\n"));
@@ -645,15 +645,15 @@ TEST_F(ListEditor, SwitchingToCommonRoundsTheCapacityBox)
     } cases[] = {{"16.67", "17"}, {"16.5", "16"}, {"17.5", "18"},
                  {"", "0"},       {".", "0"},     {"1.2.3", "1"}};
     for (const auto& r : cases) {
-        form.select(OptionId::Opt42);
-        form.setText(TextId::Text3, r.text);
-        form.select(OptionId::Opt41);
-        EXPECT_EQ(c.text3.text, r.rounded) << r.text;
+        form.select(OptionId::AddToSplit);
+        form.setText(TextId::CustomCapacity, r.text);
+        form.select(OptionId::AddToCommon);
+        EXPECT_EQ(c.customCapacity.text, r.rounded) << r.text;
     }
-    form.select(OptionId::Opt42);
-    form.setText(TextId::Text3, "40000");
-    EXPECT_TRUE(failsWith([&] { form.select(OptionId::Opt41); }, ErrorKind::Overflow));
-    EXPECT_EQ(c.text3.text, "40000");
+    form.select(OptionId::AddToSplit);
+    form.setText(TextId::CustomCapacity, "40000");
+    EXPECT_TRUE(failsWith([&] { form.select(OptionId::AddToCommon); }, ErrorKind::Overflow));
+    EXPECT_EQ(c.customCapacity.text, "40000");
 }
 
 TEST_F(ListEditor, AFailedSaveLeavesTheListsUnsaved)
@@ -662,9 +662,9 @@ TEST_F(ListEditor, AFailedSaveLeavesTheListsUnsaved)
     fs::permissions(fs::u8path(gc), fs::perms::owner_read);
     form.selectPurchasable(0);
     EXPECT_TRUE(failsWith([&] { form.clickCopySelected(); }, ErrorKind::PermissionDenied, gc));
-    EXPECT_EQ(c.listR.items, (Items{"共补-10"}));
+    EXPECT_EQ(c.candidates.items, (Items{"共补-10"}));
     EXPECT_FALSE(form.state.listsSaved);
-    EXPECT_TRUE(c.combo4.items.empty());
+    EXPECT_TRUE(c.commonC1.items.empty());
     EXPECT_EQ(library("gc"), "10;15;20\r\n");
 }
 
@@ -674,15 +674,15 @@ TEST_F(ListEditor, UserC1TakesTheFirstCandidate)
     form.clickCopySelected();
     form.selectPurchasable(4);
     form.clickCopySelected();
-    form.userSelect(OptionId::Opt52);
-    EXPECT_TRUE(c.combo4.enabled && c.combo5.enabled);
+    form.userSelect(OptionId::UserC1);
+    EXPECT_TRUE(c.commonC1.enabled && c.splitC1.enabled);
     EXPECT_EQ(form.state.commonC1, 20);
     EXPECT_EQ(form.state.splitC1, 16.67f);
     const RequirementInputs in = form.requirementInputs();
     EXPECT_TRUE(in.customList && in.userC1);
-    EXPECT_EQ(in.combo4, "20");
-    EXPECT_EQ(in.combo5, "16.67");
-    EXPECT_EQ(in.listRCount, 2);
+    EXPECT_EQ(in.commonC1, "20");
+    EXPECT_EQ(in.splitC1, "16.67");
+    EXPECT_EQ(in.candidateCount, 2);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
         child<QPushButton>(&wizard, "Command3")->click();
     }
     type(&wizard, "Text4", QStringLiteral("150"));
-    wizard.form().keyReleased(corvana::forms::TextId::Text4);
+    wizard.form().keyReleased(corvana::forms::TextId::RequiredTotal);
     pick(&wizard, "Combo8", 4);
     pick(&wizard, "Combo9", 2);
     child<QPushButton>(&wizard, "Command3")->click();

@@ -141,16 +141,16 @@ void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& li
         const std::string entry =
             base::FillText(common ? forms::kCommonEntry : forms::kSplitEntry, {capacity});
         auto position = [&] {
-            const auto& items = form.controls.listL.items;
+            const auto& items = form.controls.purchasable.items;
             return std::find(items.begin(), items.end(), entry) - items.begin();
         };
-        if (position() == static_cast<long>(form.controls.listL.items.size())) {
-            user.select(common ? OptionId::Opt41 : OptionId::Opt42,
+        if (position() == static_cast<long>(form.controls.purchasable.items.size())) {
+            user.select(common ? OptionId::AddToCommon : OptionId::AddToSplit,
                         QT_TRANSLATE_NOOP("Cli", "无法添加自定义容量"));
-            user.type(TextId::Text3, capacity, QT_TRANSLATE_NOOP("Cli", "电容器容量"), option);
+            user.type(TextId::CustomCapacity, capacity, QT_TRANSLATE_NOOP("Cli", "电容器容量"), option);
             const std::size_t before = dialogs.shown.size();
             form.clickAddCustom();
-            if (position() == static_cast<long>(form.controls.listL.items.size())) {
+            if (position() == static_cast<long>(form.controls.purchasable.items.size())) {
                 // The box the form showed says why, when it showed one.
                 if (dialogs.shown.size() > before)
                     throw BadCommandLine{base::FillText(
@@ -207,51 +207,51 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     ScriptedUser user(form);
 
     // Step 1.
-    const auto& models = form.controls.combo1.items;
+    const auto& models = form.controls.model.items;
     const auto model = std::find(models.begin(), models.end(), options.value("--model"));
     if (model == models.end())
         throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "型号目录中没有该型号: %1"),
                                             {options.value("--model")})};
-    form.userPick(ComboId::Combo1, static_cast<int>(model - models.begin()));
+    form.userPick(ComboId::Model, static_cast<int>(model - models.begin()));
     const bool commonOnly = form.state.commonOnly;
 
     // Step 2.
     if (options.has("--ratio")) {
-        user.select(OptionId::Opt12,
+        user.select(OptionId::CustomRatio,
                     QT_TRANSLATE_NOOP("Cli", "该型号仅支持共补，不能设置共补与分补的比例"));
         const std::vector<std::string> parts = pair(options, "--ratio", ':', 2);
-        const std::vector<std::string>& items = form.controls.combo2.items;
+        const std::vector<std::string>& items = form.controls.ratioCommon.items;
         for (std::size_t side = 0; side < 2; ++side) {
             const auto at = std::find(items.begin(), items.end(), parts[side]);
             if (at == items.end())
                 throw BadCommandLine{
                     base::FillText(QT_TRANSLATE_NOOP("Cli", "比例的两部分都必须为 1 到 10: %1"),
                                    {options.value("--ratio")})};
-            user.pickIndex(side == 0 ? ComboId::Combo2 : ComboId::Combo3,
+            user.pickIndex(side == 0 ? ComboId::RatioCommon : ComboId::RatioSplit,
                            static_cast<int>(at - items.begin()), QT_TRANSLATE_NOOP("Cli", "比例"));
         }
     }
     if (options.has("--capacities")) {
         const std::vector<std::string> parts = pair(options, "--capacities", ',', 2);
-        user.select(OptionId::Opt13, QT_TRANSLATE_NOOP("Cli", "无法选择自定义容量"));
-        user.type(TextId::Text1, parts[0], QT_TRANSLATE_NOOP("Cli", "共补总容量"), "--capacities");
+        user.select(OptionId::CustomTotals, QT_TRANSLATE_NOOP("Cli", "无法选择自定义容量"));
+        user.type(TextId::CommonTotal, parts[0], QT_TRANSLATE_NOOP("Cli", "共补总容量"), "--capacities");
         if (!commonOnly)
-            user.type(TextId::Text2, parts[1], QT_TRANSLATE_NOOP("Cli", "分补总容量"),
+            user.type(TextId::SplitTotal, parts[1], QT_TRANSLATE_NOOP("Cli", "分补总容量"),
                       "--capacities");
     }
 
     // Step 3.
     if (options.has("--total"))
-        user.type(TextId::Text4, options.value("--total"),
+        user.type(TextId::RequiredTotal, options.value("--total"),
                   QT_TRANSLATE_NOOP("Cli", "补偿总容量（该型号仅支持共补，请用 --capacities）"),
                   "--total");
     if (options.has("--error"))
-        user.type(TextId::Text5, options.value("--error"), QT_TRANSLATE_NOOP("Cli", "方案允许误差"),
+        user.type(TextId::AllowedError, options.value("--error"), QT_TRANSLATE_NOOP("Cli", "方案允许误差"),
                   "--error");
 
     // Step 4.
     if (customList) {
-        user.select(OptionId::Opt422, QT_TRANSLATE_NOOP("Cli", "无法选择自定义列表"));
+        user.select(OptionId::CustomList, QT_TRANSLATE_NOOP("Cli", "无法选择自定义列表"));
         if (options.has("--common-list"))
             buildCandidates(form, user, options.value("--common-list"), true, "--common-list",
                             dialogs);
@@ -263,7 +263,7 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
             form.clickCopySelected();
     } else if (options.has("--c1-range")) {
         const std::vector<std::string> ranges = pair(options, "--c1-range", ',', 2);
-        const TextId boxes[] = {TextId::Text6, TextId::Text7, TextId::Text8, TextId::Text9};
+        const TextId boxes[] = {TextId::CommonC1Min, TextId::CommonC1Max, TextId::SplitC1Min, TextId::SplitC1Max};
         for (std::size_t side = 0; side < 2; ++side) {
             const std::vector<std::string> bounds = base::splitText(ranges[side], "-");
             if (bounds.size() != 2)
@@ -281,10 +281,10 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     // Step 5.
     if (options.has("--c1")) {
         const std::vector<std::string> parts = pair(options, "--c1", ',', 2);
-        user.select(OptionId::Opt52, QT_TRANSLATE_NOOP("Cli", "无法选择用户自定义C1容量"));
-        user.choose(ComboId::Combo4, parts[0], QT_TRANSLATE_NOOP("Cli", "共补C1容量"));
+        user.select(OptionId::UserC1, QT_TRANSLATE_NOOP("Cli", "无法选择用户自定义C1容量"));
+        user.choose(ComboId::CommonC1, parts[0], QT_TRANSLATE_NOOP("Cli", "共补C1容量"));
         if (!commonOnly)
-            user.choose(ComboId::Combo5, parts[1], QT_TRANSLATE_NOOP("Cli", "分补C1容量"));
+            user.choose(ComboId::SplitC1, parts[1], QT_TRANSLATE_NOOP("Cli", "分补C1容量"));
     }
 
     // Step 6.
@@ -292,28 +292,28 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
         const std::vector<std::string> parts = pair(options, "--coding", ',', 2);
         const int common = codingIndex(parts[0]);
         const int split = codingIndex(parts[1]);
-        user.select(OptionId::Opt62, QT_TRANSLATE_NOOP("Cli", "无法选择用户自定义输出编码"));
-        user.pickIndex(ComboId::Combo6, common, QT_TRANSLATE_NOOP("Cli", "共补输出编码"));
+        user.select(OptionId::UserCodings, QT_TRANSLATE_NOOP("Cli", "无法选择用户自定义输出编码"));
+        user.pickIndex(ComboId::CommonCoding, common, QT_TRANSLATE_NOOP("Cli", "共补输出编码"));
         if (!commonOnly)
-            user.pickIndex(ComboId::Combo7, split, QT_TRANSLATE_NOOP("Cli", "分补输出编码"));
+            user.pickIndex(ComboId::SplitCoding, split, QT_TRANSLATE_NOOP("Cli", "分补输出编码"));
     }
 
     // Step 7.
     if (options.has("--system-loops"))
-        user.select(OptionId::Opt71, QT_TRANSLATE_NOOP("Cli", "无法选择系统推荐回路"));
+        user.select(OptionId::SystemLoops, QT_TRANSLATE_NOOP("Cli", "无法选择系统推荐回路"));
     if (options.has("--loops")) {
         const std::vector<std::string> parts = pair(options, "--loops", ',', 2);
-        user.choose(ComboId::Combo8, parts[0], QT_TRANSLATE_NOOP("Cli", "共补输出回路"));
+        user.choose(ComboId::CommonLoops, parts[0], QT_TRANSLATE_NOOP("Cli", "共补输出回路"));
         if (!commonOnly)
-            user.choose(ComboId::Combo9, parts[1], QT_TRANSLATE_NOOP("Cli", "分补输出回路"));
+            user.choose(ComboId::SplitLoops, parts[1], QT_TRANSLATE_NOOP("Cli", "分补输出回路"));
     }
     if (options.has("--units")) {
         if (!form.controls.masterArrangement)
             throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "该型号没有副机，不能设置主副机回路")};
         const std::vector<std::string> parts = pair(options, "--units", ',', 3);
-        user.choose(ComboId::Combo11, parts[0], QT_TRANSLATE_NOOP("Cli", "主机回路"));
-        user.choose(ComboId::Combo12, parts[1], QT_TRANSLATE_NOOP("Cli", "副机1回路"));
-        user.choose(ComboId::Combo13, parts[2], QT_TRANSLATE_NOOP("Cli", "副机2回路"));
+        user.choose(ComboId::MasterLoops, parts[0], QT_TRANSLATE_NOOP("Cli", "主机回路"));
+        user.choose(ComboId::Slave1Loops, parts[1], QT_TRANSLATE_NOOP("Cli", "副机1回路"));
+        user.choose(ComboId::Slave2Loops, parts[2], QT_TRANSLATE_NOOP("Cli", "副机2回路"));
     }
 
     // Step 8: the generate button.

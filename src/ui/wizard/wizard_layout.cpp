@@ -130,7 +130,7 @@ QPushButton* WizardWindow::button(QWidget* parent, const char* name, const QStri
 void WizardWindow::buildStep1()
 {
     QFrame* step = frame(clientArea(), "Frame1", tr("步骤1 型号选择"), 120, 120, 9495, 735);
-    combo(step, ComboId::Combo1, "Combo1", 120, 300, 2655);
+    combo(step, ComboId::Model, "Combo1", 120, 300, 2655);
     m_label1 = label(step, "Label1", QString(), 2895, 195, 6480, 480);
     m_label1->setWordWrap(true);
     m_label1->setStyleSheet(QStringLiteral("color: #ff0000;"));
@@ -141,26 +141,26 @@ void WizardWindow::buildStep2()
 {
     QFrame* step =
         frame(clientArea(), "Frame2", tr("步骤2 共补与分补容量的比例关系"), 120, 960, 5295, 1815);
-    option(step, OptionId::Opt11, "Opt11", tr("默认比例（共补:分补 = 2:1）"), 120, 285, 4500);
-    option(step, OptionId::Opt12, "Opt12", tr("自定义比例（共补 : 分补） ="), 120, 660, 2850);
-    combo(step, ComboId::Combo2, "Combo2", 3000, 645, 900);
+    option(step, OptionId::DefaultRatio, "Opt11", tr("默认比例（共补:分补 = 2:1）"), 120, 285, 4500);
+    option(step, OptionId::CustomRatio, "Opt12", tr("自定义比例（共补 : 分补） ="), 120, 660, 2850);
+    combo(step, ComboId::RatioCommon, "Combo2", 3000, 645, 900);
     label(step, "Label2", QStringLiteral(":"), 3960, 675, 120);
-    combo(step, ComboId::Combo3, "Combo3", 4140, 645, 900);
-    option(step, OptionId::Opt13, "Opt13", tr("自定义容量(KVar)："), 120, 1035, 2850);
+    combo(step, ComboId::RatioSplit, "Combo3", 4140, 645, 900);
+    option(step, OptionId::CustomTotals, "Opt13", tr("自定义容量(KVar)："), 120, 1035, 2850);
     label(step, "Label4", tr("共补总容量："), 360, 1425, 1140);
-    box(step, TextId::Text1, "Text1", 1440, 1395, 900);
+    box(step, TextId::CommonTotal, "Text1", 1440, 1395, 900);
     label(step, "Label3", tr("三相分补总容量："), 2520, 1425, 1560);
-    box(step, TextId::Text2, "Text2", 4080, 1395, 960);
+    box(step, TextId::SplitTotal, "Text2", 4080, 1395, 960);
 }
 
 void WizardWindow::buildStep3()
 {
     QFrame* step = frame(clientArea(), "Frame5", tr("步骤3 补偿总容量"), 120, 2880, 5295, 735);
     label(step, "Label10", tr("补偿总容量："), 120, 345, 1140);
-    box(step, TextId::Text4, "Text4", 1200, 315, 1020);
+    box(step, TextId::RequiredTotal, "Text4", 1200, 315, 1020);
     label(step, "Label11", tr("KVar"), 2280, 345, 480);
     label(step, "Label13", tr("方案允许误差：±"), 2820, 345, 1500);
-    box(step, TextId::Text5, "Text5", 4320, 315, 600);
+    box(step, TextId::AllowedError, "Text5", 4320, 315, 600);
     label(step, "Label12", QStringLiteral("%"), 4980, 345, 240);
 }
 
@@ -169,17 +169,17 @@ void WizardWindow::buildStep4()
     QFrame* step =
         frame(clientArea(), "Frame15", tr("步骤4 电容器容量列表（KVar）"), 120, 3720, 5295, 3975);
     // Three rows above the list editor, which stands at 1080 in the frame (4800 in the window).
-    option(step, OptionId::Opt421, "Opt421", tr("系统推荐（请输入C1容量区间）"), 120, 240, 4500,
+    option(step, OptionId::SuggestedC1, "Opt421", tr("系统推荐（请输入C1容量区间）"), 120, 240, 4500,
            255);
     label(step, "Label9", tr("共补C1："), 360, 525, 780, 285);
-    box(step, TextId::Text6, "Text6", 1140, 510, 600);
+    box(step, TextId::CommonC1Min, "Text6", 1140, 510, 600);
     label(step, "Label24", QStringLiteral("-"), 1770, 525, 120, 285);
-    box(step, TextId::Text7, "Text7", 1920, 510, 600);
+    box(step, TextId::CommonC1Max, "Text7", 1920, 510, 600);
     label(step, "Label25", tr("分补C1："), 2760, 525, 780, 285);
-    box(step, TextId::Text8, "Text8", 3540, 510, 660);
+    box(step, TextId::SplitC1Min, "Text8", 3540, 510, 660);
     label(step, "Label26", QStringLiteral("-"), 4230, 525, 120, 285);
-    box(step, TextId::Text9, "Text9", 4380, 510, 660);
-    option(step, OptionId::Opt422, "Opt422", tr("自定义列表"), 120, 825, 2400, 255);
+    box(step, TextId::SplitC1Max, "Text9", 4380, 510, 660);
+    option(step, OptionId::CustomList, "Opt422", tr("自定义列表"), 120, 825, 2400, 255);
     buildListEditor(step);
 }
 
@@ -205,10 +205,10 @@ void WizardWindow::buildListEditor(QWidget* step4)
 
     QFrame* add = frame(editor, "Frame4", tr("自定义添加可购买电容器容量"), 60, 1950, 4920, 765);
     label(add, "Label7", tr("电容器容量："), 90, 360, 1140);
-    box(add, TextId::Text3, "Text3", 1170, 330, 780);
+    box(add, TextId::CustomCapacity, "Text3", 1170, 330, 780);
     label(add, "Label8", tr("KVar"), 2010, 360, 480);
-    option(add, OptionId::Opt41, "Opt41", tr("共补"), 2520, 345, 780);
-    option(add, OptionId::Opt42, "Opt42", tr("分补"), 3300, 345, 780);
+    option(add, OptionId::AddToCommon, "Opt41", tr("共补"), 2520, 345, 780);
+    option(add, OptionId::AddToSplit, "Opt42", tr("分补"), 3300, 345, 780);
     m_command1 = button(add, "Command1", tr("添加"), 4110, 300, 720, 345);
 }
 
@@ -216,38 +216,38 @@ void WizardWindow::buildSteps5To7()
 {
     QFrame* step5 =
         frame(clientArea(), "Frame6", tr("步骤5 共补与分补C1容量"), 5520, 960, 4095, 1845);
-    option(step5, OptionId::Opt51, "Opt51", tr("系统推荐"), 120, 285, 1500);
-    option(step5, OptionId::Opt52, "Opt52", tr("用户自定义模式"), 1740, 285, 2200);
+    option(step5, OptionId::SystemC1, "Opt51", tr("系统推荐"), 120, 285, 1500);
+    option(step5, OptionId::UserC1, "Opt52", tr("用户自定义模式"), 1740, 285, 2200);
     label(step5, "Label15", tr("共补C1容量："), 120, 765, 1260);
-    combo(step5, ComboId::Combo4, "Combo4", 1440, 735, 1860);
+    combo(step5, ComboId::CommonC1, "Combo4", 1440, 735, 1860);
     label(step5, "Label14", tr("KVar"), 3390, 765, 600);
     label(step5, "Label16", tr("分补C1容量："), 120, 1290, 1260);
-    combo(step5, ComboId::Combo5, "Combo5", 1440, 1260, 1860);
+    combo(step5, ComboId::SplitC1, "Combo5", 1440, 1260, 1860);
     label(step5, "Label17", tr("KVar"), 3390, 1290, 600);
 
     QFrame* step6 =
         frame(clientArea(), "Frame7", tr("步骤6 共补与分补输出编码"), 5520, 2880, 4095, 1860);
-    option(step6, OptionId::Opt61, "Opt61", tr("系统推荐"), 120, 285, 1500);
-    option(step6, OptionId::Opt62, "Opt62", tr("用户自定义模式"), 1740, 285, 2200);
+    option(step6, OptionId::SystemCodings, "Opt61", tr("系统推荐"), 120, 285, 1500);
+    option(step6, OptionId::UserCodings, "Opt62", tr("用户自定义模式"), 1740, 285, 2200);
     label(step6, "Label22", tr("共补输出编码："), 120, 765, 1440);
-    combo(step6, ComboId::Combo6, "Combo6", 1620, 735, 2280, false);
+    combo(step6, ComboId::CommonCoding, "Combo6", 1620, 735, 2280, false);
     label(step6, "Label21", tr("分补输出编码："), 120, 1290, 1440);
-    combo(step6, ComboId::Combo7, "Combo7", 1620, 1260, 2280, false);
+    combo(step6, ComboId::SplitCoding, "Combo7", 1620, 1260, 2280, false);
 
     QFrame* step7 =
         frame(clientArea(), "Frame8", tr("步骤7 共补与分补输出回路"), 5520, 4830, 4095, 2025);
-    option(step7, OptionId::Opt71, "Opt71", tr("系统推荐"), 120, 285, 1500);
-    option(step7, OptionId::Opt72, "Opt72", tr("用户自定义模式"), 1740, 285, 2200);
+    option(step7, OptionId::SystemLoops, "Opt71", tr("系统推荐"), 120, 285, 1500);
+    option(step7, OptionId::UserLoops, "Opt72", tr("用户自定义模式"), 1740, 285, 2200);
     m_loopLabels[0] = label(step7, "Label27", tr("共补输出回路："), 120, 795, 1320);
-    combo(step7, ComboId::Combo8, "Combo8", 1440, 765, 2175);
+    combo(step7, ComboId::CommonLoops, "Combo8", 1440, 765, 2175);
     m_loopLabels[1] = label(step7, "Label28", tr("分补输出回路："), 120, 1425, 1320);
-    combo(step7, ComboId::Combo9, "Combo9", 1440, 1395, 2175);
+    combo(step7, ComboId::SplitLoops, "Combo9", 1440, 1395, 2175);
     m_unitLabels[0] = label(step7, "Label18", tr("主机回路："), 2040, 675, 1080);
     m_unitLabels[1] = label(step7, "Label19", tr("副机1回路："), 2040, 1095, 1080);
     m_unitLabels[2] = label(step7, "Label20", tr("副机2回路："), 2040, 1515, 1080);
-    combo(step7, ComboId::Combo11, "Combo11", 3120, 645, 840);
-    combo(step7, ComboId::Combo12, "Combo12", 3120, 1065, 840);
-    combo(step7, ComboId::Combo13, "Combo13", 3120, 1485, 840);
+    combo(step7, ComboId::MasterLoops, "Combo11", 3120, 645, 840);
+    combo(step7, ComboId::Slave1Loops, "Combo12", 3120, 1065, 840);
+    combo(step7, ComboId::Slave2Loops, "Combo13", 3120, 1485, 840);
 }
 
 void WizardWindow::buildSteps8And9()
@@ -258,7 +258,7 @@ void WizardWindow::buildSteps8And9()
 
     QFrame* step9 = frame(clientArea(), "Frame12", tr("步骤9 预选方案操作"), 120, 7800, 9495, 1215);
     label(step9, "Label29", tr("预选方案："), 120, 345, 1020);
-    combo(step9, ComboId::Combo10, "Combo10", 1140, 315, 8220);
+    combo(step9, ComboId::Schemes, "Combo10", 1140, 315, 8220);
     const char* names[] = {"Command4", "Command5", "Command6", "Command7"};
     const QString captions[] = {tr("查看详情"), tr("保存图片"), tr("打印方案"), tr("下载方案")};
     for (int i = 0; i < 4; ++i)
@@ -304,14 +304,14 @@ void WizardWindow::placeStep7()
     const bool master = m_form->controls.masterArrangement;
     for (int row = 0; row < 2; ++row) {
         const double top = row == 0 ? 765 : 1395;
-        m_combos[row == 0 ? ComboId::Combo8 : ComboId::Combo9]->setGeometry(
+        m_combos[row == 0 ? ComboId::CommonLoops : ComboId::SplitLoops]->setGeometry(
             master ? twipsRect(1365, top, 600, 315) : twipsRect(1440, top, 2175, 315));
         m_loopLabels[row]->setGeometry(master ? twipsRect(75, top + 30, 1290, 255)
                                               : twipsRect(120, top + 30, 1320, 255));
     }
     for (QLabel* unit : m_unitLabels)
         unit->setVisible(master);
-    for (ComboId id : {ComboId::Combo11, ComboId::Combo12, ComboId::Combo13})
+    for (ComboId id : {ComboId::MasterLoops, ComboId::Slave1Loops, ComboId::Slave2Loops})
         m_combos[id]->setVisible(master);
 }
 

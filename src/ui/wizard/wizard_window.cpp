@@ -142,14 +142,14 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     m_form->closeDetails = [this] { closeDetails(); };
 
     connect(m_command3, &QPushButton::clicked, this, [this] { generateSchemes(); });
-    connect(m_combos[ComboId::Combo10], qOverload<int>(&QComboBox::activated), this,
+    connect(m_combos[ComboId::Schemes], qOverload<int>(&QComboBox::activated), this,
             [this](int index) { handle([&] { m_form->pickScheme(index); }); });
     connect(m_stepNine[0], &QPushButton::clicked, this,
             [this] { handle([&] { ShowSchemeDetails(); }); });
     connect(m_stepNine[1], &QPushButton::clicked, this, [this] {
         handle([&] {
             if (m_details)
-                SaveSheetBitmap(m_details->picture(), m_combos[ComboId::Combo1]->currentText());
+                SaveSheetBitmap(m_details->picture(), m_combos[ComboId::Model]->currentText());
         });
     });
     connect(m_stepNine[2], &QPushButton::clicked, this, [this] {
@@ -227,7 +227,7 @@ void WizardWindow::showControls()
         edit->setEnabled(state.enabled);
         edit->setReadOnly(state.readOnly);
     }
-    for (auto [list, state] : {std::pair{m_listL, &c.listL}, std::pair{m_listR, &c.listR}}) {
+    for (auto [list, state] : {std::pair{m_listL, &c.purchasable}, std::pair{m_listR, &c.candidates}}) {
         const QSignalBlocker blocker(list);
         const QStringList items = qtList(state->items);
         QStringList shown;
@@ -240,15 +240,15 @@ void WizardWindow::showControls()
         list->setCurrentRow(state->index);
         list->setEnabled(state->enabled);
     }
-    m_rOne->setEnabled(c.rOneBtn.enabled);
-    m_rAll->setEnabled(c.rAllBtn.enabled);
-    m_lOne->setEnabled(c.lOneBtn.enabled);
-    m_lAll->setEnabled(c.lAllBtn.enabled);
-    m_command1->setEnabled(c.command1.enabled);
-    m_label1->setText(qt(c.label1));
-    m_label1->setVisible(c.label1Visible);
+    m_rOne->setEnabled(c.copySelected.enabled);
+    m_rAll->setEnabled(c.copyAll.enabled);
+    m_lOne->setEnabled(c.removeSelected.enabled);
+    m_lAll->setEnabled(c.removeAll.enabled);
+    m_command1->setEnabled(c.addCustom.enabled);
+    m_label1->setText(qt(c.hardwareWarning));
+    m_label1->setVisible(c.hardwareWarningVisible);
     placeStep7();
-    const forms::ButtonControl* stepNine[] = {&c.command4, &c.command5, &c.command6, &c.command7};
+    const forms::ButtonControl* stepNine[] = {&c.viewDetails, &c.savePicture, &c.printScheme, &c.download};
     for (int i = 0; i < 4; ++i)
         m_stepNine[i]->setEnabled(stepNine[i]->enabled);
 }
@@ -363,14 +363,14 @@ void WizardWindow::ShowSchemeDetails()
         return;
     Handover& values = handover();
     values.currentSchemeRecord = *record;
-    values.context = m_form->drawingContext(m_combos[ComboId::Combo1]->currentText().toStdString());
+    values.context = m_form->drawingContext(m_combos[ComboId::Model]->currentText().toStdString());
     values.commonOnly = m_form->state.commonOnly;
     if (values.detailsOpen && m_details) {
         m_details->DrawPic();
     } else {
         values.detailsOpen = true;
         m_details = new DetailsWindow(m_programFolder);
-        m_details->setModelTextSource([this] { return m_combos[ComboId::Combo1]->currentText(); });
+        m_details->setModelTextSource([this] { return m_combos[ComboId::Model]->currentText(); });
         connect(m_details, &DetailsWindow::closed, this, [this] {
             m_form->detailsClosed();
             showControls();
@@ -429,7 +429,7 @@ void WizardWindow::openCompensationDialog()
 
 bool WizardWindow::typeTotal(int kvar)
 {
-    QLineEdit* total = m_boxes[TextId::Text4];
+    QLineEdit* total = m_boxes[TextId::RequiredTotal];
     if (!total->isEnabled())
         return false;
     total->setFocus();

@@ -261,7 +261,7 @@ TEST_F(Wizard, PastingPassesTheKeyFilter)
     QApplication::clipboard()->setText(QStringLiteral("1e3 kvar 50"));
     total->paste();  // as the context menu does
     EXPECT_EQ(total->text(), QStringLiteral("1350"));
-    EXPECT_EQ(window->form().text(forms::TextId::Text4).text, "1350");
+    EXPECT_EQ(window->form().text(forms::TextId::RequiredTotal).text, "1350");
 
     QLineEdit* error = box("Text5");
     clearBox(error);
