@@ -915,6 +915,35 @@ void WizardForm::clearSchemeList()
     c.viewDetails.enabled = c.savePicture.enabled = c.printScheme.enabled = c.download.enabled = false;
 }
 
+GenerateOutcome WizardForm::generate(engine::SearchPacing& pacing,
+                                     const std::function<bool()>& abandoned)
+{
+    using Status = GenerateOutcome::Status;
+    const engine::CheckOutcome outcome =
+        engine::CheckRequirements(requirementInputs(), state, m_dialogs);
+    if (outcome.status == engine::CheckStatus::Failed)
+        return {Status::CheckFailed, outcome.message, std::nullopt};
+    if (outcome.status == engine::CheckStatus::AnsweredNo)
+        return {Status::AnsweredNo, {}, std::nullopt};
+    WizardState run = state;
+    engine::SearchResult result = engine::GenerateSchemes(run, pacing);
+    if (abandoned && abandoned())
+        return {Status::Abandoned, {}, std::nullopt};
+    takeRunState(run);
+    switch (result.status) {
+    case engine::SearchStatus::Failed:
+        return {Status::Failed, {}, std::move(result.error)};
+    case engine::SearchStatus::Cancelled:
+        return {Status::Cancelled, {}, std::nullopt};
+    case engine::SearchStatus::Completed:
+        break;
+    }
+    if (result.records.empty())
+        return {Status::NoScheme, {}, std::nullopt};
+    listSchemes(result.records);
+    return {Status::Listed, {}, std::nullopt};
+}
+
 void WizardForm::beginRun()
 {
     clearSchemeList();

@@ -18,6 +18,7 @@
 #include "forms/numeric_input.h"
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
+#include "engine/scheme_search.h"
 #include "engine/wizard_state.h"
 
 namespace corvana::forms {
@@ -213,6 +214,22 @@ public:
 // not in use, and what a save will do with its file.
 std::string LibraryNotice(Library library, const LibraryLoad& load);
 
+// How a press of the generate button ended.
+struct GenerateOutcome {
+    enum class Status {
+        CheckFailed,  // a requirement check failed: `message` says why
+        AnsweredNo,   // the allowed-error question was answered No
+        Abandoned,    // the window gave the run up while it waited (a model pick, closing)
+        Cancelled,    // the progress panel's cancel
+        Failed,       // the search's run-time error: `error`
+        NoScheme,     // no scheme meets the requirement
+        Listed,       // the schemes are listed in step 9
+    };
+    Status status = Status::Listed;
+    std::string message;
+    std::optional<base::Error> error;
+};
+
 // Every handler throws base::Error where the window's error trap would step in; what it changed
 // before the error stays changed.
 class WizardForm {
@@ -263,6 +280,14 @@ public:
     void clickRemoveSelected();  // "<"
     void clickRemoveAll();       // "<<"
     void clickAddCustom();       // "添加"
+
+    // Step 8, the generate button: the requirement checks (their question goes to the form's
+    // dialogs), the search on a copy of the state, then what the run set taken back and the
+    // schemes listed. The copy keeps what the search reads fixed while handlers run during its
+    // waits (a model pick, a loop combo box); `abandoned` says after the search whether the
+    // window gave the run up meanwhile, and then nothing of it is taken.
+    GenerateOutcome generate(engine::SearchPacing& pacing,
+                             const std::function<bool()>& abandoned = {});
 
     // Steps 8 and 9. A run begins: the previous run's schemes can no longer be opened. The
     // search works on a copy of the state; when it ends, the form takes back what it set (the

@@ -317,29 +317,31 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     }
 
     // Step 8: the generate button.
-    const engine::CheckOutcome outcome =
-        engine::CheckRequirements(form.requirementInputs(), form.state, dialogs);
-    if (outcome.status == engine::CheckStatus::Failed) {
+    engine::NoPacing pacing;
+    const forms::GenerateOutcome outcome = form.generate(pacing);
+    switch (outcome.status) {
+    case forms::GenerateOutcome::Status::CheckFailed:
         err << outcome.message << '\n';
         return kCheckFailed;
-    }
-    if (outcome.status == engine::CheckStatus::AnsweredNo) {
+    case forms::GenerateOutcome::Status::AnsweredNo:
         err << engine::AllowedErrorQuestion(form.state.allowedError) << '\n';
         return kAnsweredNo;
-    }
-    engine::NoPacing pacing;
-    const engine::SearchResult result = engine::GenerateSchemes(form.state, pacing);
-    if (result.status == engine::SearchStatus::Failed) {
-        err << result.error->description() << '\n';
+    case forms::GenerateOutcome::Status::Failed:
+        err << outcome.error->description() << '\n';
         return kRuntimeError;
-    }
-    if (result.records.empty()) {
+    case forms::GenerateOutcome::Status::NoScheme:
         err << engine::kNoSchemeMessage << '\n';
         return kNoScheme;
+    case forms::GenerateOutcome::Status::Abandoned:
+    case forms::GenerateOutcome::Status::Cancelled:
+    case forms::GenerateOutcome::Status::Listed:
+        break;
     }
-    const bool records = options.has("--records");
-    for (const std::string& record : result.records)
-        out << (records ? record : engine::SchemeEntryText(record)) << '\n';
+    // Step 9's list: the records, or the entries as the list shows them.
+    const std::vector<std::string>& lines =
+        options.has("--records") ? form.state.schemeEntries : form.controls.schemes.items;
+    for (const std::string& line : lines)
+        out << line << '\n';
     return kSuccess;
 }
 

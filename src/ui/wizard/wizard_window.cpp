@@ -313,34 +313,26 @@ void WizardWindow::generateSchemes()
     m_command3->setEnabled(false);
     runTrapped(
         [&] {
-            ForwardingDialogs formDialogs;
-            const engine::CheckOutcome outcome =
-                engine::CheckRequirements(m_form->requirementInputs(), m_form->state, formDialogs);
-            if (outcome.status == engine::CheckStatus::Failed) {
-                dialogs().message(outcome.message, base::kErrorTitle);
-                return;
-            }
-            if (outcome.status == engine::CheckStatus::AnsweredNo)
-                return;
-
-            // The search works on its own copy: handlers that run during its waits (a model pick,
-            // a loop combo box) can never change what it reads half-way.
-            engine::WizardState run = m_form->state;
+            using Status = forms::GenerateOutcome::Status;
             RunPacing pacing(*this);
-            const engine::SearchResult result = engine::GenerateSchemes(run, pacing);
+            forms::GenerateOutcome outcome =
+                m_form->generate(pacing, [this] { return m_abandonRun; });
             m_progressPanel->hide();
-            if (m_abandonRun)
-                return;
-            m_form->takeRunState(run);
-            if (result.status == engine::SearchStatus::Failed)
-                throw *result.error;
-            if (result.status == engine::SearchStatus::Cancelled)
-                return;
-            if (result.records.empty()) {
+            switch (outcome.status) {
+            case Status::CheckFailed:
+                dialogs().message(outcome.message, base::kErrorTitle);
+                break;
+            case Status::Failed:
+                throw *outcome.error;
+            case Status::NoScheme:
                 dialogs().message(engine::kNoSchemeMessage, base::kSystemTitle);
-                return;
+                break;
+            case Status::AnsweredNo:
+            case Status::Abandoned:
+            case Status::Cancelled:
+            case Status::Listed:
+                break;
             }
-            m_form->listSchemes(result.records);
         },
         [this] {
             // A failed run undoes what it showed before its box does.
