@@ -81,10 +81,12 @@ BENCHMARK(BM_Parse10000Records)->Unit(benchmark::kMillisecond);
 
 void BM_EntryTextOf10000Records(benchmark::State& state)
 {
-    const std::vector<std::string> input = records(10000);
+    std::vector<engine::SchemeParams> input;
+    for (const std::string& record : records(10000))
+        input.push_back(engine::ParseSchemeRecord(record));
     for (auto _ : state)
-        for (const std::string& record : input)
-            benchmark::DoNotOptimize(engine::SchemeEntryText(record));
+        for (const engine::SchemeParams& scheme : input)
+            benchmark::DoNotOptimize(engine::SchemeEntryText(scheme));
 }
 BENCHMARK(BM_EntryTextOf10000Records)->Unit(benchmark::kMillisecond);
 

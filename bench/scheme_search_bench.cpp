@@ -45,8 +45,8 @@ void runSearch(benchmark::State& bench, const engine::WizardState& start)
         const engine::SearchResult result = engine::GenerateSchemes(state, pacing);
         if (result.status != engine::SearchStatus::Completed)
             bench.SkipWithError("the search did not complete");
-        schemes = result.records.size();
-        benchmark::DoNotOptimize(state.schemeEntries.data());
+        schemes = result.schemes.size();
+        benchmark::DoNotOptimize(state.schemes.data());
     }
     bench.counters["schemes"] = static_cast<double>(schemes);
 }
@@ -121,7 +121,7 @@ BENCHMARK(BM_ThousandSchemes99Outputs)->Unit(benchmark::kMicrosecond);
 void BM_OrderThousandRecords(benchmark::State& bench)
 {
     std::mt19937 random(42);
-    std::vector<std::string> records;
+    std::vector<engine::SchemeParams> records;
     for (int i = 0; i < engine::kSchemeLimit; ++i) {
         engine::SchemeParams scheme;
         scheme.total = static_cast<base::Int16>(280 + random() % 41);
@@ -129,7 +129,7 @@ void BM_OrderThousandRecords(benchmark::State& bench)
         scheme.c1Split = 16.67f;
         scheme.loopsCommon = static_cast<base::Int16>(random() % 24);
         scheme.loopsSplit = static_cast<base::Int16>(random() % 8);
-        records.push_back(engine::FormatSchemeRecord(scheme));
+        records.push_back(scheme);
     }
     for (auto _ : bench)
         benchmark::DoNotOptimize(engine::OrderSchemes(records, 300, 5));

@@ -147,7 +147,7 @@ sheet::SheetInputs slaveSheet48()
     context.masterLoops = 16;
     context.slave1Loops = 16;
     context.slave2Loops = 16;
-    return {"480|20|10|1:2:4:8:8|1:1:2:2:2|12|12||", context,
+    return {engine::ParseSchemeRecord("480|20|10|1:2:4:8:8|1:1:2:2:2|12|12||"), context,
             "联系电话：0512-12345678  0512-87654321   传真：0512-11112222"};
 }
 

@@ -1,4 +1,4 @@
-// The whole sheet over random records and contexts onto the op recorder: it completes or stops
+// The whole sheet over the schemes of random records and random contexts onto the op recorder: it completes or stops
 // with the system's error, a complete drawing ends below its footer inside its canvas, and the
 // recording that PDF, SVG and the screen are painted from replays exactly what was drawn.
 #include "fuzz_support.h"
@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 6)
         return 0;
     sheet::SheetInputs inputs;
-    inputs.record.assign(reinterpret_cast<const char*>(data + 6), size - 6);
+    const std::string record(reinterpret_cast<const char*>(data + 6), size - 6);
     inputs.context.modelName = "M";
     // Keep the outputs in the range real models have, so that a run stays short.
     inputs.context.totalOutputs = static_cast<base::Int16>(data[0] % 100);
@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     float sheetBottom = 0.0f;
     fuzz::expectOnlySystemErrors([&] {
         // Records with huge loop counts would draw for long; a real sheet has at most 99 outputs.
-        const engine::SchemeParams params = engine::ParseSchemeRecord(inputs.record);
+        inputs.scheme = engine::ParseSchemeRecord(record);
+        const engine::SchemeParams& params = inputs.scheme;
         // Loop counts come from lists that start at 0; a negative count draws a sheet whose
         // wiring rows the canvas height does not foresee, which no window can ask for.
         if (params.loopsCommon > 200 || params.loopsSplit > 200 || params.loopsCommon < 0 ||

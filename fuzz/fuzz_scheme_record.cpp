@@ -1,5 +1,5 @@
-// Scheme records: a record that parses formats back to an equivalent record, and its list entry
-// never fails where parsing succeeded.
+// Scheme records: a record that parses formats back to an equivalent record, its list entry never
+// fails, and the scheme as its record keeps it writes the same record and entry.
 #include "engine/scheme_params.h"
 #include "fuzz_support.h"
 
@@ -9,7 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string record(reinterpret_cast<const char*>(data), size);
     fuzz::expectOnlySystemErrors([&] {
         const engine::SchemeParams params = engine::ParseSchemeRecord(record);
-        (void)engine::SchemeEntryText(record);
+        (void)engine::SchemeEntryText(params);
+        const engine::SchemeParams recorded = engine::RecordedScheme(params);
+        fuzz::require(engine::FormatSchemeRecord(recorded) == engine::FormatSchemeRecord(params));
+        fuzz::require(engine::SchemeEntryText(recorded) == engine::SchemeEntryText(params));
+        fuzz::require(engine::RecordedScheme(recorded) == recorded);
         if (params.codingCommon.find('|') != std::string::npos ||
             params.codingSplit.find('|') != std::string::npos)
             return;

@@ -39,6 +39,13 @@ std::string FormatSchemeRecord(const SchemeParams& params)
            std::to_string(params.loopsSplit) + "||";
 }
 
+SchemeParams RecordedScheme(const SchemeParams& params)
+{
+    SchemeParams recorded = params;
+    recorded.c1Split = base::textToSingle(base::generalText(params.c1Split));
+    return recorded;
+}
+
 SchemeParams ParseSchemeRecord(std::string_view record)
 {
     const std::array<std::string, kRecordFields> fields = recordFields(record);
@@ -53,13 +60,15 @@ SchemeParams ParseSchemeRecord(std::string_view record)
     return params;
 }
 
-std::string SchemeEntryText(std::string_view record)
+std::string SchemeEntryText(const SchemeParams& scheme)
 {
-    const std::array<std::string, kRecordFields> f = recordFields(record);
     return base::FillText(QT_TRANSLATE_NOOP("Engine",
                                             "总容量:%1KVar  C1-共:%2KVar  分:%3KVar  "
                                             "编码-共:%4  分:%5  回路-共:%6  分:%7"),
-                          {f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
+                          {std::to_string(scheme.total), std::to_string(scheme.c1Common),
+                           base::generalText(scheme.c1Split), scheme.codingCommon,
+                           scheme.codingSplit, std::to_string(scheme.loopsCommon),
+                           std::to_string(scheme.loopsSplit)});
 }
 
 std::string SchemeFitProblem(const SchemeParams& scheme, const DrawingContext& context)

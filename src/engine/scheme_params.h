@@ -1,6 +1,8 @@
-// One scheme as it travels through the system: SchemeParams, its record text
-// "total|c1Common|c1Split|codingCommon|codingSplit|loopsCommon|loopsSplit||", the entry text of
-// the scheme list, and the drawing context that accompanies a record to the sheet.
+// One scheme as it travels through the system: a SchemeParams value from the search to the list,
+// the sheet and the report; its record text
+// "total|c1Common|c1Split|codingCommon|codingSplit|loopsCommon|loopsSplit||" only where a
+// scheme enters or leaves the program (--record, --records, the report's record line); the entry
+// text of the scheme list; and the drawing context that accompanies a scheme to the sheet.
 #pragma once
 
 #include <string>
@@ -43,6 +45,13 @@ struct DrawingContext {
 // The record text; c1Split in the general text of a single (5, 16.67, 0).
 std::string FormatSchemeRecord(const SchemeParams& params);
 
+// The scheme as its record keeps it: c1Split as the single its seven significant digits read
+// back as. The search stores its schemes so, and the explorer draws so, as they always have
+// through the record text: the sheets and reports of a scheme stay what they were. Its record
+// is the record of the original: the single read back is the one nearest the seven digits, so
+// it is no farther from them than the original and rounds to them again.
+SchemeParams RecordedScheme(const SchemeParams& params);
+
 // Every "||" removed, the rest split at "|", fields 0 to 6 converted (integers rounded half to
 // even). Fewer than seven fields is the subscript error, a field that is no number the
 // type-mismatch error, a number beyond 16 bits the overflow error.
@@ -54,8 +63,8 @@ SchemeParams ParseSchemeRecord(std::string_view record);
 // record written by hand may not, and its sheet would be as large as its loop counts.
 std::string SchemeFitProblem(const SchemeParams& scheme, const DrawingContext& context);
 
-// The step 9 list entry of a record, with the fields as they stand in the record text:
+// The step 9 list entry of a scheme, with the fields as they stand in its record text:
 // 总容量:145KVar  C1-共:10KVar  分:8.33KVar  编码-共:1:2:4:8:8  分:1:2:2:2:2  回路-共:3  分:2
-std::string SchemeEntryText(std::string_view record);
+std::string SchemeEntryText(const SchemeParams& scheme);
 
 }  // namespace corvana::engine

@@ -99,7 +99,7 @@ public:
     // The enumeration the modes choose; false when Cancel ended it.
     bool enumerate();
 
-    std::vector<std::string>& records() { return m_records; }
+    std::vector<SchemeParams>& schemes() { return m_schemes; }
 
 private:
     bool enumerateGiven();
@@ -125,7 +125,7 @@ private:
     std::vector<CandidateItem<float>> m_splitItems;
     OutcomeTable<Int16> m_commonOutcomes;
     OutcomeTable<float> m_splitOutcomes;
-    std::vector<std::string> m_records;
+    std::vector<SchemeParams> m_schemes;
 };
 
 void SchemeSearch::prepare()
@@ -378,7 +378,7 @@ SplitOutcome SchemeSearch::checkSplit(int coding, Int16 loops) const
 Offer SchemeSearch::offer(int commonCoding, const CommonOutcome& common, int splitCoding,
                           const SplitOutcome& split, Int16 commonLoops, Int16 splitLoops)
 {
-    if (m_records.size() >= static_cast<std::size_t>(kSchemeLimit))
+    if (m_schemes.size() >= static_cast<std::size_t>(kSchemeLimit))
         return Offer::LimitReached;
     // A group with loops needs a real C1; this drops the trailing "0" item among others.
     if ((split.units > 0 && split.c1 == 0.0f) || (common.units > 0 && common.c1 == 0))
@@ -391,25 +391,8 @@ Offer SchemeSearch::offer(int commonCoding, const CommonOutcome& common, int spl
     scheme.codingSplit = CodingText(splitCoding);
     scheme.loopsCommon = commonLoops;
     scheme.loopsSplit = splitLoops;
-    m_records.push_back(FormatSchemeRecord(scheme));
+    m_schemes.push_back(RecordedScheme(scheme));
     return Offer::Stored;
-}
-
-// The first field of a record once every "||" is gone, as the record reader sees it.
-std::string_view recordTotalText(std::string_view record, std::string& scratch)
-{
-    scratch.clear();
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        if (record[i] == '|') {
-            if (i + 1 < record.size() && record[i + 1] == '|') {
-                ++i;
-                continue;
-            }
-            break;
-        }
-        scratch += record[i];
-    }
-    return scratch;
 }
 
 }  // namespace
@@ -417,22 +400,22 @@ std::string_view recordTotalText(std::string_view record, std::string& scratch)
 SearchResult GenerateSchemes(WizardState& state, SearchPacing& pacing)
 {
     SearchResult result;
-    state.schemeEntries.clear();
+    state.schemes.clear();
     SchemeSearch search(state, pacing);
     try {
         search.prepare();
         pacing.beginRun();
         if (!search.enumerate()) {
             result.status = SearchStatus::Cancelled;
-            result.records = std::move(search.records());
+            result.schemes = std::move(search.schemes());
             return result;
         }
-        result.records = OrderSchemes(search.records(), state.totalCapacity, state.allowedError);
-        state.schemeEntries = result.records;
+        result.schemes = OrderSchemes(search.schemes(), state.totalCapacity, state.allowedError);
+        state.schemes = result.schemes;
     } catch (const Error& error) {
         result.status = SearchStatus::Failed;
         result.error = error;
-        result.records = std::move(search.records());
+        result.schemes = std::move(search.schemes());
     }
     return result;
 }
@@ -440,8 +423,8 @@ SearchResult GenerateSchemes(WizardState& state, SearchPacing& pacing)
 // Equivalent to placing the exact totals, then each total from totalCapacity − 1 down to the
 // band's low end, then from totalCapacity + 1 up to its high end, each in storage order: a
 // stable sort by (which of the three, distance from the requirement).
-std::vector<std::string> OrderSchemes(const std::vector<std::string>& records,
-                                      base::Int16 totalCapacity, base::Int16 allowedError)
+std::vector<SchemeParams> OrderSchemes(const std::vector<SchemeParams>& schemes,
+                                       base::Int16 totalCapacity, base::Int16 allowedError)
 {
     const Band band = ToleranceBand(totalCapacity, allowedError);
     struct Placement {
@@ -450,28 +433,25 @@ std::vector<std::string> OrderSchemes(const std::vector<std::string>& records,
         std::size_t index;
     };
     std::vector<Placement> placements;
-    placements.reserve(records.size());
-    std::string scratch;
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        const double total = base::textToDouble(recordTotalText(records[index], scratch));
-        // Only whole totals are ever visited; exact ones are placed even when the band is empty.
+    placements.reserve(schemes.size());
+    for (std::size_t index = 0; index < schemes.size(); ++index) {
+        const int total = schemes[index].total;
+        // Exact ones are placed even when the band is empty.
         if (total == totalCapacity)
             placements.push_back({0, 0, index});
-        else if (total != std::floor(total))
-            continue;
         else if (total < totalCapacity && total >= band.low)
-            placements.push_back({1, totalCapacity - static_cast<int>(total), index});
+            placements.push_back({1, totalCapacity - total, index});
         else if (total > totalCapacity && total <= band.high)
-            placements.push_back({2, static_cast<int>(total) - totalCapacity, index});
+            placements.push_back({2, total - totalCapacity, index});
     }
     std::stable_sort(placements.begin(), placements.end(),
                      [](const Placement& a, const Placement& b) {
                          return a.group != b.group ? a.group < b.group : a.distance < b.distance;
                      });
-    std::vector<std::string> ordered;
+    std::vector<SchemeParams> ordered;
     ordered.reserve(placements.size());
     for (const Placement& placement : placements)
-        ordered.push_back(records[placement.index]);
+        ordered.push_back(schemes[placement.index]);
     return ordered;
 }
 

@@ -25,22 +25,22 @@ enum class SearchStatus { Completed, Cancelled, Failed };
 
 struct SearchResult {
     SearchStatus status = SearchStatus::Completed;
-    // Completed: the ordered, band-filtered records (empty: no suitable scheme). Cancelled or
-    // failed: the records stored until then, unordered; the scheme list stays empty.
-    std::vector<std::string> records;
+    // Completed: the ordered, band-filtered schemes (empty: no suitable scheme). Cancelled or
+    // failed: the schemes stored until then, unordered; the scheme list stays empty.
+    std::vector<SchemeParams> schemes;
     std::optional<base::Error> error;  // Failed only
 };
 
 // The whole run on the state the requirement checks derived. Writes commonTotal and splitTotal
-// in ratio mode, the last loop pair tried when loops are enumerated, and schemeEntries (the
-// ordered records after a completed run, empty otherwise). Errors of the run (overflow, a
+// in ratio mode, the last loop pair tried when loops are enumerated, and schemes (the ordered
+// schemes after a completed run, empty otherwise). Errors of the run (overflow, a
 // candidate that is no number) end it as Failed; nothing escapes.
 SearchResult GenerateSchemes(WizardState& state, SearchPacing& pacing);
 
 // Exact totals first, then totals below the requirement from the nearest downwards, then totals
 // above it from the nearest upwards, each in storage order; totals outside the tolerance band of
 // the required total are dropped.
-std::vector<std::string> OrderSchemes(const std::vector<std::string>& records,
-                                      base::Int16 totalCapacity, base::Int16 allowedError);
+std::vector<SchemeParams> OrderSchemes(const std::vector<SchemeParams>& schemes,
+                                       base::Int16 totalCapacity, base::Int16 allowedError);
 
 }  // namespace corvana::engine

@@ -7,6 +7,7 @@
 
 #include "base/arithmetic.h"
 #include "data/capacity_list.h"
+#include "engine/scheme_params.h"
 
 namespace corvana::engine {
 
@@ -52,8 +53,8 @@ struct WizardState {
     Int16 slave1Loops = 0;
     Int16 slave2Loops = 0;
 
-    // The ordered records of the last completed run; entry i of the scheme list shows record i.
-    std::vector<std::string> schemeEntries;
+    // The ordered schemes of the last completed run; entry i of the scheme list shows scheme i.
+    std::vector<SchemeParams> schemes;
 };
 
 }  // namespace corvana::engine

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "base/number_text.h"
 #include "engine/coding_table.h"
+#include "forms/explorer_rules.h"
 
 namespace corvana::forms {
 
@@ -71,6 +73,19 @@ LoopCheck ExplorerForm::checkLoops() const
 {
     return CheckLoops({totalOutputs, commonLoops, splitLoops, hasSlaveUnits, masterLoops,
                        slave1Loops, slave2Loops});
+}
+
+engine::SchemeParams ExplorerForm::scheme() const
+{
+    engine::SchemeParams params;
+    params.total = base::textToInt16(ShortestDecimalText(totals().total));
+    params.c1Common = commonC1;
+    params.c1Split = splitC1;
+    params.codingCommon = engine::CodingText(commonCodingIndex);
+    params.codingSplit = engine::CodingText(splitCodingIndex);
+    params.loopsCommon = commonLoops;
+    params.loopsSplit = splitLoops;
+    return engine::RecordedScheme(params);
 }
 
 DrawingContext ExplorerForm::drawingContext(const std::string& modelName) const

@@ -80,7 +80,12 @@ public:
     // The loop checks of the settings (unit loops as last read).
     engine::LoopCheck checkLoops() const;
 
-    // What the sheet is drawn with besides its record.
+    // The scheme the settings make, as the sheet is drawn from it. Its total is the total beside
+    // the sliders as that label shows it (the shortest decimal of the single): a total with a
+    // fraction rounds half to even, one beyond 16 bits is the overflow error, so a scheme that
+    // could not be drawn is refused here, before the window changes.
+    engine::SchemeParams scheme() const;
+    // What the sheet is drawn with besides the scheme.
     engine::DrawingContext drawingContext(const std::string& modelName) const;
 };
 

@@ -11,9 +11,6 @@
 
 namespace corvana::forms {
 
-using engine::FormatSchemeRecord;
-using engine::SchemeParams;
-
 using base::Error;
 using base::ErrorKind;
 
@@ -28,19 +25,6 @@ std::string ShortestDecimalText(float value)
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
-}
-
-std::string ExplorerSchemeRecord(const ExplorerTexts& texts)
-{
-    SchemeParams params;
-    params.total = base::textToInt16(texts.total);
-    params.c1Common = base::textToInt16(texts.c1Common);
-    params.c1Split = base::textToSingle(texts.c1Split);
-    params.codingCommon = texts.codingCommon;
-    params.codingSplit = texts.codingSplit;
-    params.loopsCommon = base::textToInt16(texts.loopsCommon);
-    params.loopsSplit = base::textToInt16(texts.loopsSplit);
-    return FormatSchemeRecord(params);
 }
 
 int NearestEntry(int wanted, int count)

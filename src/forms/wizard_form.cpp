@@ -938,9 +938,9 @@ GenerateOutcome WizardForm::generate(engine::SearchPacing& pacing,
     case engine::SearchStatus::Completed:
         break;
     }
-    if (result.records.empty())
+    if (result.schemes.empty())
         return {Status::NoScheme, {}, std::nullopt};
-    listSchemes(result.records);
+    listSchemes(result.schemes);
     return {Status::Listed, {}, std::nullopt};
 }
 
@@ -955,15 +955,15 @@ void WizardForm::takeRunState(const WizardState& run)
     state.splitTotal = run.splitTotal;
     state.commonLoops = run.commonLoops;
     state.splitLoops = run.splitLoops;
-    state.schemeEntries = run.schemeEntries;
+    state.schemes = run.schemes;
 }
 
-void WizardForm::listSchemes(const std::vector<std::string>& records)
+void WizardForm::listSchemes(const std::vector<engine::SchemeParams>& schemes)
 {
     ComboControl& list = controls.schemes;
     list.items.clear();
-    for (const std::string& record : records)
-        list.items.push_back(SchemeEntryText(record));
+    for (const engine::SchemeParams& scheme : schemes)
+        list.items.push_back(SchemeEntryText(scheme));
     list.index = -1;
     list.text = kSchemeListPrompt;
     list.enabled = true;
@@ -980,12 +980,12 @@ void WizardForm::pickScheme(int index)
     controls.download.enabled = false;
 }
 
-std::optional<std::string> WizardForm::pickedRecord() const
+std::optional<engine::SchemeParams> WizardForm::pickedScheme() const
 {
     const int index = controls.schemes.index;
-    if (index < 0 || index >= static_cast<int>(state.schemeEntries.size()))
+    if (index < 0 || index >= static_cast<int>(state.schemes.size()))
         return std::nullopt;
-    return state.schemeEntries[static_cast<std::size_t>(index)];
+    return state.schemes[static_cast<std::size_t>(index)];
 }
 
 DrawingContext WizardForm::drawingContext(const std::string& modelName) const

@@ -291,15 +291,15 @@ public:
 
     // Steps 8 and 9. A run begins: the previous run's schemes can no longer be opened. The
     // search works on a copy of the state; when it ends, the form takes back what it set (the
-    // totals it derived, the loops it chose, the records) and lists one entry per scheme.
+    // totals it derived, the loops it chose, the schemes) and lists one entry per scheme.
     void beginRun();
     void takeRunState(const engine::WizardState& run);
-    void listSchemes(const std::vector<std::string>& records);
+    void listSchemes(const std::vector<engine::SchemeParams>& schemes);
     // A scheme entry picked in Combo10 ("查看详情" on, "下载方案" off).
     void pickScheme(int index);
-    // The record of the picked entry; none when the list's field holds typed text.
-    std::optional<std::string> pickedRecord() const;
-    // What the sheet of a scheme of this run is drawn with besides its record.
+    // The scheme of the picked entry; none when the list's field holds typed text.
+    std::optional<engine::SchemeParams> pickedScheme() const;
+    // What the sheet of a scheme of this run is drawn with besides the scheme.
     engine::DrawingContext drawingContext(const std::string& modelName) const;
     // The details window opened ("保存图片", "打印方案" on) or closed (off).
     void detailsShown();

@@ -104,7 +104,7 @@ private:
     void allocate()
     {
         m_canvas.ClearCanvas();
-        m_scheme = engine::ParseSchemeRecord(m_inputs.record);
+        m_scheme = m_inputs.scheme;
         // Missing coding numbers show their box at once; the columns that need one stop the
         // drawing where they are reached.
         m_allocation = AllocateTerminals(m_scheme, m_context, [&](const Error& error) {

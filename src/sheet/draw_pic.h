@@ -18,7 +18,7 @@ namespace corvana::sheet {
 enum class SheetVariant { Details, Explorer };
 
 struct SheetInputs {
-    std::string record;              // the scheme record text
+    engine::SchemeParams scheme;
     engine::DrawingContext context;  // model, outputs, slave units, order, unit loops
     std::string contactLine;         // the footer's text
 };

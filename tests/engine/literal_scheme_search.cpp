@@ -88,12 +88,13 @@ public:
             if (!search())
                 outcome.status = SearchStatus::Cancelled;
             else
-                s.schemeEntries = literalOrder(m_entries, s.totalCapacity, s.allowedError);
+                m_ordered = literalOrder(m_entries, s.totalCapacity, s.allowedError);
         } catch (const base::Error& error) {
             outcome.status = SearchStatus::Failed;
             outcome.error = error.kind();
         }
-        outcome.records = outcome.status == SearchStatus::Completed ? s.schemeEntries : m_entries;
+        outcome.records = outcome.status == SearchStatus::Completed ? m_ordered : m_entries;
+        outcome.schemeEntries = m_ordered;
         outcome.steps = m_steps;
         outcome.runsBegun = m_runsBegun;
         return outcome;
@@ -112,7 +113,8 @@ private:
 
     bool search()
     {
-        s.schemeEntries.clear();
+        s.schemes.clear();
+        m_ordered.clear();
         if (s.ratioMode) {
             const GroupTotals totals = ShareOfTotal(s.totalCapacity, s.ratioCommon, s.ratioSplit);
             s.commonTotal = totals.common;
@@ -285,6 +287,7 @@ private:
     std::vector<std::string> m_commonList;
     std::vector<std::string> m_splitList;
     Records m_entries;
+    Records m_ordered;  // the list of a completed run
 };
 
 }  // namespace
@@ -292,7 +295,9 @@ private:
 RunOutcome runLiteral(WizardState state, int cancelAtStep)
 {
     RunOutcome outcome = LiteralSearch(state, cancelAtStep).run();
+    const Records list = outcome.schemeEntries;
     TakeRunState(outcome, state);
+    outcome.schemeEntries = list;
     return outcome;
 }
 
@@ -302,7 +307,15 @@ void TakeRunState(RunOutcome& outcome, const WizardState& state)
     outcome.splitTotal = state.splitTotal;
     outcome.commonLoops = state.commonLoops;
     outcome.splitLoops = state.splitLoops;
-    outcome.schemeEntries = state.schemeEntries;
+    outcome.schemeEntries = RecordsOf(state.schemes);
+}
+
+Records RecordsOf(const std::vector<SchemeParams>& schemes)
+{
+    Records records;
+    for (const SchemeParams& scheme : schemes)
+        records.push_back(FormatSchemeRecord(scheme));
+    return records;
 }
 
 }  // namespace corvana::engine::literal

@@ -30,6 +30,9 @@ struct RunOutcome {
     Records schemeEntries;
 };
 
+// The records of the schemes, as the edges write them.
+Records RecordsOf(const std::vector<SchemeParams>& schemes);
+
 // What a run left in the state it was given: the totals it derived, the loops it chose, the
 // records of its list.
 void TakeRunState(RunOutcome& outcome, const WizardState& state);

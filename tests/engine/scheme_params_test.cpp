@@ -43,7 +43,7 @@ TEST(SchemeRecord, FormatsParsesAndListsEveryField)
     for (const auto& c : cases) {
         EXPECT_EQ(FormatSchemeRecord(c.params), c.record);
         EXPECT_EQ(ParseSchemeRecord(c.record), c.params) << c.record;
-        EXPECT_EQ(SchemeEntryText(c.record), c.entry);
+        EXPECT_EQ(SchemeEntryText(c.params), c.entry);
     }
 }
 
@@ -54,9 +54,6 @@ TEST(SchemeRecord, ReadingIgnoresFieldsAfterTheSeventh)
     // Without its terminator, and with numbers as a user might have typed them.
     EXPECT_EQ(ParseSchemeRecord(" 145 |10.0|8.330|1:2:4:8:8|1:2:2:2:2|2.5|3.5"),
               scheme(145, 10, 8.33f, "1:2:4:8:8", "1:2:2:2:2", 2, 4));
-    // The list entry shows the fields as they stand, not reformatted.
-    EXPECT_EQ(SchemeEntryText("145|10.0|8.330|a|b|3|2||"),
-              "总容量:145KVar  C1-共:10.0KVar  分:8.330KVar  编码-共:a  分:b  回路-共:3  分:2");
 }
 
 TEST(SchemeRecord, MalformedRecordsAreErrors)
@@ -76,7 +73,6 @@ TEST(SchemeRecord, MalformedRecordsAreErrors)
     };
     for (const auto& c : cases)
         EXPECT_TRUE(failsWith([&] { ParseSchemeRecord(c.record); }, c.kind)) << c.record;
-    EXPECT_TRUE(failsWith([] { SchemeEntryText("1|2|3||"); }, ErrorKind::SubscriptOutOfRange));
 }
 
 TEST(SchemeRecord, EverySingleRoundTripsThroughItsGeneralText)
@@ -86,6 +82,26 @@ TEST(SchemeRecord, EverySingleRoundTripsThroughItsGeneralText)
         const float c1 = static_cast<float>(hundredths) / 100.0f;
         const SchemeParams params = scheme(0, 0, c1, "1:1:1:1:1", "1:1:1:1:1", 0, 1);
         EXPECT_EQ(ParseSchemeRecord(FormatSchemeRecord(params)).c1Split, c1) << c1;
+    }
+}
+
+TEST(SchemeRecord, AStoredSchemeIsWhatItsRecordReadsBackAs)
+{
+    // The single of a split C1 that seven digits do not reproduce becomes the one they read back
+    // as; its record and its list entry stay the text of the original, and storing it again
+    // changes nothing.
+    const struct {
+        float c1Split;
+        const char* text;
+    } cases[] = {{25.0f / 3.0f, "8.333333"}, {100.0f / 3.0f, "33.33333"}, {8.33f, "8.33"},
+                 {0.0f, "0"},                {1e-4f / 3.0f, "3.333333E-05"}};
+    for (const auto& c : cases) {
+        const SchemeParams original = scheme(145, 10, c.c1Split, "1:2:4:8:8", "1:2:2:2:2", 3, 2);
+        const SchemeParams stored = RecordedScheme(original);
+        EXPECT_EQ(stored, ParseSchemeRecord(FormatSchemeRecord(original))) << c.text;
+        EXPECT_EQ(FormatSchemeRecord(stored), FormatSchemeRecord(original)) << c.text;
+        EXPECT_EQ(SchemeEntryText(stored), SchemeEntryText(original)) << c.text;
+        EXPECT_EQ(RecordedScheme(stored), stored) << c.text;
     }
 }
 

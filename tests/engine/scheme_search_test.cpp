@@ -25,6 +25,7 @@ using Records = std::vector<std::string>;
 using Steps = std::vector<Int16>;
 using literal::literalOrder;
 using literal::runLiteral;
+using literal::RecordsOf;
 using literal::RunOutcome;
 
 data::CapacityList candidates(const std::vector<std::string>& items)
@@ -56,11 +57,11 @@ WizardState givenLoopsState()
 RunOutcome runSearch(WizardState state, int cancelAtStep)
 {
     RecordingPacing pacing(cancelAtStep);
-    state.schemeEntries = {"left over from the last run"};
+    state.schemes = {SchemeParams{}};  // left over from the last run
     const SearchResult result = GenerateSchemes(state, pacing);
     RunOutcome outcome;
     outcome.status = result.status;
-    outcome.records = result.records;
+    outcome.records = RecordsOf(result.schemes);
     if (result.error)
         outcome.error = result.error->kind();
     outcome.steps = pacing.values;
@@ -180,6 +181,14 @@ TEST(GenerateSchemes, MatchesTheStepByStepSearchOnRandomStates)
 
 // ---------------------------------------------------------------------------------------------
 
+std::vector<SchemeParams> schemesOf(const Records& records)
+{
+    std::vector<SchemeParams> schemes;
+    for (const std::string& record : records)
+        schemes.push_back(ParseSchemeRecord(record));
+    return schemes;
+}
+
 TEST(OrderSchemes, ExactThenBelowFromNearestThenAboveWithinTheBand)
 {
     const auto record = [](const char* total, const char* tag) {
@@ -189,7 +198,7 @@ TEST(OrderSchemes, ExactThenBelowFromNearestThenAboveWithinTheBand)
                              record("100", "1"), record("95", "1"), record("97", "1"),
                              record("101", "1"), record("99", "2"), record("100", "2")};
     EXPECT_EQ(
-        OrderSchemes(records, 100, 5),
+        RecordsOf(OrderSchemes(schemesOf(records), 100, 5)),
         (Records{record("100", "1"), record("100", "2"), record("99", "1"), record("99", "2"),
                  record("97", "1"), record("95", "1"), record("101", "1"), record("104", "1")}));
 
@@ -202,8 +211,6 @@ TEST(OrderSchemes, ExactThenBelowFromNearestThenAboveWithinTheBand)
         {{"101", "90"}, 100, 10, {"90", "101"}},
         // Both ends of the band are kept (150 at 5 % gives 142 … 158).
         {{"141", "142", "158", "159"}, 150, 5, {"142", "158"}},
-        // Only whole totals are ever met by the walk over the values.
-        {{"99.5", "100.0", "98"}, 100, 5, {"100.0", "98"}},
         // A band turned inside out still lets the exact totals through.
         {{"100", "99", "101"}, 100, -5, {"100"}},
         {{}, 100, 5, {}},
@@ -213,8 +220,9 @@ TEST(OrderSchemes, ExactThenBelowFromNearestThenAboveWithinTheBand)
         for (const std::string& total : c.totals)
             input.push_back(total + "|1|0|1:1:1:1:1|1:1:1:1:1|1|0||");
         Records ordered;
-        for (const std::string& placed : OrderSchemes(input, c.totalCapacity, c.allowedError))
-            ordered.push_back(placed.substr(0, placed.find('|')));
+        for (const SchemeParams& placed :
+             OrderSchemes(schemesOf(input), c.totalCapacity, c.allowedError))
+            ordered.push_back(std::to_string(placed.total));
         EXPECT_EQ(ordered, c.order) << c.totalCapacity << " ±" << c.allowedError;
     }
 }
@@ -231,18 +239,16 @@ TEST(OrderSchemes, MatchesTheValueByValueWalk)
             records.push_back(std::to_string(total) + "|" + std::to_string(i) +
                               "|0|1:1:1:1:1|1:1:1:1:1|1|0||");
         }
-        EXPECT_EQ(OrderSchemes(records, totalCapacity, allowedError),
+        EXPECT_EQ(RecordsOf(OrderSchemes(schemesOf(records), totalCapacity, allowedError)),
                   literalOrder(records, totalCapacity, allowedError))
             << totalCapacity << " ±" << allowedError;
     }
 }
 
-TEST(OrderSchemes, TotalsThatCannotBeReadAreErrors)
+TEST(OrderSchemes, ABandBeyond16BitsIsAnError)
 {
-    EXPECT_TRUE(
-        failsWith([] { OrderSchemes({"x|1|0|a|b|1|0||"}, 100, 5); }, ErrorKind::TypeMismatch));
-    EXPECT_TRUE(
-        failsWith([] { OrderSchemes({"100|1|0|a|b|1|0||"}, 30000, 20); }, ErrorKind::Overflow));
+    EXPECT_TRUE(failsWith(
+        [] { OrderSchemes(schemesOf({"100|1|0|a|b|1|0||"}), 30000, 20); }, ErrorKind::Overflow));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -265,8 +271,8 @@ TEST(EnumerationA, StoresTheOneCandidateWhenBothGroupsPass)
     RecordingPacing pacing;
     const SearchResult result = GenerateSchemes(state, pacing);
     EXPECT_EQ(result.status, SearchStatus::Completed);
-    EXPECT_EQ(result.records, Records{"145|10|8.33|1:2:4:4:4|1:2:2:2:2|3|2||"});
-    EXPECT_EQ(state.schemeEntries, result.records);
+    EXPECT_EQ(RecordsOf(result.schemes), Records{"145|10|8.33|1:2:4:4:4|1:2:2:2:2|3|2||"});
+    EXPECT_EQ(RecordsOf(state.schemes), RecordsOf(result.schemes));
     EXPECT_EQ(pacing.runsBegun, 1);
     EXPECT_TRUE(pacing.values.empty());
 }
@@ -291,7 +297,7 @@ TEST(EnumerationA, CodingThatCoincidesWithALowerOneGivesNoScheme)
         RecordingPacing pacing;
         const SearchResult result = GenerateSchemes(state, pacing);
         EXPECT_EQ(result.status, SearchStatus::Completed);
-        EXPECT_TRUE(result.records.empty()) << c.commonCoding << ' ' << c.splitCoding;
+        EXPECT_TRUE(RecordsOf(result.schemes).empty()) << c.commonCoding << ' ' << c.splitCoding;
         EXPECT_TRUE(pacing.values.empty());
     }
 }
@@ -381,7 +387,7 @@ TEST(LoopEnumeration, KeepsOneSchemePerLoopPairTheFirstInCodingOrder)
         RecordingPacing pacing;
         const SearchResult result = GenerateSchemes(state, pacing);
         EXPECT_EQ(result.status, SearchStatus::Completed) << c.name;
-        EXPECT_EQ(result.records, c.records) << c.name;
+        EXPECT_EQ(RecordsOf(result.schemes), c.records) << c.name;
         EXPECT_EQ(pacing.values, fifteenPairs) << c.name;
     }
 }
@@ -398,7 +404,7 @@ TEST(SearchGroupChecks, CandidateRuleTakesTheFirstItemThatFitsNotTheClosest)
     state.splitLoops = 0;
     state.candidateCommon = candidates({"40", "30"});
     NoPacing pacing;
-    EXPECT_EQ(GenerateSchemes(state, pacing).records, Records{"40|40|0|1:1:1:1:1|1:1:1:1:1|1|0||"});
+    EXPECT_EQ(RecordsOf(GenerateSchemes(state, pacing).schemes), Records{"40|40|0|1:1:1:1:1|1:1:1:1:1|1|0||"});
 }
 
 TEST(SearchGroupChecks, ZeroC1IsRefusedOnlyForAGroupWithLoops)
@@ -448,7 +454,7 @@ TEST(SearchGroupChecks, ZeroC1IsRefusedOnlyForAGroupWithLoops)
         NoPacing pacing;
         const SearchResult result = GenerateSchemes(state, pacing);
         EXPECT_EQ(result.status, SearchStatus::Completed) << c.name;
-        EXPECT_EQ(result.records, c.records) << c.name;
+        EXPECT_EQ(RecordsOf(result.schemes), c.records) << c.name;
     }
 }
 
@@ -469,13 +475,13 @@ TEST(SearchGroupChecks, C1RangeDerivesC1AndIgnoresTheBands)
     state.commonC1Max = 100;
     state.totalCapacity = 32;
     NoPacing pacing;
-    EXPECT_EQ(GenerateSchemes(state, pacing).records, Records{"32|8|0|1:1:2:2:2|1:1:1:1:1|3|0||"});
+    EXPECT_EQ(RecordsOf(GenerateSchemes(state, pacing).schemes), Records{"32|8|0|1:1:2:2:2|1:1:1:1:1|3|0||"});
 
     // The range limits the derived values: 5 … 8 keeps 6, 8 and 5.
     state.commonC1Min = 5;
     state.commonC1Max = 8;
     state.totalCapacity = 30;
-    EXPECT_EQ(GenerateSchemes(state, pacing).records,
+    EXPECT_EQ(RecordsOf(GenerateSchemes(state, pacing).schemes),
               (Records{"30|6|0|1:2:2:2:2|1:1:1:1:1|3|0||", "30|5|0|1:2:3:3:3|1:1:1:1:1|3|0||"}));
 }
 
@@ -506,7 +512,7 @@ TEST(SearchGroupChecks, C1RangeAcceptsSplitThirdsWithinTheRange)
         state.splitC1Min = c.low;
         state.splitC1Max = c.high;
         NoPacing pacing;
-        EXPECT_EQ(GenerateSchemes(state, pacing).records, c.records)
+        EXPECT_EQ(RecordsOf(GenerateSchemes(state, pacing).schemes), c.records)
             << c.splitTotal << ' ' << c.splitLoops << ' ' << c.low;
     }
 }
@@ -549,12 +555,12 @@ TEST(GenerateSchemes, CancelEndsTheRunAtThatStepWithNothingListed)
             state.commonLoops = 0;
             state.splitLoops = 0;
         }
-        state.schemeEntries = {"45|30|5|1:1:1:1:1|1:1:1:1:1|1|1||"};
+        state.schemes = {ParseSchemeRecord("45|30|5|1:1:1:1:1|1:1:1:1:1|1|1||")};
         RecordingPacing pacing(c.cancelAt);
         const SearchResult result = GenerateSchemes(state, pacing);
         EXPECT_EQ(result.status, SearchStatus::Cancelled) << c.name;
         EXPECT_EQ(pacing.values.size(), static_cast<std::size_t>(c.cancelAt)) << c.name;
-        EXPECT_TRUE(state.schemeEntries.empty()) << c.name;
+        EXPECT_TRUE(state.schemes.empty()) << c.name;
         EXPECT_FALSE(result.error) << c.name;
         if (c.loopSystemMode) {
             EXPECT_EQ(state.commonLoops, c.commonLoops) << c.name;
@@ -567,9 +573,9 @@ TEST(GenerateSchemes, CancelEndsTheRunAtThatStepWithNothingListed)
     WizardState state = handCheckedLoopState();
     state.codingSystemMode = true;
     RecordingPacing all;
-    const Records ordered = GenerateSchemes(state, all).records;
+    const Records ordered = RecordsOf(GenerateSchemes(state, all).schemes);
     RecordingPacing atLastStep(static_cast<int>(all.values.size()));
-    const Records found = GenerateSchemes(state, atLastStep).records;
+    const Records found = RecordsOf(GenerateSchemes(state, atLastStep).schemes);
     EXPECT_EQ(found, (Records{ordered[1], ordered[0]}));
 }
 
@@ -594,7 +600,7 @@ TEST(GenerateSchemes, StoresAtMostAThousandRecords)
     WizardState enumerated = everyPairPassesState();
     enumerated.codingSystemMode = true;
     RecordingPacing pacingC;
-    EXPECT_EQ(GenerateSchemes(enumerated, pacingC).records.size(), 1000u);
+    EXPECT_EQ(RecordsOf(GenerateSchemes(enumerated, pacingC).schemes).size(), 1000u);
     // Only the split codings stop at the limit: every pair still reports its step.
     EXPECT_EQ(pacingC.values.size(), 1717u);
     EXPECT_EQ(pacingC.values.back(), 500);
@@ -606,7 +612,7 @@ TEST(GenerateSchemes, StoresAtMostAThousandRecords)
     WizardState given = everyPairPassesState();
     given.codingSystemMode = false;
     RecordingPacing pacingD;
-    EXPECT_EQ(GenerateSchemes(given, pacingD).records.size(), 1000u);
+    EXPECT_EQ(RecordsOf(GenerateSchemes(given, pacingD).schemes).size(), 1000u);
     EXPECT_EQ(pacingD.values.size(), 1065u);
     EXPECT_EQ(pacingD.values.back(), 310);
     EXPECT_EQ(given.commonLoops, 99);
@@ -629,7 +635,7 @@ TEST(GenerateSchemes, AfterTheLimitTheNextCommonCodingIsStillChecked)
     EXPECT_EQ(result.status, SearchStatus::Failed);
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->kind(), ErrorKind::TypeMismatch);
-    EXPECT_EQ(result.records.size(), 1000u);
+    EXPECT_EQ(RecordsOf(result.schemes).size(), 1000u);
     EXPECT_EQ(state.commonLoops, 36);
     EXPECT_EQ(state.splitLoops, 0);
 }
@@ -706,7 +712,7 @@ TEST(GenerateSchemes, RunErrorsEndItAsFailed)
     for (const auto& c : cases) {
         WizardState state = givenLoopsState();
         c.change(state);
-        state.schemeEntries = {"45|30|5|1:1:1:1:1|1:1:1:1:1|1|1||"};
+        state.schemes = {ParseSchemeRecord("45|30|5|1:1:1:1:1|1:1:1:1:1|1|1||")};
         RecordingPacing pacing;
         const SearchResult result = GenerateSchemes(state, pacing);
         EXPECT_EQ(result.status, c.error ? SearchStatus::Failed : SearchStatus::Completed)
@@ -716,7 +722,7 @@ TEST(GenerateSchemes, RunErrorsEndItAsFailed)
             << c.name;
         EXPECT_EQ(pacing.runsBegun, c.runsBegun) << c.name;
         if (c.error) {
-            EXPECT_TRUE(state.schemeEntries.empty()) << c.name;
+            EXPECT_TRUE(state.schemes.empty()) << c.name;
         }
     }
 
@@ -728,8 +734,8 @@ TEST(GenerateSchemes, RunErrorsEndItAsFailed)
     NoPacing pacing;
     const SearchResult result = GenerateSchemes(state, pacing);
     EXPECT_EQ(result.status, SearchStatus::Failed);
-    EXPECT_EQ(result.records, Records{"45|30|5|1:1:1:1:1|1:1:1:1:1|1|1||"});
-    EXPECT_TRUE(state.schemeEntries.empty());
+    EXPECT_EQ(RecordsOf(result.schemes), Records{"45|30|5|1:1:1:1:1|1:1:1:1:1|1|1||"});
+    EXPECT_TRUE(state.schemes.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/coding_table.h"
 #include "error_matchers.h"
 
 namespace corvana::forms {
@@ -53,6 +54,40 @@ TEST(ExplorerForm, TotalsFollowTheSlidersAndOverflowAsErrors)
     EXPECT_EQ(totals.total, 480.0f);
     form.setCommonC1(3000);
     EXPECT_TRUE(failsWith([&] { form.totals(); }, ErrorKind::Overflow));
+}
+
+TEST(ExplorerForm, TheSchemeIsTheOneTheSettingsAndTheShownTotalMake)
+{
+    const auto coding = [](const char* text) {
+        return static_cast<Int16>(engine::CodingTable::standard().indexOf(text));
+    };
+    const struct {
+        Int16 commonUnits, commonC1, splitUnits;
+        float splitC1;
+        const char* record;
+    } cases[] = {
+        {15, 30, 9, 10.0f, "540|30|10|1:2:4:8:8|1:1:1:1:1|4|3||"},
+        // The total beside the sliders, 50.5, is read as its label shows it: half to even.
+        {0, 0, 1, 50.5f, "50|0|50.5|1:2:4:8:8|1:1:1:1:1|4|3||"},
+        // A split C1 is drawn as its record keeps it.
+        {0, 0, 3, 25.0f / 3.0f, "25|0|8.333333|1:2:4:8:8|1:1:1:1:1|4|3||"},
+    };
+    for (const auto& c : cases) {
+        ExplorerForm form;
+        form.commonCodingIndex = coding("1:2:4:8:8");
+        form.splitCodingIndex = coding("1:1:1:1:1");
+        form.commonLoops = 4;
+        form.splitLoops = 3;
+        form.commonUnits = c.commonUnits;
+        form.commonC1 = c.commonC1;
+        form.splitUnits = c.splitUnits;
+        form.splitC1 = c.splitC1;
+        EXPECT_EQ(engine::FormatSchemeRecord(form.scheme()), c.record);
+    }
+    ExplorerForm beyond;
+    beyond.splitUnits = 333;
+    beyond.splitC1 = 200.0f;
+    EXPECT_TRUE(failsWith([&] { beyond.scheme(); }, ErrorKind::Overflow));
 }
 
 TEST(ExplorerForm, ARedrawTakesTheSilentCheckAndWaitsForStartUpAndModelChanges)

@@ -32,20 +32,6 @@ TEST(ExplorerState, ShortestDecimalTextNeverUsesAnExponent)
         EXPECT_EQ(ShortestDecimalText(c.value), c.text) << c.text;
 }
 
-TEST(ExplorerState, TheRecordIsReadFromTheShownTexts)
-{
-    EXPECT_EQ(ExplorerSchemeRecord({"540", "30", "10", "1:2:4:8:8", "1:1:1:1:1", "4", "3"}),
-              "540|30|10|1:2:4:8:8|1:1:1:1:1|4|3||");
-    // A total with a fraction is read as the record's field is: rounded half to even.
-    EXPECT_EQ(ExplorerSchemeRecord({"50.5", "0", "16.5", "1:1:1:1:1", "1:2:2:2:2", "0", "1"}),
-              "50|0|16.5|1:1:1:1:1|1:2:2:2:2|0|1||");
-    EXPECT_TRUE(failsWith(
-        [] {
-            ExplorerSchemeRecord({"66600", "0", "200", "1:1:1:1:1", "1:2:4:8:8", "0", "16"});
-        },
-        ErrorKind::Overflow));
-}
-
 TEST(ExplorerState, DefaultsFallOnTheNearestEntry)
 {
     EXPECT_EQ(NearestEntry(1, 25), 1);

@@ -96,25 +96,25 @@ TEST_F(Wizard, TheFormOwnsTheRunsListAndItsButtons)
     run.splitTotal = 50;
     run.commonLoops = 4;
     run.splitLoops = 2;
-    run.schemeEntries = {"150|25|8.33|1:1:1:1:1|1:1:1:1:1|4|2||",
-                         "149|9|8.33|1:2:4:4:4|1:1:1:1:1|4|2||"};
+    run.schemes = {engine::ParseSchemeRecord("150|25|8.33|1:1:1:1:1|1:1:1:1:1|4|2||"),
+                   engine::ParseSchemeRecord("149|9|8.33|1:2:4:4:4|1:1:1:1:1|4|2||")};
     form.beginRun();
     EXPECT_FALSE(c.schemes.enabled || c.viewDetails.enabled);
     form.takeRunState(run);
-    form.listSchemes(run.schemeEntries);
+    form.listSchemes(run.schemes);
     EXPECT_EQ(form.state.commonTotal, 100);
     EXPECT_EQ(form.state.splitLoops, 2);
     ASSERT_EQ(c.schemes.items.size(), 2U);
     EXPECT_EQ(c.schemes.items[1].rfind("总容量:149KVar", 0), 0U);
     EXPECT_TRUE(c.schemes.enabled);
-    EXPECT_FALSE(form.pickedRecord().has_value());  // the prompt is no scheme
+    EXPECT_FALSE(form.pickedScheme().has_value());  // the prompt is no scheme
 
     form.pickScheme(1);
-    EXPECT_EQ(form.pickedRecord(), std::optional<std::string>(run.schemeEntries[1]));
+    EXPECT_EQ(form.pickedScheme(), std::optional<engine::SchemeParams>(run.schemes[1]));
     EXPECT_TRUE(c.viewDetails.enabled);
     EXPECT_FALSE(c.download.enabled);
     form.typeComboText(ComboId::Schemes, "typed");
-    EXPECT_FALSE(form.pickedRecord().has_value());
+    EXPECT_FALSE(form.pickedScheme().has_value());
 
     form.detailsShown();
     EXPECT_TRUE(c.savePicture.enabled && c.printScheme.enabled);

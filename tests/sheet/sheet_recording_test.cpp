@@ -18,7 +18,7 @@ namespace {
 
 SheetInputs tallSheet()
 {
-    return {"300|20|10|1:2:4:8:8|1:2:2:2:2|10|8||",
+    return {engine::ParseSchemeRecord("300|20|10|1:2:4:8:8|1:2:2:2:2|10|8||"),
             engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 2}, "联系电话：010-1"};
 }
 

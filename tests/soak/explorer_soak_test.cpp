@@ -274,13 +274,15 @@ public:
                        ", the settings give " + expected[i];
 
         if (shown) {
-            const std::string record = forms::ExplorerSchemeRecord(
-                {text("Label3"), text("Label1"), text("Label2"),
-                 utf8(combo("Combo6")->currentText()), utf8(combo("Combo7")->currentText()),
-                 utf8(combo("Combo8")->currentText()), utf8(combo("Combo9")->currentText())});
-            if (window->sheetInputs().record != record)
-                return "the sheet shows " + window->sheetInputs().record + ", the settings are " +
-                       record;
+            // The scheme the window shows: its labels and lists read as a record is read.
+            const std::string record = engine::FormatSchemeRecord(engine::ParseSchemeRecord(
+                text("Label3") + "|" + text("Label1") + "|" + text("Label2") + "|" +
+                utf8(combo("Combo6")->currentText()) + "|" + utf8(combo("Combo7")->currentText()) +
+                "|" + utf8(combo("Combo8")->currentText()) + "|" +
+                utf8(combo("Combo9")->currentText()) + "||"));
+            const std::string drawn = engine::FormatSchemeRecord(window->sheetInputs().scheme);
+            if (drawn != record)
+                return "the sheet shows " + drawn + ", the settings are " + record;
             if (window->sheetInputs().context.modelName != utf8(combo("Combo1")->currentText()))
                 return "the sheet is of model " + window->sheetInputs().context.modelName;
         }

@@ -32,7 +32,6 @@
 #include "scripted_dialogs.h"
 #include "soak_run.h"
 #include "temp_folder.h"
-#include "ui/common/handover.h"
 #include "ui/controls/cool_progress_bar.h"
 #include "ui/sheet/sheet_actions.h"
 #include "ui/wizard/wizard_window.h"
@@ -78,7 +77,6 @@ public:
         delete window->detailsWindow();
         window.reset();
         setPrintTarget({});
-        handover() = Handover{};
     }
 
     template <typename T>
@@ -502,8 +500,8 @@ public:
         QComboBox* schemes = combo("Combo10");
         if (schemes->isEnabled()) {
             QStringList expected;
-            for (const std::string& record : state.schemeEntries)
-                expected << QString::fromStdString(engine::SchemeEntryText(record));
+            for (const engine::SchemeParams& scheme : state.schemes)
+                expected << QString::fromStdString(engine::SchemeEntryText(scheme));
             QStringList shown;
             for (int i = 0; i < schemes->count(); ++i)
                 shown << schemes->itemText(i);

@@ -255,8 +255,11 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
         throw BadCommandLine{base::FillText(
             QT_TRANSLATE_NOOP("Cli", "选项 --format 须为 text、csv 或 json: %1"), {format})};
     const engineering::SiteConditions site = siteOptions(options);
-    const sheet::SheetInputs inputs = SheetInputsFromOptions(options, programFolder);
-    const engine::SchemeParams scheme = engine::ParseSchemeRecord(inputs.record);
+    const SheetRequest request = SheetRequestFromOptions(options, programFolder);
+    if (request.recordError)
+        throw *request.recordError;
+    const sheet::SheetInputs& inputs = request.inputs;
+    const engine::SchemeParams& scheme = inputs.scheme;
     // A C1 beyond what a capacity can be is a record that does not fit, as in sheet.
     const engineering::SchemeReport report =
         refusingBadValues([&] { return engineering::BuildSchemeReport(scheme, site); });
@@ -266,7 +269,7 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
         out << engineering::BomCsv(report, options.translator("Engineering"));
     else
         out << base::FillText(QT_TRANSLATE_NOOP("Cli", "方案报告：%1  %2"),
-                              {inputs.context.modelName, inputs.record})
+                              {inputs.context.modelName, request.record})
             << "\n\n"
             << engineering::ReportText(engineering::ReportSections(report),
                                        options.translator("Engineering"));

@@ -337,11 +337,14 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     case forms::GenerateOutcome::Status::Listed:
         break;
     }
-    // Step 9's list: the records, or the entries as the list shows them.
-    const std::vector<std::string>& lines =
-        options.has("--records") ? form.state.schemeEntries : form.controls.schemes.items;
-    for (const std::string& line : lines)
-        out << line << '\n';
+    // Step 9's list: the schemes' records, or the entries as the list shows them.
+    if (options.has("--records")) {
+        for (const engine::SchemeParams& scheme : form.state.schemes)
+            out << engine::FormatSchemeRecord(scheme) << '\n';
+    } else {
+        for (const std::string& entry : form.controls.schemes.items)
+            out << entry << '\n';
+    }
     return kSuccess;
 }
 

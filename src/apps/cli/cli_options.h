@@ -3,11 +3,13 @@
 
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "apps/cli/cli.h"
+#include "base/error.h"
 #include "base/translatable.h"
 #include "sheet/draw_pic.h"
 
@@ -41,8 +43,20 @@ struct BadCommandLine {
 };
 
 // The model, record and unit loops that sheet and report take (--model, --record, --units),
-// checked against the model; what does not fit is a bad command line.
-sheet::SheetInputs SheetInputsFromOptions(const Options& options, const std::string& programFolder);
+// checked against the model; what does not fit is a bad command line. A record that cannot be
+// read is no bad command line but the drawing's error, as a record the window holds would be.
+struct SheetRequest {
+    sheet::SheetInputs inputs;
+    std::string record;                      // as given
+    std::optional<base::Error> recordError;  // why the record cannot be read, when it cannot
+};
+SheetRequest SheetRequestFromOptions(const Options& options, const std::string& programFolder);
+
+// DrawPic of the request; an unreadable record stops the drawing right after the canvas is
+// cleared, the drawing's first step.
+sheet::DrawOutcome DrawRequest(const SheetRequest& request, sheet::SheetVariant variant,
+                               sheet::SheetCanvas& canvas, float& sheetBottom,
+                               base::Dialogs& dialogs);
 
 // sheet: the scheme sheet of one record, as operations or into a file.
 int RunSheet(const Options& options, const std::string& programFolder, std::ostream& out,

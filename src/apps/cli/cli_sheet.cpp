@@ -41,7 +41,7 @@ public:
 
 }  // namespace
 
-sheet::SheetInputs SheetInputsFromOptions(const Options& options, const std::string& programFolder)
+SheetRequest SheetRequestFromOptions(const Options& options, const std::string& programFolder)
 {
     const data::ModelFolderListing listing = data::ListModelFiles(programFolder);
     const std::string& name = options.value("--model");
@@ -54,8 +54,9 @@ sheet::SheetInputs SheetInputsFromOptions(const Options& options, const std::str
     const data::ModelSpec model =
         data::LoadModelSpec(programFolder, listing, base::toInt16(static_cast<double>(position)));
 
-    sheet::SheetInputs inputs;
-    inputs.record = options.value("--record");
+    SheetRequest request;
+    request.record = options.value("--record");
+    sheet::SheetInputs& inputs = request.inputs;
     inputs.context.modelName = name;
     inputs.context.totalOutputs = model.totalOutputs;
     inputs.context.hasSlaveUnits = model.hasSlaveUnits;
@@ -77,17 +78,29 @@ sheet::SheetInputs SheetInputsFromOptions(const Options& options, const std::str
                                {options.value("--units")})};
         }
     }
-    // A record that does not parse is left to the drawing, which reports it as its error.
-    std::string problem;
     try {
-        problem =
-            engine::SchemeFitProblem(engine::ParseSchemeRecord(inputs.record), inputs.context);
-    } catch (const base::Error&) {
+        inputs.scheme = engine::ParseSchemeRecord(request.record);
+    } catch (const base::Error& error) {
+        request.recordError = error;
     }
-    if (!problem.empty())
-        throw BadCommandLine{problem};
+    if (!request.recordError) {
+        const std::string problem = engine::SchemeFitProblem(inputs.scheme, inputs.context);
+        if (!problem.empty())
+            throw BadCommandLine{problem};
+    }
     inputs.contactLine = sheet::LoadContactLine(programFolder);
-    return inputs;
+    return request;
+}
+
+sheet::DrawOutcome DrawRequest(const SheetRequest& request, sheet::SheetVariant variant,
+                               sheet::SheetCanvas& canvas, float& sheetBottom,
+                               base::Dialogs& dialogs)
+{
+    if (request.recordError) {
+        canvas.ClearCanvas();
+        return {false, request.recordError};
+    }
+    return sheet::DrawPic(request.inputs, variant, canvas, sheetBottom, dialogs);
 }
 
 int RunSheet(const Options& options, const std::string& programFolder, std::ostream& out,
@@ -99,12 +112,12 @@ int RunSheet(const Options& options, const std::string& programFolder, std::ostr
         throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "请给出 --out 文件 或 --ops 之一")};
     const sheet::SheetVariant variant =
         options.has("--explorer") ? sheet::SheetVariant::Explorer : sheet::SheetVariant::Details;
-    const sheet::SheetInputs inputs = SheetInputsFromOptions(options, programFolder);
+    const SheetRequest request = SheetRequestFromOptions(options, programFolder);
     StoppingDialogs dialogs;
 
     if (options.has("--out")) {
         try {
-            return DrawSheetFile(inputs, variant, programFolder, options.value("--out"), dialogs,
+            return DrawSheetFile(request, variant, programFolder, options.value("--out"), dialogs,
                                  options.translator("Sheet"), err);
         } catch (const DrawingStopped& stopped) {
             err << stopped.description << '\n';
@@ -117,7 +130,7 @@ int RunSheet(const Options& options, const std::string& programFolder, std::ostr
     std::optional<std::string> failure;
     try {
         const sheet::DrawOutcome outcome =
-            sheet::DrawPic(inputs, variant, recorder, sheetBottom, dialogs);
+            DrawRequest(request, variant, recorder, sheetBottom, dialogs);
         if (!outcome.completed)
             failure = outcome.error->description();
     } catch (const DrawingStopped& stopped) {

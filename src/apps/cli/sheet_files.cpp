@@ -36,7 +36,7 @@ FileType fileTypeOf(const QString& path)
 
 }  // namespace
 
-int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
+int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
                   const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
                   const base::TextTranslator& translate, std::ostream& err)
 {
@@ -49,9 +49,9 @@ int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
 
     render::SheetDocument document;
     document.logo = logo.image;
-    document.modelName = inputs.context.modelName;
+    document.modelName = request.inputs.context.modelName;
     const sheet::DrawOutcome outcome =
-        sheet::DrawPic(inputs, variant, document.drawing, document.sheetBottom, dialogs);
+        DrawRequest(request, variant, document.drawing, document.sheetBottom, dialogs);
     if (!outcome.completed) {
         err << outcome.error->description() << '\n';
         return kRuntimeError;

@@ -7,13 +7,14 @@
 
 #include "base/dialogs.h"
 #include "base/translatable.h"
+#include "apps/cli/cli_options.h"
 #include "sheet/draw_pic.h"
 
 namespace corvana::cli {
 
 // The file type follows the ending: .bmp, .png, .pdf or .svg (any other is a bad command line);
 // the build without Qt writes .svg alone.
-int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
+int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
                   const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
                   const base::TextTranslator& translate, std::ostream& err);
 

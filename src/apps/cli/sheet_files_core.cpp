@@ -34,7 +34,7 @@ bool endsWithSvg(const std::string& path)
 
 }  // namespace
 
-int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
+int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
                   const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
                   const base::TextTranslator& translate, std::ostream& err)
 {
@@ -49,14 +49,14 @@ int DrawSheetFile(const sheet::SheetInputs& inputs, sheet::SheetVariant variant,
     sheet::SheetRecording drawing;
     float sheetBottom = 0.0f;
     const sheet::DrawOutcome outcome =
-        sheet::DrawPic(inputs, variant, drawing, sheetBottom, dialogs);
+        DrawRequest(request, variant, drawing, sheetBottom, dialogs);
     if (!outcome.completed) {
         err << outcome.error->description() << '\n';
         return kRuntimeError;
     }
     drawing.TranslateTexts(translate);
     sheet::SvgCanvas canvas(
-        inputs.context.modelName + QT_TRANSLATE_NOOP("SheetDocument", " 补偿方案图"),
+        request.inputs.context.modelName + QT_TRANSLATE_NOOP("SheetDocument", " 补偿方案图"),
         std::move(logo.logo), {}, drawing.Height());
     drawing.Replay(canvas);
     base::writeFileAtomically(path, canvas.document());

@@ -84,21 +84,26 @@ void DetailsWindow::closeEvent(QCloseEvent* event)
 {
     // A pending first drawing never reaches a closed window.
     m_timer->stop();
-    handover().detailsOpen = false;
     Q_EMIT closed();
     m_pane.viewport().unhookWheels();
     QWidget::closeEvent(event);
 }
 
+void DetailsWindow::setScheme(const engine::SchemeParams& scheme,
+                              const engine::DrawingContext& context)
+{
+    m_scheme = scheme;
+    m_context = context;
+}
+
 void DetailsWindow::DrawPic()
 {
-    const Handover& values = handover();
-    m_pane.draw(values.currentSchemeRecord, values.context, sheet::SheetVariant::Details);
+    m_pane.draw(m_scheme, m_context, sheet::SheetVariant::Details);
 }
 
 QString DetailsWindow::modelText() const
 {
-    return m_modelText ? m_modelText() : QString::fromStdString(handover().context.modelName);
+    return m_modelText ? m_modelText() : QString::fromStdString(m_context.modelName);
 }
 
 }  // namespace corvana::ui

@@ -1,5 +1,5 @@
-// frmCompensatorPic, "方案详情": the sheet of the scheme the wizard handed over, drawn one second
-// after the window opens and again in place for every later hand-over, scrolled in its viewport,
+// frmCompensatorPic, "方案详情": the sheet of the scheme the wizard gives it, drawn one second
+// after the window opens and again in place for every later scheme, scrolled in its viewport,
 // saved as a bitmap and printed; its menu bar and context menu export, preview and copy it.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "ui/common/client_area_window.h"
-#include "ui/common/handover.h"
+#include "engine/scheme_params.h"
 #include "ui/sheet/sheet_pane.h"
 
 namespace corvana::ui {
@@ -27,12 +27,16 @@ public:
     explicit DetailsWindow(const QString& programFolder, QWidget* parent = nullptr);
     ~DetailsWindow() override;
 
-    // Draws the handed-over scheme anew into the picture and fits the viewport; an error stops
-    // the drawing, shows its box, and leaves what was drawn.
+    // The scheme to draw and what it is drawn with; the next DrawPic draws it.
+    void setScheme(const engine::SchemeParams& scheme, const engine::DrawingContext& context);
+    const engine::SchemeParams& scheme() const { return m_scheme; }
+    const engine::DrawingContext& context() const { return m_context; }
+    // Draws the scheme anew into the picture and fits the viewport; an error stops the drawing,
+    // shows its box, and leaves what was drawn.
     void DrawPic();
 
     // The text the save dialog proposes before " 补偿方案图.bmp": the wizard's model combo text;
-    // until the wizard sets it, the handed-over model name.
+    // until the wizard sets it, the scheme's model name.
     void setModelTextSource(std::function<QString()> source) { m_modelText = std::move(source); }
 
     const QImage& picture() const { return m_pane.picture(); }
@@ -61,6 +65,8 @@ private:
     QTimer* m_timer;
     SheetCommands* m_commands;
     std::function<QString()> m_modelText;
+    engine::SchemeParams m_scheme;
+    engine::DrawingContext m_context;
 };
 
 }  // namespace corvana::ui

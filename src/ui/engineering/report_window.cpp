@@ -201,7 +201,7 @@ QString ReportWindow::heading() const
 std::vector<engineering::ReportSection> ReportWindow::sections() const
 {
     const QString model = QString::fromStdString(m_inputs.context.modelName);
-    const QString record = QString::fromStdString(m_inputs.record);
+    const QString record = QString::fromStdString(engine::FormatSchemeRecord(m_inputs.scheme));
     std::vector<engineering::ReportSection> all = {
         {tr("方案").toStdString(),
          {tr("型号：%1").arg(model).toStdString(), tr("方案记录：%1").arg(record).toStdString()},
@@ -220,8 +220,7 @@ void ReportWindow::refresh()
     m_report.reset();
     QString problem;
     try {
-        m_report =
-            engineering::BuildSchemeReport(engine::ParseSchemeRecord(m_inputs.record), site());
+        m_report = engineering::BuildSchemeReport(m_inputs.scheme, site());
     } catch (const base::Error& error) {
         problem = language::SystemQText(error.description());
     }

@@ -24,7 +24,7 @@ class ReportWindow : public QWidget {
 public:
     explicit ReportWindow(QWidget* parent = nullptr);
 
-    // Reports the scheme of these sheet inputs (record and model) at the site shown.
+    // Reports the scheme of these sheet inputs (scheme and model) at the site shown.
     void showScheme(const sheet::SheetInputs& inputs);
 
     engineering::SiteConditions site() const;

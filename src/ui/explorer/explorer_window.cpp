@@ -143,11 +143,6 @@ Int16 position(const QComboBox* box)
     return static_cast<Int16>(std::max(box->currentIndex(), 0));
 }
 
-std::string text(const QLabel* label)
-{
-    return label->text().toStdString();
-}
-
 std::string text(const QComboBox* box)
 {
     return box->currentText().toStdString();
@@ -506,14 +501,12 @@ void ExplorerWindow::RefreshSheet()
 
 void ExplorerWindow::drawSheet()
 {
-    // The labels are what the record is built from; they must show the current settings.
+    // The labels show the totals of the scheme drawn beside them.
     ShowTotals();
-    const std::string record = forms::ExplorerSchemeRecord(
-        {text(m_label3), text(m_label1), text(m_label2), text(m_combo6), text(m_combo7),
-         text(m_combo8), text(m_combo9)});
+    const engine::SchemeParams scheme = m_form.scheme();
     setWindowHeight(kSheetShownHeight);
     m_pane->viewport().frame()->show();
-    m_pane->draw(record, m_form.drawingContext(text(m_combo1)), sheet::SheetVariant::Explorer);
+    m_pane->draw(scheme, m_form.drawingContext(text(m_combo1)), sheet::SheetVariant::Explorer);
 }
 
 void ExplorerWindow::CollapseExplorer()

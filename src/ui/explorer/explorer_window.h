@@ -53,7 +53,7 @@ public:
     float sheetBottom() const { return m_pane->sheetBottom(); }
     SheetViewport& viewport() { return m_pane->viewport(); }
     SheetCommands& commands() const { return *m_commands; }
-    // What the last drawing was given: the record, the model and the unit loops.
+    // What the last drawing was given: the scheme, the model and the unit loops.
     const sheet::SheetInputs& sheetInputs() const { return m_pane->inputs(); }
     bool silentCheck() const { return m_form.silentCheck; }
     bool initialising() const { return m_form.initialising; }

@@ -34,10 +34,10 @@ void SheetPane::loadExtras()
     m_contactLine = sheet::LoadContactLine(m_programFolder.toStdString());
 }
 
-void SheetPane::draw(const std::string& record, const engine::DrawingContext& context,
+void SheetPane::draw(const engine::SchemeParams& scheme, const engine::DrawingContext& context,
                      sheet::SheetVariant variant)
 {
-    m_inputs = sheet::SheetInputs{record, context, m_contactLine};
+    m_inputs = sheet::SheetInputs{scheme, context, m_contactLine};
     m_document.modelName = context.modelName;
     // Drawn once (the boxes of its error traps show once), then painted into the picture.
     const sheet::DrawOutcome outcome =

@@ -38,9 +38,9 @@ public:
     // caller's error to trap; the sheets are then drawn without the line).
     void loadExtras();
 
-    // Draws the sheet of the record anew and shows it. A drawing that fails shows what was drawn
-    // and throws its error; a complete one fits the viewport.
-    void draw(const std::string& record, const engine::DrawingContext& context,
+    // Draws the sheet of the scheme anew and shows it. A drawing that fails shows what was
+    // drawn and throws its error; a complete one fits the viewport.
+    void draw(const engine::SchemeParams& scheme, const engine::DrawingContext& context,
               sheet::SheetVariant variant);
 
     const QImage& picture() const { return m_canvas.image(); }

@@ -20,7 +20,6 @@
 #include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
-#include "ui/common/handover.h"
 #include "ui/common/language_menu.h"
 #include "ui/common/twips.h"
 #include "ui/controls/cool_progress_bar.h"
@@ -160,7 +159,6 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     });
 
     // Start-up: an error ends it at the failing step and the window still opens.
-    handover().detailsOpen = false;
     handle([&] { m_form->InitWizard(); });
 }
 
@@ -350,20 +348,21 @@ void WizardWindow::generateSchemes()
 void WizardWindow::ShowSchemeDetails()
 {
     // Text typed into the list's field picks no scheme: there is nothing to show.
-    const std::optional<std::string> record = m_form->pickedRecord();
-    if (!record)
+    const std::optional<engine::SchemeParams> scheme = m_form->pickedScheme();
+    if (!scheme)
         return;
-    Handover& values = handover();
-    values.currentSchemeRecord = *record;
-    values.context = m_form->drawingContext(m_combos[ComboId::Model]->currentText().toStdString());
-    values.commonOnly = m_form->state.commonOnly;
-    if (values.detailsOpen && m_details) {
+    const engine::DrawingContext context =
+        m_form->drawingContext(m_combos[ComboId::Model]->currentText().toStdString());
+    if (m_details) {
+        m_details->setScheme(*scheme, context);
         m_details->DrawPic();
     } else {
-        values.detailsOpen = true;
         m_details = new DetailsWindow(m_programFolder);
+        m_details->setScheme(*scheme, context);
         m_details->setModelTextSource([this] { return m_combos[ComboId::Model]->currentText(); });
         connect(m_details, &DetailsWindow::closed, this, [this] {
+            // Closed is gone, even before Qt deletes it.
+            m_details = nullptr;
             m_form->detailsClosed();
             showControls();
         });
@@ -376,7 +375,6 @@ void WizardWindow::closeDetails()
 {
     if (m_details)
         m_details->close();
-    handover().detailsOpen = false;
     // A model pick while a run waits ends that run like a Cancel.
     if (m_running)
         m_abandonRun = true;

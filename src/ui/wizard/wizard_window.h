@@ -142,6 +142,7 @@ private:
     int m_firstWaitMs = 1000;
     int m_stepWaitMs = 10;
 
+    // The open details window, if any: the next scheme is drawn in it, not in a new one.
     QPointer<DetailsWindow> m_details;
     QPointer<CompensationDialog> m_compensation;
 };

@@ -31,23 +31,22 @@ protected:
         folder.write("CCP/contact", "联系电话：010-1\r\n");
         QFile::copy(QStringLiteral(CORVANA_SOURCE_DIR "/resources/CCP/logo.png"),
                     QString::fromStdString(folder.path() + "/CCP/logo.png"));
-        handOver(kShortRecord, "DMK-12", 12, false);
         window = new DetailsWindow(QString::fromStdString(folder.path()));
+        handOver(kShortRecord, "DMK-12", 12, false);
     }
     ~Details() override
     {
         delete window.data();
         setPrintTarget({});
-        handover() = Handover{};
     }
 
-    static void handOver(const char* record, const char* model, base::Int16 outputs, bool slaves,
-                         base::Int16 master = 0, base::Int16 slave1 = 0, base::Int16 slave2 = 0)
+    // The scheme the wizard gives the window.
+    void handOver(const char* record, const char* model, base::Int16 outputs, bool slaves,
+                  base::Int16 master = 0, base::Int16 slave1 = 0, base::Int16 slave2 = 0)
     {
-        Handover& h = handover();
-        h.currentSchemeRecord = record;
-        h.context = engine::DrawingContext{model, outputs, slaves, false, master, slave1, slave2};
-        h.detailsOpen = true;
+        window->setScheme(
+            engine::ParseSchemeRecord(record),
+            engine::DrawingContext{model, outputs, slaves, false, master, slave1, slave2});
     }
 
     // Opens the window and lets its one-shot timer fire at once instead of after a second.
@@ -155,7 +154,7 @@ TEST_F(Details, SavesTheWholePictureAsA24BitBitmap)
 
 TEST_F(Details, SaveBeforeTheFirstDrawingAndCancelledSaves)
 {
-    handover().context.modelName.clear();
+    handOver(kShortRecord, "", 12, false);
     window->show();
     const QString path = QString::fromStdString(folder.path() + "/empty.bmp");
     dialogs.savePaths.push_back(path);
@@ -267,11 +266,12 @@ TEST_F(Details, WithoutAPrinterTheBoxSaysSo)
 
 TEST_F(Details, AFailedDrawingShowsItsErrorAndKeepsTheWindow)
 {
-    handOver("150|25|5|1:1:1:1:1|1:1:1:1:1|3||", "DMK-24", 24, false);
+    // A model without outputs: the terminal table divides by its block width, 0.
+    handOver("150|25|5|1:1:1:1:1|1:1:1:1:1|3|1||", "DMK-0", 0, false);
     window->show();
     window->timer()->start(0);
     QTRY_VERIFY(!dialogs.shown().empty());
-    EXPECT_EQ(dialogs.shown()[0].text, "下标越界");
+    EXPECT_EQ(dialogs.shown()[0].text, "除数为零");
     EXPECT_EQ(dialogs.shown()[0].title, "系统提示");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->width(), 768);  // not fitted
@@ -285,7 +285,6 @@ TEST_F(Details, ClosingBeforeTheTimerNeverDraws)
     closing->setAttribute(Qt::WA_DeleteOnClose, false);
     closing->close();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(handover().detailsOpen);
     EXPECT_FALSE(closing->timer()->isActive());
     EXPECT_FALSE(closing->viewport().wheel1()->isHooked());
     EXPECT_FALSE(closing->viewport().wheel2()->isHooked());

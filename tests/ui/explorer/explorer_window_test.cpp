@@ -131,7 +131,7 @@ protected:
         return list;
     }
 
-    const std::string& record() const { return window->sheetInputs().record; }
+    std::string record() const { return engine::FormatSchemeRecord(window->sheetInputs().scheme); }
 
     void expectCollapsed() const
     {

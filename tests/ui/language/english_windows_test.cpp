@@ -12,7 +12,6 @@
 #include "language/language.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
-#include "ui/common/handover.h"
 #include "ui/details/details_window.h"
 #include "ui/engineering/compensation_dialog.h"
 #include "ui/engineering/report_window.h"
@@ -41,7 +40,6 @@ protected:
     ~InEnglish() override
     {
         language::InstallLanguage(language::Language::Chinese);
-        handover() = Handover{};
     }
 
     static void pick(const QWidget* window, const char* name, int index)

@@ -61,7 +61,8 @@ protected:
 
     void draw(const char* record = kRecord)
     {
-        pane->draw(record, engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 2},
+        pane->draw(engine::ParseSchemeRecord(record),
+                   engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 2},
                    sheet::SheetVariant::Details);
     }
 
@@ -170,7 +171,7 @@ TEST_F(SheetCommandsTest, PreviewAndPrintShowTheSheetsPagesAndThePrintDialogChoo
     EXPECT_EQ(pagesIn(inFolder("printed.pdf")), 2);
 
     // The sheet of a 99-output model with slave units needs four pages; two of them are chosen.
-    pane->draw("990|10|0|1:1:1:1:1|1:1:1:1:1|99|0||",
+    pane->draw(engine::ParseSchemeRecord("990|10|0|1:1:1:1:1|1:1:1:1:1|99|0||"),
                engine::DrawingContext{"DMK-99S", 99, true, false, 33, 33, 33},
                sheet::SheetVariant::Details);
     printDialogs.fromPage = 2;

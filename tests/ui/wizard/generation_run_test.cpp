@@ -13,7 +13,6 @@
 #include "control_lookup.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
-#include "ui/common/handover.h"
 #include "ui/controls/cool_progress_bar.h"
 #include "ui/engineering/compensation_dialog.h"
 #include "ui/wizard/wizard_window.h"
@@ -36,7 +35,6 @@ protected:
     {
         if (window->detailsWindow() != nullptr)
             delete window->detailsWindow();
-        handover() = Handover{};
     }
 
     template <typename T>
@@ -313,9 +311,8 @@ TEST_F(Generation, TheSchemeActionsFollowTheStateTable)
     EXPECT_FALSE(button("Command5")->isEnabled());
     click("Command4");
     ASSERT_NE(window->detailsWindow(), nullptr);
-    EXPECT_TRUE(handover().detailsOpen);
-    EXPECT_EQ(handover().context.modelName, "Single-24");
-    EXPECT_EQ(handover().context.totalOutputs, 24);
+    EXPECT_EQ(window->detailsWindow()->context().modelName, "Single-24");
+    EXPECT_EQ(window->detailsWindow()->context().totalOutputs, 24);
     EXPECT_TRUE(button("Command5")->isEnabled());
     EXPECT_TRUE(button("Command6")->isEnabled());
     EXPECT_FALSE(button("Command7")->isEnabled());
@@ -326,7 +323,7 @@ TEST_F(Generation, TheSchemeActionsFollowTheStateTable)
     click("Command4");
     EXPECT_EQ(window->detailsWindow(), details);
     EXPECT_GT(details->sheetBottom(), 0.0f);
-    EXPECT_EQ(handover().currentSchemeRecord, window->form().state.schemeEntries[1]);
+    EXPECT_EQ(details->scheme(), window->form().state.schemes[1]);
 
     // Save the details window's picture from the wizard.
     const QString path = QString::fromStdString(folder.path() + "/wizard.bmp");
@@ -339,13 +336,13 @@ TEST_F(Generation, TheSchemeActionsFollowTheStateTable)
     EXPECT_FALSE(button("Command5")->isEnabled());
     EXPECT_FALSE(button("Command6")->isEnabled());
     EXPECT_TRUE(button("Command4")->isEnabled());
-    EXPECT_FALSE(handover().detailsOpen);
+    EXPECT_EQ(window->detailsWindow(), nullptr);
 
     // Text typed into the list picks nothing: the button does nothing.
     combo("Combo10")->lineEdit()->selectAll();
     QTest::keyClicks(combo("Combo10")->lineEdit(), QStringLiteral("typed"));
     click("Command4");
-    EXPECT_FALSE(handover().detailsOpen);
+    EXPECT_EQ(window->detailsWindow(), nullptr);
 
     // Picking another model empties the list and closes an open details window.
     pick("Combo10", 0);
