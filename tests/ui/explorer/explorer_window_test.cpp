@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "base/text_file.h"
+#include "bitmap_header.h"
 #include "control_lookup.h"
 #include "data/model_catalogue.h"
 #include "engine/explorer_state.h"
@@ -851,11 +852,7 @@ TEST_F(Explorer, SavesAndPrintsTheShownSheet)
     ASSERT_EQ(dialogs.saveRequests.size(), 1U);
     EXPECT_EQ(dialogs.saveRequests[0].fileType, QStringLiteral("24位位图 (*.bmp)"));
     EXPECT_EQ(dialogs.saveRequests[0].proposedName, QStringLiteral("DMK-48S 补偿方案图.bmp"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray header = file.read(30);
-    EXPECT_EQ(header.left(2), QByteArray("BM"));
-    EXPECT_EQ(static_cast<unsigned char>(header[28]), 24);
+    EXPECT_TRUE(test::Is24BitBitmapFile(path, window->picture().width(), 1641));
     const QImage saved(path);
     EXPECT_EQ(saved, window->picture().convertToFormat(saved.format()));
     EXPECT_EQ(saved.height(), 1641);  // 24610 twips, all of it
