@@ -132,7 +132,7 @@ void SheetViewport::WheelStepSheet(int zDelta)
 
 void SheetViewport::collapse()
 {
-    setWindowWidth(kNoSheetWidth);
+    setWindowWidth(sheet::kWidthNoSheet);
 }
 
 void SheetViewport::setWindowWidth(int twips)
