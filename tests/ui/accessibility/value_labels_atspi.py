@@ -10,8 +10,8 @@ moved. Exits 77 (ctest's skip) where pyatspi, Xvfb or the AT-SPI bus is missing.
 """
 
 import argparse
-import importlib.util
 import os
+import pkgutil
 import shutil
 import subprocess
 import sys
@@ -32,9 +32,9 @@ class Failure(Exception):
 
 def missing_tools():
     missing = []
-    if importlib.util.find_spec("pyatspi") is None:
+    if not any(module.name == "pyatspi" for module in pkgutil.iter_modules()):
         missing.append("pyatspi (python3-pyatspi)")
-    for tool, package in (("Xvfb", "xvfb"), ("dbus-run-session", "dbus")):
+    for tool, package in (("Xvfb", "xvfb"), ("dbus-run-session", "dbus-daemon")):
         if shutil.which(tool) is None:
             missing.append(f"{tool} ({package})")
     services = ("/usr/share/dbus-1/services/org.a11y.Bus.service",
@@ -92,8 +92,9 @@ def start(program, display, work):
         "LANG": "C.UTF-8",
         "LC_ALL": "C.UTF-8",
     })
-    return subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE)
+    # Into a file: a pipe nobody reads while the checks run could fill and stop the program.
+    with open(program + ".stderr", "wb") as said:
+        return subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=said)
 
 
 def stop(process):
@@ -125,8 +126,8 @@ def application(pyatspi, process, title):
     """The program's accessible application once its main window is in the tree."""
     def probe():
         if process.poll() is not None:
-            raise Failure(f"the program ended with {process.returncode}: "
-                          + process.stderr.read().decode(errors="replace"))
+            with open(process.args[0] + ".stderr", errors="replace") as said:
+                raise Failure(f"the program ended with {process.returncode}: {said.read()}")
         desktop = pyatspi.Registry.getDesktop(0)
         desktop.clearCache()
         for app in desktop:
