@@ -42,7 +42,7 @@ void BM_LoadCatalogueOf99Models(benchmark::State& state)
 {
     const Catalogue99 folder;
     for (auto _ : state) {
-        const data::ModelCatalogue catalogue = data::ListModels(folder.path());
+        const data::ModelCatalogue catalogue = data::ListModelFiles(folder.path()).names();
         int outputs = 0;
         for (std::size_t i = 0; i < catalogue.size(); ++i)
             outputs += data::LoadModelSpec(folder.path(), static_cast<base::Int16>(i), catalogue[i])

@@ -10,6 +10,7 @@ CORVANA_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk xvfb xauth ghostscript poppler-utils librsvg2-bin
     desktop-file-utils
+    python3-pyatspi at-spi2-core dbus-daemon
 )
 
 corvana_install_packages() {

@@ -44,18 +44,6 @@
         <translation>Split C1 capacity</translation>
     </message>
     <message>
-        <source>总容量</source>
-        <translation>Total capacity</translation>
-    </message>
-    <message>
-        <source>共补容量</source>
-        <translation>Common capacity</translation>
-    </message>
-    <message>
-        <source>分补容量</source>
-        <translation>Split capacity</translation>
-    </message>
-    <message>
         <source>共补比例</source>
         <translation>Common ratio</translation>
     </message>

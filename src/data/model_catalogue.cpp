@@ -87,11 +87,6 @@ ModelFolderListing ListModelFiles(const std::string& programFolder)
     return listing;
 }
 
-ModelCatalogue ListModels(const std::string& programFolder)
-{
-    return ListModelFiles(programFolder).names();
-}
-
 ModelCatalogue ModelFolderListing::names() const
 {
     ModelCatalogue catalogue;

@@ -50,7 +50,6 @@ struct ModelFolderListing {
 // (base::decodeDataText) and taken from its fourth character on. A missing model folder is the
 // path-not-found error.
 ModelFolderListing ListModelFiles(const std::string& programFolder);
-ModelCatalogue ListModels(const std::string& programFolder);
 
 // The notice naming a listing's broken entries, a line each; empty when there are none.
 std::string ModelFolderNotice(const ModelFolderListing& listing);

@@ -77,20 +77,6 @@ Int16 CodingTable::units(int coding, Int16 outputs) const
     return base::checkedAdd(m_cumulative[coding][kFactorsPerCoding - 1], beyond);
 }
 
-Int16 CodingTable::cumulativeUnits(int coding, int k) const
-{
-    checkIndex(coding);
-    if (k < 0 || k >= kFactorsPerCoding)
-        throw Error(ErrorKind::SubscriptOutOfRange);
-    return m_cumulative[coding][k];
-}
-
-Int16 CodingTable::lastFactor(int coding) const
-{
-    checkIndex(coding);
-    return m_factors[coding][kFactorsPerCoding - 1];
-}
-
 int CodingTable::indexOf(std::string_view text) const
 {
     for (int c = 0; c < kCodingCount; ++c)

@@ -22,7 +22,7 @@ inline constexpr std::string_view kCodingLiteral =
 
 class CodingTable {
 public:
-    // Built from kCodingLiteral, with the cumulative units and last factors beside it.
+    // Built from kCodingLiteral, with the cumulative units beside it.
     CodingTable();
 
     // The table every part of the program shares; immutable once built.
@@ -33,8 +33,6 @@ public:
     Int16 factor(int coding, int output) const;
     // Units of n outputs: the sum of their factors, 16-bit with overflow.
     Int16 units(int coding, Int16 outputs) const;
-    Int16 cumulativeUnits(int coding, int k) const;  // k = 0 … 4: factors 1 … k+1
-    Int16 lastFactor(int coding) const;
     // The index of a text form, or -1 when the text is none of the table's.
     int indexOf(std::string_view text) const;
     // Codings still different from each other on n outputs: the lowest index of each group whose

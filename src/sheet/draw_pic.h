@@ -35,7 +35,8 @@ struct DrawOutcome {
 DrawOutcome DrawPic(const SheetInputs& inputs, SheetVariant variant, SheetCanvas& canvas,
                     float& sheetBottom, base::Dialogs& dialogs);
 
-// The window width that fitting the viewport sets after a complete drawing.
+// The sheet windows' outer width in twips: while no sheet is shown, and the one that fitting the
+// viewport sets after a complete drawing.
 inline constexpr int kWidthNoSheet = 11640;
 inline constexpr int kWidthSheetFits = 11700;
 inline constexpr int kWidthSheetOverflows = 11970;

@@ -27,8 +27,6 @@ public:
     void FillBox(float x1, float y1, float x2, float y2, Colour colour) override;
     void DrawLine(float x1, float y1, float x2, float y2, Colour colour) override;
 
-    // Appends a line that is not a canvas operation (bottom, fit, error).
-    void note(const std::string& line) { m_ops.push_back(line); }
     const std::vector<std::string>& ops() const { return m_ops; }
 
 protected:

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "apps/cli/cli.h"
+#include "bitmap_header.h"
 #include "temp_folder.h"
 
 namespace corvana::cli {
@@ -167,11 +168,7 @@ TEST_F(Sheet, OutWritesTheSheetPicture)
     const std::string record = "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||";
     const std::string bmp = folder.path() + "/sheet.bmp";
     ASSERT_EQ(run({"--model", "Single-12", "--record", record, "--out", bmp}).code, kSuccess);
-    QFile file(QString::fromStdString(bmp));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray header = file.read(30);
-    EXPECT_EQ(header.left(2), QByteArray("BM"));
-    EXPECT_EQ(static_cast<unsigned char>(header[28]), 24);  // bits per pixel
+    EXPECT_TRUE(test::Is24BitBitmapFile(QString::fromStdString(bmp), 769, 600));
     const QImage picture(QString::fromStdString(bmp));
     EXPECT_EQ(picture.width(), 769);
     EXPECT_EQ(picture.height(), 600);  // 9000 twips at 15 per pixel

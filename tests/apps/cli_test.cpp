@@ -164,7 +164,7 @@ TEST(CliCommandLine, DataBeforeTheCommandAndTheVersion)
 TEST(ShippedCatalogue, EveryModelOfTheProgramFolderLoads)
 {
     const std::string programFolder = CORVANA_PROGRAM_DIR;
-    const data::ModelCatalogue catalogue = data::ListModels(programFolder);
+    const data::ModelCatalogue catalogue = data::ListModelFiles(programFolder).names();
     ASSERT_GE(catalogue.size(), 8U);
     int slaveModels = 0;
     int commonOnly = 0;

@@ -46,7 +46,8 @@ TEST_F(ModelFolder, ListsFilesSortedByNameWithoutTheirPrefix)
     model("10 型号甲", "12||0||0||0");
     model("ab", "12||0||0||0");
     fs::create_directories(fs::u8path(folder.path() + "/CCP/CCD/04 folder"));
-    EXPECT_EQ(ListModels(folder.path()), (ModelCatalogue{"A", "B.txt", "C", "型号甲", ""}));
+    EXPECT_EQ(ListModelFiles(folder.path()).names(),
+              (ModelCatalogue{"A", "B.txt", "C", "型号甲", ""}));
 }
 
 // Folders copied from a Chinese Windows system name their files in GBK. 国 is B9 FA there: its
@@ -60,7 +61,7 @@ TEST_F(ModelFolder, GbkFileNamesAreShownDecodedAndOpenedByTheirOwnBytes)
     model("02 \xD0\xCD\xBA\xC5-24", "24||1||0||0");  // 型号-24
     model("03 DMK-36", "36||0||1||0");
     model("04 \xFF\xFE", "16||0||0||0");  // no GB18030 either: shown, still opened
-    const ModelCatalogue catalogue = ListModels(folder.path());
+    const ModelCatalogue catalogue = ListModelFiles(folder.path()).names();
     ASSERT_EQ(catalogue.size(), 4U);
     EXPECT_EQ(catalogue[0], "国X");
     EXPECT_EQ(catalogue[1], "型号-24");
@@ -136,8 +137,8 @@ TEST_F(ModelFolder, ConversionErrorsNameTheModelFile)
 TEST_F(ModelFolder, AnEmptyFolderIsAnEmptyCatalogueAndAMissingOneAnError)
 {
     fs::create_directories(fs::u8path(folder.path() + "/CCP/CCD"));
-    EXPECT_TRUE(ListModels(folder.path()).empty());
-    EXPECT_TRUE(failsWith([&] { ListModels(folder.path() + "/none"); }, ErrorKind::PathNotFound,
+    EXPECT_TRUE(ListModelFiles(folder.path()).models.empty());
+    EXPECT_TRUE(failsWith([&] { ListModelFiles(folder.path() + "/none"); }, ErrorKind::PathNotFound,
                           "/none/CCP/CCD"));
 }
 
@@ -295,7 +296,6 @@ TEST_F(ModelFolder, BrokenEntriesAndGapsCostOnlyThemselves)
 
     const ModelFolderListing listing = ListModelFiles(folder.path());
     EXPECT_EQ(listing.names(), (ModelCatalogue{"A", "B", "C"}));
-    EXPECT_EQ(ListModels(folder.path()), listing.names());
     for (Int16 position = 0; position < 3; ++position) {
         const ModelSpec loaded = LoadModelSpec(folder.path(), listing, position);
         EXPECT_EQ(loaded.name, listing.models[static_cast<std::size_t>(position)].name);

@@ -28,11 +28,10 @@ TEST(CodingTable, TextsCumulativeUnitsAndLastFactorsInTheirFixedOrder)
     for (int c = 0; c < kCodingCount; ++c) {
         EXPECT_EQ(CodingText(c), rows[c].text);
         EXPECT_EQ(table.indexOf(rows[c].text), c);
-        EXPECT_EQ(table.lastFactor(c), rows[c].last);
-        for (int k = 0; k < 5; ++k) {
-            EXPECT_EQ(table.cumulativeUnits(c, k), rows[c].cumulative[k]) << c << ' ' << k;
-            EXPECT_EQ(CodingUnits(c, static_cast<Int16>(k + 1)), rows[c].cumulative[k]);
-        }
+        EXPECT_EQ(Factor(c, 5), rows[c].last);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(CodingUnits(c, static_cast<Int16>(k + 1)), rows[c].cumulative[k])
+                << c << ' ' << k;
     }
     EXPECT_EQ(table.indexOf("1:2:4:8"), -1);
     EXPECT_EQ(table.indexOf(""), -1);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap_header.h"
 #include "error_matchers.h"
 #include "picture_probe.h"
 #include "render/raster_canvas.h"
@@ -35,20 +36,6 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-std::uint32_t le32(const QByteArray& bytes, int at)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8U | static_cast<std::uint8_t>(bytes[at + i]);
-    return value;
-}
-
-std::uint16_t le16(const QByteArray& bytes, int at)
-{
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |
-                                      static_cast<std::uint8_t>(bytes[at + 1]) << 8U);
 }
 
 // A sheet picture whose top and bottom differ, so that the row order shows.
@@ -78,27 +65,12 @@ void expectBitmapOf(const QImage& picture, const QByteArray& bytes)
     const int width = picture.width();
     const int height = picture.height();
     const int stride = (width * 3 + 3) / 4 * 4;
-    ASSERT_EQ(bytes.size(), 54 + stride * height);
-    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
-    EXPECT_EQ(le32(bytes, 2), static_cast<std::uint32_t>(bytes.size()));
-    EXPECT_EQ(le32(bytes, 6), 0U) << "reserved";
-    EXPECT_EQ(le32(bytes, 10), 54U) << "pixel data offset";
-    EXPECT_EQ(le32(bytes, 14), 40U) << "BITMAPINFOHEADER";
-    EXPECT_EQ(le32(bytes, 18), static_cast<std::uint32_t>(width));
-    EXPECT_EQ(le32(bytes, 22), static_cast<std::uint32_t>(height)) << "positive: bottom-up";
-    EXPECT_EQ(le16(bytes, 26), 1U) << "planes";
-    EXPECT_EQ(le16(bytes, 28), 24U) << "bits per pixel";
-    EXPECT_EQ(le32(bytes, 30), 0U) << "BI_RGB";
-    EXPECT_EQ(le32(bytes, 34), static_cast<std::uint32_t>(stride * height));
-    EXPECT_EQ(le32(bytes, 38), 3780U);
-    EXPECT_EQ(le32(bytes, 42), 3780U);
-    EXPECT_EQ(le32(bytes, 46), 0U) << "colours used";
-    EXPECT_EQ(le32(bytes, 50), 0U) << "important colours";
+    ASSERT_TRUE(test::Is24BitBitmap(bytes, width, height));
 
     int wrongPixels = 0;
     int wrongPadding = 0;
     for (int y = 0; y < height; ++y) {
-        const int row = 54 + (height - 1 - y) * stride;
+        const int row = test::kBitmapHeaderSize + (height - 1 - y) * stride;
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = picture.pixel(x, y);
             const auto byte = [&](int i) {

@@ -7,28 +7,22 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <algorithm>
 #include <iostream>
-#include <memory>
 
 #include "base/error.h"
-#include "control_lookup.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
+#include "engine/scheme_params.h"
 #include "forms/explorer_rules.h"
-#include "render/sheet_document.h"
-#include "scripted_dialogs.h"
+#include "soak_fixture.h"
 #include "soak_run.h"
-#include "temp_folder.h"
 #include "ui/explorer/explorer_window.h"
-#include "ui/sheet/sheet_actions.h"
 
 namespace corvana::ui {
 namespace {
@@ -41,42 +35,11 @@ std::string utf8(const QString& text)
     return text.toStdString();
 }
 
-class ExplorerSoak : public ::testing::Test {
+class ExplorerSoak : public test::SoakFixture<ExplorerWindow> {
 public:
-    ExplorerSoak() : dice(test::soakSettings().seed)
-    {
-        test::copyShippedProgramData(folder);
-        window = std::make_unique<ExplorerWindow>(QString::fromStdString(folder.path()));
-        window->show();
-        setPrintTarget([this](const render::SheetDocument& document) {
-            QPdfWriter writer(pdfPath());
-            writer.setResolution(100);
-            render::PrintSheetPages(document, writer);
-        });
-    }
-    ~ExplorerSoak() override
-    {
-        window.reset();
-        setPrintTarget({});
-    }
-
-    template <typename T>
-    T* find(const char* name) const
-    {
-        T* widget = window->findChild<T*>(QString::fromUtf8(name));
-        if (widget == nullptr)
-            throw std::logic_error(std::string("no control ") + name);
-        return widget;
-    }
-    QComboBox* combo(const char* name) const { return find<QComboBox>(name); }
-    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
     QSlider* slider(const char* name) const { return find<QSlider>(name); }
     std::string text(const char* name) const { return utf8(find<QLabel>(name)->text()); }
-    QString bmpPath() const { return QString::fromStdString(folder.path() + "/soak.bmp"); }
-    QString pdfPath() const { return QString::fromStdString(folder.path() + "/soak.pdf"); }
 
-    // As a user picks: the list opens and the entry is clicked.
-    static void pick(QComboBox* box, int index) { test::chooseEntry(box, index); }
     static void click(QPushButton* target) { QTest::mouseClick(target, Qt::LeftButton); }
     static bool usable(const QWidget* widget) { return widget->isVisible() && widget->isEnabled(); }
 
@@ -167,34 +130,9 @@ public:
         return "click Command4";
     }
 
-    std::string save()
-    {
-        QPushButton* target = button("Command1");
-        const bool cancel = dice.chance(25);
-        QFile::remove(bmpPath());
-        if (!cancel)
-            dialogs.savePaths.push_back(bmpPath());
-        const bool enabled = target->isEnabled();
-        const std::size_t boxes = dialogs.shown().size();
-        click(target);
-        dialogs.savePaths.clear();
-        if (enabled && !cancel && dialogs.shown().size() == boxes && !QFile::exists(bmpPath()))
-            m_actionFault = "saved without an error, but no bitmap was written";
-        return std::string("save") + (cancel ? " (cancelled)" : "") +
-               (enabled ? "" : " (disabled)");
-    }
+    std::string save() { return "save" + saveWith(button("Command1")); }
 
-    std::string print()
-    {
-        QPushButton* target = button("Command2");
-        QFile::remove(pdfPath());
-        const bool enabled = target->isEnabled();
-        const std::size_t boxes = dialogs.shown().size();
-        click(target);
-        if (enabled && dialogs.shown().size() == boxes && !QFile::exists(pdfPath()))
-            m_actionFault = "printed without an error, but no page reached the printer";
-        return std::string("print") + (enabled ? "" : " (disabled)");
-    }
+    std::string print() { return "print" + printWith(button("Command2")); }
 
     std::string wheel()
     {
@@ -288,12 +226,6 @@ public:
         }
         return {};
     }
-
-    test::Dice dice;
-    test::TempFolder folder;
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<ExplorerWindow> window;
-    std::string m_actionFault;
 };
 
 TEST_F(ExplorerSoak, RandomUseKeepsTheWindowItsTotalsAndItsSheetSound)

@@ -9,11 +9,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,16 +22,12 @@
 #include <memory>
 
 #include "base/error.h"
-#include "control_lookup.h"
 #include "data/capacity_list.h"
 #include "data/program_folder.h"
 #include "engine/scheme_params.h"
-#include "render/sheet_document.h"
-#include "scripted_dialogs.h"
+#include "soak_fixture.h"
 #include "soak_run.h"
-#include "temp_folder.h"
 #include "ui/controls/cool_progress_bar.h"
-#include "ui/sheet/sheet_actions.h"
 #include "ui/wizard/wizard_window.h"
 
 namespace corvana::ui {
@@ -58,42 +52,15 @@ std::string utf8(const QString& text)
     return text.toStdString();
 }
 
-class WizardSoak : public ::testing::Test {
+class WizardSoak : public test::SoakFixture<WizardWindow> {
 public:
-    WizardSoak() : dice(test::soakSettings().seed)
-    {
-        test::copyShippedProgramData(folder);
-        window = std::make_unique<WizardWindow>(QString::fromStdString(folder.path()));
-        window->setPacingIntervals(0, 0);
-        window->show();
-        setPrintTarget([this](const render::SheetDocument& document) {
-            QPdfWriter writer(pdfPath());
-            writer.setResolution(100);
-            render::PrintSheetPages(document, writer);
-        });
-    }
+    WizardSoak() { window->setPacingIntervals(0, 0); }
     ~WizardSoak() override
     {
         delete window->detailsWindow();
         window.reset();
-        setPrintTarget({});
     }
 
-    template <typename T>
-    T* find(const char* name) const
-    {
-        T* widget = window->findChild<T*>(QString::fromUtf8(name));
-        if (widget == nullptr)
-            throw std::logic_error(std::string("no control ") + name);
-        return widget;
-    }
-    QComboBox* combo(const char* name) const { return find<QComboBox>(name); }
-    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
-    QString bmpPath() const { return QString::fromStdString(folder.path() + "/soak.bmp"); }
-    QString pdfPath() const { return QString::fromStdString(folder.path() + "/soak.pdf"); }
-
-    // As a user picks: the list opens and the entry is clicked.
-    static void pick(QComboBox* box, int index) { test::chooseEntry(box, index); }
     static void click(QAbstractButton* target)
     {
         // An option button takes clicks on its circle and caption only; its circle is at the left.
@@ -434,31 +401,14 @@ public:
     {
         std::string which;
         QPushButton* target = sheetButton("Command5", "Command1", which);
-        const bool cancel = dice.chance(25);
-        QFile::remove(bmpPath());
-        if (!cancel)
-            dialogs.savePaths.push_back(bmpPath());
-        const bool enabled = target->isEnabled();
-        const std::size_t boxes = dialogs.shown().size();
-        click(target);
-        dialogs.savePaths.clear();
-        if (enabled && !cancel && dialogs.shown().size() == boxes && !QFile::exists(bmpPath()))
-            m_actionFault = "saved without an error, but no bitmap was written";
-        return "save via " + which + (cancel ? " (cancelled)" : "") +
-               (enabled ? "" : " (disabled)");
+        return "save via " + which + saveWith(target);
     }
 
     std::string print()
     {
         std::string which;
         QPushButton* target = sheetButton("Command6", "Command2", which);
-        QFile::remove(pdfPath());
-        const bool enabled = target->isEnabled();
-        const std::size_t boxes = dialogs.shown().size();
-        click(target);
-        if (enabled && dialogs.shown().size() == boxes && !QFile::exists(pdfPath()))
-            m_actionFault = "printed without an error, but no page reached the printer";
-        return "print via " + which + (enabled ? "" : " (disabled)");
+        return "print via " + which + printWith(target);
     }
 
     // ---- the invariants ------------------------------------------------------------------------
@@ -528,11 +478,6 @@ public:
         return {};
     }
 
-    test::Dice dice;
-    test::TempFolder folder;
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<WizardWindow> window;
-    std::string m_actionFault;
     int runs = 0;
 };
 

@@ -53,6 +53,58 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// The value labels that name the caption: beside it, or inside it when it is a frame.
+QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> labelledValues(QWidget* caption)
+{
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> found;
+    QList<QWidget*> places{caption};
+    if (caption->parentWidget() != nullptr)
+        places.append(caption->parentWidget());
+    for (QWidget* place : places)
+        for (ValueLabel* value : place->findChildren<ValueLabel*>(Qt::FindDirectChildrenOnly))
+            if (value->caption() == caption)
+                found.append({QAccessible::queryAccessibleInterface(value), QAccessible::Labelled});
+    return found;
+}
+
+// Value labels and their caption labels. Qt relates a label only to the input it is the buddy
+// of, and a value label is no input: a buddy would also hand it the focus on the caption's
+// mnemonic. The relations are answered here instead, both ways, as AT-SPI's labelled-by and
+// label-for. A value label is labelled by its caption alone: Label5, 共补 inside the frame 总容量,
+// must not be read as a total.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        auto* value = qobject_cast<ValueLabel*>(label());
+        const bool captioned = value != nullptr && value->caption() != nullptr;
+        auto all = QAccessibleWidget::relations(
+            captioned ? QAccessible::Relation(match & ~QAccessible::Label) : match);
+        if (captioned && (match & QAccessible::Label))
+            all.append(
+                {QAccessible::queryAccessibleInterface(value->caption()), QAccessible::Label});
+        if (match & QAccessible::Labelled) {
+            if (QWidget* buddy = label()->buddy())
+                all.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+            all += labelledValues(label());
+        }
+        return all;
+    }
+
+private:
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+};
+
 // A frame inside a titled frame: Qt labels every widget by the title of the group box around
 // it, and a screen reader then announces the inner frame by the outer frame's title ("单位：
 // KVar" for each of the explorer's three C1 and total frames). A frame speaks for itself.
@@ -78,6 +130,8 @@ public:
                                             relation.first->object() == outer;
                                  }),
                   all.end());
+        if (match & QAccessible::Labelled)
+            all += labelledValues(widget());
         return all;
     }
 };
@@ -86,6 +140,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (object == nullptr || !object->isWidgetType())
         return nullptr;
+    if (className == QLatin1String(ValueLabel::staticMetaObject.className()) ||
+        className == QLatin1String(CaptionLabel::staticMetaObject.className()))
+        return new LabelAccessible(static_cast<QLabel*>(object));
     if (className == QLatin1String("QRadioButton"))
         return new OptionButtonAccessible(static_cast<QRadioButton*>(object));
     if (className == QLatin1String("QGroupBox") &&
@@ -117,6 +174,19 @@ Widget* child(QWidget* window, const char* name)
 }
 
 }  // namespace
+
+ValueLabel::ValueLabel(QWidget* caption, QWidget* parent) : QLabel(parent), m_caption(caption)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+CaptionLabel::CaptionLabel(const QString& text, QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    // Set here, not by QLabel's constructor: the accessible interface its change announcement
+    // makes must be the one of a caption.
+    setText(text);
+}
 
 void NameInputs(QWidget* window, std::initializer_list<InputCaption> inputs)
 {

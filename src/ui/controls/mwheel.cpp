@@ -77,7 +77,7 @@ void MWheel::DisableWheel()
 {
     if (!m_hooked)
         return;
-    // Released from the widget that was captured, even if hWndCapture was rewritten meanwhile;
+    // Released from the widget that was captured, even if another was recorded meanwhile;
     // a widget destroyed while captured took the filter with it.
     if (!m_hookedWidget.isNull())
         m_hookedWidget->removeEventFilter(this);

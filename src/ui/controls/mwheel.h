@@ -17,10 +17,10 @@ public:
     explicit MWheel(QObject* parent = nullptr);
     ~MWheel() override;
 
-    // Writing only records the widget; it neither captures nor releases one. Write it while the
-    // control is not hooked.
-    QWidget* hWndCapture() const { return m_capture; }
-    void setHWndCapture(QWidget* widget) { m_capture = widget; }
+    // The widget whose wheel the control takes while hooked. Writing only records the widget; it
+    // neither captures nor releases one. Write it while the control is not hooked.
+    QWidget* captured() const { return m_capture; }
+    void setCaptured(QWidget* widget) { m_capture = widget; }
 
     // Capture the recorded widget; without one, or when hooked already, nothing happens.
     void EnableWheel();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
+#include "sheet/draw_pic.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
@@ -14,7 +15,7 @@ namespace corvana::ui {
 
 namespace {
 
-// The window's client area; opening narrows it to 11640 twips outside until a sheet is drawn.
+// The window's client area; opening narrows it to the no-sheet width until a sheet is drawn.
 constexpr double kClientWidth = 11850;
 constexpr double kClientHeight = 9645;
 constexpr double kOpenLeft = 9820;
@@ -73,7 +74,7 @@ void DetailsWindow::showEvent(QShowEvent* event)
 void DetailsWindow::open()
 {
     move(px(kOpenLeft), px(kOpenTop));
-    resizeClientArea(px(SheetViewport::kNoSheetWidthTwips - kFrameWidthTwips),
+    resizeClientArea(px(sheet::kWidthNoSheet - kFrameWidthTwips),
                      px(kOpenHeight - kFrameHeightTwips));
     m_pane.viewport().collapse();
     m_pane.viewport().hookWheels();

@@ -75,6 +75,13 @@ QLabel* label(const char* name, const QString& text, QWidget* parent)
     return l;
 }
 
+QLabel* captionLabel(const char* name, const QString& text, QWidget* parent)
+{
+    auto* l = new CaptionLabel(text, parent);
+    l->setObjectName(QString::fromUtf8(name));
+    return l;
+}
+
 QComboBox* combo(const char* name, QWidget* parent)
 {
     auto* c = new QComboBox(parent);
@@ -94,9 +101,12 @@ QFont valueFont()
     return font;
 }
 
-QLabel* valueLabel(const char* name, Qt::Alignment alignment, QWidget* parent)
+// Beside its caption: the label or the frame's title that it is read out with.
+QLabel* valueLabel(const char* name, QWidget* caption, Qt::Alignment alignment, QWidget* parent)
 {
-    QLabel* l = label(name, QStringLiteral("0"), parent);
+    auto* l = new ValueLabel(caption, parent);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setText(QStringLiteral("0"));
     l->setFont(valueFont());
     l->setAlignment(alignment | Qt::AlignVCenter);
     return l;
@@ -189,26 +199,29 @@ void ExplorerWindow::buildControls()
     place(frame5, 120, 240, 5055, 615);
     m_slider1 = slider("Slider1", frame5);
     place(m_slider1, 120, 240, 4095, kLabelHeight);
-    m_label1 = valueLabel("Label1", Qt::AlignRight, frame5);
+    m_label1 = valueLabel("Label1", frame5, Qt::AlignRight, frame5);
     place(m_label1, 4320, 240, 615, kLabelHeight);
 
     QGroupBox* frame7 = frame("Frame7", tr("分补C1容量"), frame4);
     place(frame7, 120, 960, 5055, 615);
     m_slider2 = slider("Slider2", frame7);
     place(m_slider2, 120, 240, 4095, kLabelHeight);
-    m_label2 = valueLabel("Label2", Qt::AlignRight, frame7);
+    m_label2 = valueLabel("Label2", frame7, Qt::AlignRight, frame7);
     place(m_label2, 4320, 240, 615, kLabelHeight);
 
     QGroupBox* frame6 = frame("Frame6", tr("总容量"), frame4);
     place(frame6, 5280, 240, 1935, 1335);
-    place(label("Label4", tr("总："), frame6), 120, 240, 735, kLabelHeight);
-    m_label3 = valueLabel("Label3", Qt::AlignHCenter, frame6);
+    QLabel* label4 = captionLabel("Label4", tr("总："), frame6);
+    place(label4, 120, 240, 735, kLabelHeight);
+    m_label3 = valueLabel("Label3", label4, Qt::AlignHCenter, frame6);
     place(m_label3, 1080, 240, 735, kLabelHeight);
-    place(label("Label6", tr("共补："), frame6), 120, 600, 735, kLabelHeight);
-    m_label5 = valueLabel("Label5", Qt::AlignHCenter, frame6);
+    QLabel* label6 = captionLabel("Label6", tr("共补："), frame6);
+    place(label6, 120, 600, 735, kLabelHeight);
+    m_label5 = valueLabel("Label5", label6, Qt::AlignHCenter, frame6);
     place(m_label5, 1080, 600, 735, kLabelHeight);
-    place(label("Label8", tr("分补："), frame6), 120, 960, 735, kLabelHeight);
-    m_label7 = valueLabel("Label7", Qt::AlignHCenter, frame6);
+    QLabel* label8 = captionLabel("Label8", tr("分补："), frame6);
+    place(label8, 120, 960, 735, kLabelHeight);
+    m_label7 = valueLabel("Label7", label8, Qt::AlignHCenter, frame6);
     place(m_label7, 1080, 960, 735, kLabelHeight);
 
     QGroupBox* frame9 = frame("Frame9", QString(), frame2);
@@ -272,11 +285,6 @@ void ExplorerWindow::buildControls()
                          {"Combo1", QT_TRANSLATE_NOOP("Accessibility", "补偿器型号")},
                          {"Slider1", QT_TRANSLATE_NOOP("Accessibility", "共补C1容量")},
                          {"Slider2", QT_TRANSLATE_NOOP("Accessibility", "分补C1容量")},
-                         {"Label1", QT_TRANSLATE_NOOP("Accessibility", "共补C1容量")},
-                         {"Label2", QT_TRANSLATE_NOOP("Accessibility", "分补C1容量")},
-                         {"Label3", QT_TRANSLATE_NOOP("Accessibility", "总容量")},
-                         {"Label5", QT_TRANSLATE_NOOP("Accessibility", "共补容量")},
-                         {"Label7", QT_TRANSLATE_NOOP("Accessibility", "分补容量")},
                      });
     NameGroupSettingInputs(this);
 }

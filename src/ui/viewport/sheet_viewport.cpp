@@ -84,9 +84,9 @@ SheetViewport::SheetViewport(QWidget* window, QWidget* parent, const QRectF& fra
 
 void SheetViewport::hookWheels()
 {
-    m_wheel1->setHWndCapture(m_picture);
+    m_wheel1->setCaptured(m_picture);
     m_wheel1->EnableWheel();
-    m_wheel2->setHWndCapture(m_scrollBar);
+    m_wheel2->setCaptured(m_scrollBar);
     m_wheel2->EnableWheel();
 }
 
@@ -132,7 +132,7 @@ void SheetViewport::WheelStepSheet(int zDelta)
 
 void SheetViewport::collapse()
 {
-    setWindowWidth(kNoSheetWidth);
+    setWindowWidth(sheet::kWidthNoSheet);
 }
 
 void SheetViewport::setWindowWidth(int twips)

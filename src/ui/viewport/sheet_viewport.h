@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "sheet/draw_pic.h"
 #include "ui/controls/mwheel.h"
 
 namespace corvana::ui {
@@ -79,19 +80,16 @@ public:
     // One wheel message is one step of 700 (only the sign of zDelta counts); ignored while no
     // sheet is shown.
     void WheelStepSheet(int zDelta);
-    // No sheet shown: the window is 11640 twips wide, the scroll bar outside it, the wheel idle.
+    // No sheet shown: the window is sheet::kWidthNoSheet wide, the scroll bar outside it, the
+    // wheel idle.
     void collapse();
 
     float sheetBottom() const { return m_sheetBottom; }
     float pictureTop() const { return m_pictureTop; }
     int windowWidthTwips() const { return m_windowWidth; }
-    bool sheetShown() const { return m_windowWidth != kNoSheetWidth; }
-
-    static constexpr int kNoSheetWidthTwips = 11640;
+    bool sheetShown() const { return m_windowWidth != sheet::kWidthNoSheet; }
 
 private:
-    static constexpr int kNoSheetWidth = kNoSheetWidthTwips;
-
     void setWindowWidth(int twips);
     void placePicture(float topTwips);
 
@@ -103,7 +101,7 @@ private:
     MWheel* m_wheel2;
     float m_sheetBottom = 0.0f;
     float m_pictureTop;
-    int m_windowWidth = kNoSheetWidth;
+    int m_windowWidth = sheet::kWidthNoSheet;
 };
 
 }  // namespace corvana::ui

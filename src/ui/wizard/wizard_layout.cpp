@@ -2,6 +2,7 @@
 // names them, and the two arrangements of step 7. What the controls do is wizard_window.cpp.
 #include <QFont>
 
+#include "ui/common/accessibility.h"
 #include "ui/common/twips.h"
 #include "ui/controls/cool_progress_bar.h"
 #include "ui/wizard/wizard_window.h"
@@ -24,7 +25,7 @@ QFrame* WizardWindow::frame(QWidget* parent, const char* name, const QString& ca
     group->setFrameShadow(QFrame::Sunken);
     group->setAccessibleName(caption);
     if (!caption.isEmpty()) {
-        auto* title = new QLabel(caption, group);
+        auto* title = new CaptionLabel(caption, group);
         title->setObjectName(QString::fromUtf8(name) + QStringLiteral("Caption"));
         title->move(px(120), 0);
         title->adjustSize();
@@ -131,7 +132,10 @@ void WizardWindow::buildStep1()
 {
     QFrame* step = frame(clientArea(), "Frame1", tr("步骤1 型号选择"), 120, 120, 9495, 735);
     combo(step, ComboId::Model, "Combo1", 120, 300, 2655);
-    m_label1 = label(step, "Label1", QString(), 2895, 195, 6480, 480);
+    // The model's hardware warning, read out with the step's title.
+    m_label1 = new ValueLabel(step->findChild<QLabel*>(QStringLiteral("Frame1Caption")), step);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(twipsRect(2895, 195, 6480, 480));
     m_label1->setWordWrap(true);
     m_label1->setStyleSheet(QStringLiteral("color: #ff0000;"));
     m_label1->hide();

@@ -138,9 +138,9 @@ TEST_F(MWheelTest, HookedWheelRaisesOneWheelScrollWithItsArgumentsAndNeverReache
          {qint16(0), qint16(120), 50.0f, 60.0f}},
     };
     VScroll1().setValue(16000);
-    MWheel2().setHWndCapture(&VScroll1());
+    MWheel2().setCaptured(&VScroll1());
     MWheel2().EnableWheel();
-    MWheel1().setHWndCapture(&picBase());
+    MWheel1().setCaptured(&picBase());
     MWheel1().EnableWheel();
     QSignalSpy scrollBarSpy(&MWheel2(), &MWheel::WheelScroll);
     QSignalSpy pictureSpy(&MWheel1(), &MWheel::WheelScroll);
@@ -167,7 +167,7 @@ TEST_F(MWheelTest, WheelWithoutVerticalDistanceIsSwallowedWithoutAStep)
 {
     // A tilted wheel or the begin/end mark of a touchpad gesture: a zDelta of 0 would count as
     // a step up the sheet.
-    MWheel1().setHWndCapture(&picBase());
+    MWheel1().setCaptured(&picBase());
     MWheel1().EnableWheel();
     QSignalSpy spy(&MWheel1(), &MWheel::WheelScroll);
     send(picBase(), {{120, 0}, {}, {1.0, 1.0}});
@@ -178,9 +178,9 @@ TEST_F(MWheelTest, WheelWithoutVerticalDistanceIsSwallowedWithoutAStep)
 
 TEST_F(MWheelTest, OtherEventsStillReachTheCapturedWidgets)
 {
-    MWheel1().setHWndCapture(&picBase());
+    MWheel1().setCaptured(&picBase());
     MWheel1().EnableWheel();
-    MWheel2().setHWndCapture(&VScroll1());
+    MWheel2().setCaptured(&VScroll1());
     MWheel2().EnableWheel();
     QSignalSpy spy(&MWheel2(), &MWheel::WheelScroll);
 
@@ -200,7 +200,7 @@ TEST_F(MWheelTest, OtherEventsStillReachTheCapturedWidgets)
 
 TEST_F(MWheelTest, SecondEnableHooksOnceAndOneDisableRestoresTheWidget)
 {
-    MWheel2().setHWndCapture(&VScroll1());
+    MWheel2().setCaptured(&VScroll1());
     MWheel2().EnableWheel();
     MWheel2().EnableWheel();
     EXPECT_TRUE(MWheel2().isHooked());
@@ -231,16 +231,16 @@ TEST_F(MWheelTest, ControlThatIsNotHookedLeavesTheWheelToTheWidget)
     EXPECT_FALSE(MWheel2().isHooked());
     EXPECT_TRUE(scrollBarTakesWheel());
 
-    MWheel2().setHWndCapture(&VScroll1());  // recorded, not yet enabled
+    MWheel2().setCaptured(&VScroll1());  // recorded, not yet enabled
     EXPECT_TRUE(scrollBarTakesWheel());
     EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(MWheelTest, TwoControlsOnTwoWidgetsOfOneWindowWorkIndependently)
 {
-    MWheel1().setHWndCapture(&picBase());
+    MWheel1().setCaptured(&picBase());
     MWheel1().EnableWheel();
-    MWheel2().setHWndCapture(&VScroll1());
+    MWheel2().setCaptured(&VScroll1());
     MWheel2().EnableWheel();
     QSignalSpy pictureSpy(&MWheel1(), &MWheel::WheelScroll);
     QSignalSpy scrollBarSpy(&MWheel2(), &MWheel::WheelScroll);
@@ -264,15 +264,15 @@ TEST_F(MWheelTest, TwoControlsOnTwoWidgetsOfOneWindowWorkIndependently)
 TEST_F(MWheelTest, CapturedWidgetDestroyedWhileHookedLeavesAHarmlessControl)
 {
     auto* doomed = new QScrollBar(Qt::Vertical, &window);
-    MWheel2().setHWndCapture(doomed);
+    MWheel2().setCaptured(doomed);
     MWheel2().EnableWheel();
     delete doomed;
 
-    EXPECT_EQ(MWheel2().hWndCapture(), nullptr);
+    EXPECT_EQ(MWheel2().captured(), nullptr);
     MWheel2().DisableWheel();
     EXPECT_FALSE(MWheel2().isHooked());
 
-    MWheel2().setHWndCapture(&VScroll1());
+    MWheel2().setCaptured(&VScroll1());
     MWheel2().EnableWheel();
     EXPECT_FALSE(scrollBarTakesWheel());
 }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "bitmap_header.h"
 #include "render/sheet_document.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
@@ -138,11 +139,7 @@ TEST_F(Details, SavesTheWholePictureAsA24BitBitmap)
     EXPECT_EQ(dialogs.saveRequests[0].fileType, QStringLiteral("24位位图 (*.bmp)"));
     EXPECT_EQ(dialogs.saveRequests[0].proposedName, QStringLiteral("DMK-48S 补偿方案图.bmp"));
 
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray header = file.read(30);
-    EXPECT_EQ(header.left(2), QByteArray("BM"));
-    EXPECT_EQ(static_cast<unsigned char>(header[28]), 24);
+    EXPECT_TRUE(test::Is24BitBitmapFile(path, 769, window->picture().height()));
     const QImage saved(path);
     EXPECT_EQ(saved.width(), 769);
     EXPECT_EQ(saved.height(), window->picture().height());

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "base/text_file.h"
+#include "bitmap_header.h"
 #include "control_lookup.h"
 #include "data/model_catalogue.h"
 #include "forms/explorer_rules.h"
@@ -666,6 +667,49 @@ TEST_F(Explorer, TheAccessibilityTreeNamesEveryInputAndFrame)
         EXPECT_EQ(spoken(find<QWidget>(c.name)), c.spoken) << c.name;
 }
 
+// A screen reader reads a value label by the number it shows, after the caption it is labelled
+// by (the frame's title beside a slider, the label before a total), and that caption as the
+// label of the value: each value is found with its caption and follows the sliders.
+TEST_F(Explorer, ValueLabelsAreReadOutAsTheirNumberWithTheirCaption)
+{
+    open({kDmk24});
+    select({{"Combo6", 3}, {"Combo8", 4}, {"Combo7", 0}, {"Combo9", 3}});
+    const struct {
+        const char* value;
+        const char* caption;
+        const char* spokenCaption;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"Label1", "Frame5", "共补C1容量", "0", "30"},
+        {"Label2", "Frame7", "分补C1容量", "0", "10"},
+        {"Label3", "Label4", "总：", "0", "540"},
+        {"Label5", "Label6", "共补：", "0", "450"},
+        {"Label7", "Label8", "分补：", "0", "90"},
+    };
+    auto name = [](QAccessibleInterface* node) {
+        return node->text(QAccessible::Name).toStdString();
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(name(QAccessible::queryAccessibleInterface(find<QWidget>(c.value))), c.before)
+            << c.value;
+    slider("Slider1")->setValue(30);
+    slider("Slider2")->setValue(10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        QAccessibleInterface* value = QAccessible::queryAccessibleInterface(find<QWidget>(c.value));
+        EXPECT_EQ(name(value), c.after);
+        EXPECT_EQ(value->role(), QAccessible::StaticText);
+        const auto labels = value->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->object(), find<QWidget>(c.caption));
+        EXPECT_EQ(name(labels[0].first), c.spokenCaption);
+        const auto labelled = labels[0].first->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelled.size(), 1);
+        EXPECT_EQ(labelled[0].first, value);
+    }
+}
+
 // A program folder copied from a Chinese Windows system: GBK file names and contact line.
 TEST_F(Explorer, GbkNamesAndContactLineShowDecodedAndDraw)
 {
@@ -808,11 +852,7 @@ TEST_F(Explorer, SavesAndPrintsTheShownSheet)
     ASSERT_EQ(dialogs.saveRequests.size(), 1U);
     EXPECT_EQ(dialogs.saveRequests[0].fileType, QStringLiteral("24位位图 (*.bmp)"));
     EXPECT_EQ(dialogs.saveRequests[0].proposedName, QStringLiteral("DMK-48S 补偿方案图.bmp"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray header = file.read(30);
-    EXPECT_EQ(header.left(2), QByteArray("BM"));
-    EXPECT_EQ(static_cast<unsigned char>(header[28]), 24);
+    EXPECT_TRUE(test::Is24BitBitmapFile(path, window->picture().width(), 1641));
     const QImage saved(path);
     EXPECT_EQ(saved, window->picture().convertToFormat(saved.format()));
     EXPECT_EQ(saved.height(), 1641);  // 24610 twips, all of it

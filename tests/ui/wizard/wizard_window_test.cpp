@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QTest>
 #include <filesystem>
 
@@ -183,6 +184,33 @@ TEST_F(Wizard, TheAccessibilityTreeNamesEveryInput)
     EXPECT_TRUE(option("Opt12")->isChecked());
     EXPECT_FALSE(option("Opt11")->isChecked());
     EXPECT_TRUE(combo("Combo2")->isEnabled());
+}
+
+// The hardware warning is read out as its text, labelled by the title of step 1, and follows
+// the model.
+TEST_F(Wizard, TheWarningIsReadOutAsItsTextWithTheStepsTitle)
+{
+    QLabel* warning = find<QLabel>("Label1");
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(warning);
+    pickModel(1);
+    const QString twelve = warning->text();
+    EXPECT_TRUE(twelve.contains(QStringLiteral("不得大于12"))) << twelve.toStdString();
+    EXPECT_EQ(node->text(QAccessible::Name), twelve);
+    pickModel(0);
+    EXPECT_TRUE(warning->text().contains(QStringLiteral("不得大于16")));
+    EXPECT_EQ(node->text(QAccessible::Name), warning->text());
+
+    const auto labels = node->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->object(), find<QLabel>("Frame1Caption"));
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), QStringLiteral("步骤1 型号选择"));
+    const auto labelled = labels[0].first->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled[0].first, node);
+    // The other steps' titles label nothing.
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(find<QLabel>("Frame5Caption"))
+                    ->relations(QAccessible::Labelled)
+                    .isEmpty());
 }
 
 TEST_F(Wizard, OptionButtons)
