@@ -19,9 +19,9 @@ render::SheetDocument tallestSheet()
         render::LoadSheetLogo(QString::fromUtf8(CORVANA_SOURCE_DIR "/resources/CCP/logo.png"))
             .image;
     document.modelName = "DMK-48S";
-    const sheet::SheetInputs inputs{engine::ParseSchemeRecord("480|10|0|1:1:1:1:1|1:1:1:1:1|48|0||"),
-                                    engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 16},
-                                    "联系电话：010-00000000"};
+    const sheet::SheetInputs inputs{
+        engine::ParseSchemeRecord("480|10|0|1:1:1:1:1|1:1:1:1:1|48|0||"),
+        engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 16}, "联系电话：010-00000000"};
     base::RecordingDialogs dialogs;
     sheet::DrawPic(inputs, sheet::SheetVariant::Details, document.drawing, document.sheetBottom,
                    dialogs);

@@ -1,6 +1,7 @@
-// The whole sheet over the schemes of random records and random contexts onto the op recorder: it completes or stops
-// with the system's error, a complete drawing ends below its footer inside its canvas, and the
-// recording that PDF, SVG and the screen are painted from replays exactly what was drawn.
+// The whole sheet over the schemes of random records and random contexts onto the op recorder: it
+// completes or stops with the system's error, a complete drawing ends below its footer inside its
+// canvas, and the recording that PDF, SVG and the screen are painted from replays exactly what was
+// drawn.
 #include "fuzz_support.h"
 #include "sheet/draw_pic.h"
 #include "sheet/op_recorder.h"

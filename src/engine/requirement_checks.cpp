@@ -121,7 +121,8 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
             return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤4 中，未选择相应的分补电容器容量！"));
     } else {
         state.c1RangeMode = true;
-        if (in.commonC1Min.empty() || in.commonC1Max.empty() || in.splitC1Min.empty() || in.splitC1Max.empty())
+        if (in.commonC1Min.empty() || in.commonC1Max.empty() || in.splitC1Min.empty() ||
+            in.splitC1Max.empty())
             return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤4 中，请输入C1容量区间！"));
         state.commonC1Min = textToInt16(in.commonC1Min);
         state.commonC1Max = textToInt16(in.commonC1Max);

@@ -17,11 +17,11 @@ enum class Step2Choice { DefaultRatio, CustomRatio, CustomCapacities };  // Opt1
 struct RequirementInputs {
     Step2Choice step2 = Step2Choice::DefaultRatio;
     std::string ratioCommon;  // ratio, common part
-    std::string ratioSplit;  // ratio, split part
-    std::string commonTotal;   // custom common total
+    std::string ratioSplit;   // ratio, split part
+    std::string commonTotal;  // custom common total
     std::string splitTotal;   // custom split total
     bool requiredTotalEnabled = true;
-    std::string requiredTotal;        // required total
+    std::string requiredTotal;       // required total
     std::string allowedError = "5";  // allowed error, percent
 
     bool customList = false;  // Opt422; Opt421 (C1 within ranges) otherwise

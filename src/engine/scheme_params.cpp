@@ -62,13 +62,13 @@ SchemeParams ParseSchemeRecord(std::string_view record)
 
 std::string SchemeEntryText(const SchemeParams& scheme)
 {
-    return base::FillText(QT_TRANSLATE_NOOP("Engine",
-                                            "总容量:%1KVar  C1-共:%2KVar  分:%3KVar  "
-                                            "编码-共:%4  分:%5  回路-共:%6  分:%7"),
-                          {std::to_string(scheme.total), std::to_string(scheme.c1Common),
-                           base::generalText(scheme.c1Split), scheme.codingCommon,
-                           scheme.codingSplit, std::to_string(scheme.loopsCommon),
-                           std::to_string(scheme.loopsSplit)});
+    return base::FillText(
+        QT_TRANSLATE_NOOP("Engine",
+                          "总容量:%1KVar  C1-共:%2KVar  分:%3KVar  "
+                          "编码-共:%4  分:%5  回路-共:%6  分:%7"),
+        {std::to_string(scheme.total), std::to_string(scheme.c1Common),
+         base::generalText(scheme.c1Split), scheme.codingCommon, scheme.codingSplit,
+         std::to_string(scheme.loopsCommon), std::to_string(scheme.loopsSplit)});
 }
 
 std::string SchemeFitProblem(const SchemeParams& scheme, const DrawingContext& context)

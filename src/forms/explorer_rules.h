@@ -1,5 +1,6 @@
 // The explorer's rules that need no window: the texts of its values and totals, and where its
-// default selections fall in lists shorter than the defaults. Its loop checks are engine/loop_checks.h, its totals engine/capacity_arithmetic.h.
+// default selections fall in lists shorter than the defaults. Its loop checks are
+// engine/loop_checks.h, its totals engine/capacity_arithmetic.h.
 #pragma once
 
 #include <string>

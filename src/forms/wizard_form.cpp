@@ -12,9 +12,9 @@
 #include "data/program_folder.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
-#include "forms/numeric_input.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
+#include "forms/numeric_input.h"
 
 namespace corvana::forms {
 
@@ -22,13 +22,13 @@ using engine::CheckSplitDecimals;
 using engine::CodingTable;
 using engine::CodingText;
 using engine::DrawingContext;
+using engine::kCodingCount;
+using engine::kSchemeListPrompt;
 using engine::RequirementInputs;
 using engine::SchemeEntryText;
 using engine::SplitDecimals;
 using engine::Step2Choice;
 using engine::WizardState;
-using engine::kCodingCount;
-using engine::kSchemeListPrompt;
 
 using base::Error;
 using base::ErrorKind;
@@ -90,16 +90,18 @@ bool anyMissing(const CapacityList& purchasable, const CapacityList& candidates)
 // The controls by id, in the order of their id enums: one table each instead of a switch.
 using W = WizardControls;
 constexpr OptionControl W::*kOptions[] = {
-    &W::defaultRatio, &W::customRatio, &W::customTotals, &W::suggestedC1, &W::customList, &W::addToCommon, &W::addToSplit,
-    &W::systemC1, &W::userC1, &W::systemCodings, &W::userCodings,  &W::systemLoops,  &W::userLoops,
+    &W::defaultRatio, &W::customRatio, &W::customTotals, &W::suggestedC1, &W::customList,
+    &W::addToCommon,  &W::addToSplit,  &W::systemC1,     &W::userC1,      &W::systemCodings,
+    &W::userCodings,  &W::systemLoops, &W::userLoops,
 };
 constexpr ComboControl W::*kCombos[] = {
-    &W::model, &W::ratioCommon, &W::ratioSplit,  &W::commonC1,  &W::splitC1,  &W::commonCoding,  &W::splitCoding,
-    &W::commonLoops, &W::splitLoops, &W::schemes, &W::masterLoops, &W::slave1Loops, &W::slave2Loops,
+    &W::model,        &W::ratioCommon, &W::ratioSplit,  &W::commonC1,   &W::splitC1,
+    &W::commonCoding, &W::splitCoding, &W::commonLoops, &W::splitLoops, &W::schemes,
+    &W::masterLoops,  &W::slave1Loops, &W::slave2Loops,
 };
 constexpr TextControl W::*kTexts[] = {
-    &W::commonTotal, &W::splitTotal, &W::customCapacity, &W::requiredTotal, &W::allowedError,
-    &W::commonC1Min, &W::commonC1Max, &W::splitC1Min, &W::splitC1Max,
+    &W::commonTotal, &W::splitTotal,  &W::customCapacity, &W::requiredTotal, &W::allowedError,
+    &W::commonC1Min, &W::commonC1Max, &W::splitC1Min,     &W::splitC1Max,
 };
 
 template <typename Member, std::size_t N>
@@ -191,7 +193,8 @@ void WizardForm::InitWizard()
     state.ratioCommon = 2;
     state.ratioSplit = 1;
     state.ratioMode = true;
-    c.ratioCommon.enabled = c.ratioSplit.enabled = c.commonTotal.enabled = c.splitTotal.enabled = false;
+    c.ratioCommon.enabled = c.ratioSplit.enabled = c.commonTotal.enabled = c.splitTotal.enabled =
+        false;
     state.commonOutputsFirst = false;
     state.hasSlaveUnits = false;
     c.masterArrangement = false;
@@ -217,7 +220,8 @@ void WizardForm::InitWizard()
         const bool common = library == Library::Common;
         LibraryLoad load = m_libraries.load(library);
         for (const std::string& entry : load.list.entries())
-            c.purchasable.items.push_back(base::FillText(common ? kCommonEntry : kSplitEntry, {entry}));
+            c.purchasable.items.push_back(
+                base::FillText(common ? kCommonEntry : kSplitEntry, {entry}));
         (common ? state.purchasableCommon : state.purchasableSplit) = std::move(load.list);
         if (load.failure)
             notices += (notices.empty() ? "" : "\n\n") + LibraryNotice(library, load);
@@ -254,8 +258,8 @@ void WizardForm::ApplyModel(int position)
     c.model.index = position;
     c.model.text = c.model.items[static_cast<std::size_t>(position)];
 
-    const data::ModelLine model = data::ModelLine::read(
-        m_programFolder, m_models, static_cast<Int16>(position), c.model.text);
+    const data::ModelLine model = data::ModelLine::read(m_programFolder, m_models,
+                                                        static_cast<Int16>(position), c.model.text);
 
     state.totalOutputs = model.totalOutputs();
     c.hardwareWarning = data::ModelWarningText(state.totalOutputs);
@@ -415,7 +419,8 @@ void WizardForm::runOptionHandler(OptionId id)
             state.ratioCommon = 2;
             state.ratioSplit = 1;
             state.totalCapacity = 0;
-            c.ratioCommon.enabled = c.ratioSplit.enabled = c.commonTotal.enabled = c.splitTotal.enabled = false;
+            c.ratioCommon.enabled = c.ratioSplit.enabled = c.commonTotal.enabled =
+                c.splitTotal.enabled = false;
             c.requiredTotal.enabled = true;
             applyTotal4Rule();
             state.ratioMode = true;
@@ -469,7 +474,8 @@ void WizardForm::runOptionHandler(OptionId id)
             c.splitLoops.enabled = !state.commonOnly;
             break;
         case OptionId::CustomList:
-            c.commonC1Min.enabled = c.commonC1Max.enabled = c.splitC1Min.enabled = c.splitC1Max.enabled = false;
+            c.commonC1Min.enabled = c.commonC1Max.enabled = c.splitC1Min.enabled =
+                c.splitC1Max.enabled = false;
             switchEditor(true);
             c.userC1.enabled = true;
             c.systemLoops.enabled = true;
@@ -651,9 +657,9 @@ KeyRule WizardForm::keyRule(TextId box) const
             rule = KeyRule::DigitsAndPoint;
             break;
         case TextId::CustomCapacity:
-            rule = controls.addToCommon.selected   ? KeyRule::Digits
+            rule = controls.addToCommon.selected  ? KeyRule::Digits
                    : controls.addToSplit.selected ? KeyRule::DigitsAndPoint
-                                             : KeyRule::NoKeys;
+                                                  : KeyRule::NoKeys;
             break;
         case TextId::AllowedError:
             rule = KeyRule::AtMostThreeDigits;
@@ -710,8 +716,10 @@ void WizardForm::switchEditor(bool on)
 {
     WizardControls& c = controls;
     c.purchasable.enabled = c.candidates.enabled = on;
-    c.copySelected.enabled = c.copyAll.enabled = c.removeSelected.enabled = c.removeAll.enabled = on;
-    c.customCapacity.enabled = c.addToCommon.enabled = c.addToSplit.enabled = c.addCustom.enabled = on;
+    c.copySelected.enabled = c.copyAll.enabled = c.removeSelected.enabled = c.removeAll.enabled =
+        on;
+    c.customCapacity.enabled = c.addToCommon.enabled = c.addToSplit.enabled = c.addCustom.enabled =
+        on;
     if (on)
         refreshTransferButtons();
 }
@@ -912,7 +920,8 @@ void WizardForm::clearSchemeList()
     c.schemes.index = -1;
     c.schemes.text.clear();
     c.schemes.enabled = false;
-    c.viewDetails.enabled = c.savePicture.enabled = c.printScheme.enabled = c.download.enabled = false;
+    c.viewDetails.enabled = c.savePicture.enabled = c.printScheme.enabled = c.download.enabled =
+        false;
 }
 
 GenerateOutcome WizardForm::generate(engine::SearchPacing& pacing,
@@ -931,12 +940,12 @@ GenerateOutcome WizardForm::generate(engine::SearchPacing& pacing,
         return {Status::Abandoned, {}, std::nullopt};
     takeRunState(run);
     switch (result.status) {
-    case engine::SearchStatus::Failed:
-        return {Status::Failed, {}, std::move(result.error)};
-    case engine::SearchStatus::Cancelled:
-        return {Status::Cancelled, {}, std::nullopt};
-    case engine::SearchStatus::Completed:
-        break;
+        case engine::SearchStatus::Failed:
+            return {Status::Failed, {}, std::move(result.error)};
+        case engine::SearchStatus::Cancelled:
+            return {Status::Cancelled, {}, std::nullopt};
+        case engine::SearchStatus::Completed:
+            break;
     }
     if (result.schemes.empty())
         return {Status::NoScheme, {}, std::nullopt};
@@ -1011,9 +1020,9 @@ RequirementInputs WizardForm::requirementInputs() const
 {
     const WizardControls& c = controls;
     RequirementInputs in;
-    in.step2 = c.customTotals.selected   ? Step2Choice::CustomCapacities
+    in.step2 = c.customTotals.selected  ? Step2Choice::CustomCapacities
                : c.customRatio.selected ? Step2Choice::CustomRatio
-                                  : Step2Choice::DefaultRatio;
+                                        : Step2Choice::DefaultRatio;
     in.ratioCommon = c.ratioCommon.text;
     in.ratioSplit = c.ratioSplit.text;
     in.commonTotal = c.commonTotal.text;

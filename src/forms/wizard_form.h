@@ -15,11 +15,11 @@
 #include "base/translatable.h"
 #include "data/capacity_list.h"
 #include "data/model_catalogue.h"
-#include "forms/numeric_input.h"
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
 #include "engine/wizard_state.h"
+#include "forms/numeric_input.h"
 
 namespace corvana::forms {
 

@@ -25,7 +25,8 @@ int main(int argc, char* argv[])
         form.userSelect(forms::OptionId::CustomList);
         for (int i = 0; i < count; ++i) {
             const std::string capacity = std::to_string(first + i);
-            for (const forms::OptionId kind : {forms::OptionId::AddToCommon, forms::OptionId::AddToSplit}) {
+            for (const forms::OptionId kind :
+                 {forms::OptionId::AddToCommon, forms::OptionId::AddToSplit}) {
                 if (kind == forms::OptionId::AddToSplit && i % 4 != 0)
                     continue;
                 form.select(kind);

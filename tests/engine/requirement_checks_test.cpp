@@ -94,8 +94,10 @@ TEST(RequirementChecks, EachCheckFailsWithItsMessage)
              c.in.allowedError.clear();
          },
          "请在 步骤2 中，选择了自定义容量，共补与分补容量不能同时为0！"},
-        {"no total", [](Click& c) { c.in.requiredTotal.clear(); }, "请在 步骤3 中，请输入补偿总容量！"},
-        {"total 0", [](Click& c) { c.in.requiredTotal = "0"; }, "请在 步骤3 中，补偿总容量不能为0！"},
+        {"no total", [](Click& c) { c.in.requiredTotal.clear(); },
+         "请在 步骤3 中，请输入补偿总容量！"},
+        {"total 0", [](Click& c) { c.in.requiredTotal = "0"; },
+         "请在 步骤3 中，补偿总容量不能为0！"},
         {"total rounding to 0", [](Click& c) { c.in.requiredTotal = "0.5"; },
          "请在 步骤3 中，补偿总容量不能为0！"},
         {"no allowed error", [](Click& c) { c.in.allowedError.clear(); },
@@ -244,7 +246,7 @@ TEST(RequirementChecks, CustomCapacitiesKeepTheTotalTheBoxesMaintain)
     c.in.commonTotal = "80";
     c.in.splitTotal = "40";
     c.in.requiredTotalEnabled = false;
-    c.in.requiredTotal = "999";           // disabled: never read
+    c.in.requiredTotal = "999";   // disabled: never read
     c.state.totalCapacity = 120;  // maintained by the boxes' key releases
     EXPECT_EQ(c.run().status, CheckStatus::Passed);
     EXPECT_EQ(c.state.commonTotal, 80);
@@ -323,8 +325,10 @@ TEST(RequirementChecks, TextsReadWithoutACheckOfTheirOwnRaiseConversionErrors)
         std::function<void(Click&)> arrange;
         ErrorKind kind;
     } cases[] = {
-        {"total beyond 16 bits", [](Click& c) { c.in.requiredTotal = "40000"; }, ErrorKind::Overflow},
-        {"total not a number", [](Click& c) { c.in.requiredTotal = "1a"; }, ErrorKind::TypeMismatch},
+        {"total beyond 16 bits", [](Click& c) { c.in.requiredTotal = "40000"; },
+         ErrorKind::Overflow},
+        {"total not a number", [](Click& c) { c.in.requiredTotal = "1a"; },
+         ErrorKind::TypeMismatch},
         {"ratio not a number",
          [](Click& c) {
              c.in.step2 = Step2Choice::CustomRatio;
@@ -347,7 +351,8 @@ TEST(RequirementChecks, TextsReadWithoutACheckOfTheirOwnRaiseConversionErrors)
              c.in.userC1 = true;
          },
          ErrorKind::TypeMismatch},
-        {"loop text not a number", [](Click& c) { c.in.commonLoops = "four"; }, ErrorKind::TypeMismatch},
+        {"loop text not a number", [](Click& c) { c.in.commonLoops = "four"; },
+         ErrorKind::TypeMismatch},
         {"used outputs beyond 16 bits", [](Click& c) { c.in.splitLoops = "20000"; },
          ErrorKind::Overflow},
         {"unit loops not numbers",

@@ -93,8 +93,11 @@ TEST(SchemeRecord, AStoredSchemeIsWhatItsRecordReadsBackAs)
     const struct {
         float c1Split;
         const char* text;
-    } cases[] = {{25.0f / 3.0f, "8.333333"}, {100.0f / 3.0f, "33.33333"}, {8.33f, "8.33"},
-                 {0.0f, "0"},                {1e-4f / 3.0f, "3.333333E-05"}};
+    } cases[] = {{25.0f / 3.0f, "8.333333"},
+                 {100.0f / 3.0f, "33.33333"},
+                 {8.33f, "8.33"},
+                 {0.0f, "0"},
+                 {1e-4f / 3.0f, "3.333333E-05"}};
     for (const auto& c : cases) {
         const SchemeParams original = scheme(145, 10, c.c1Split, "1:2:4:8:8", "1:2:2:2:2", 3, 2);
         const SchemeParams stored = RecordedScheme(original);

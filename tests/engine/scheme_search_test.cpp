@@ -24,8 +24,8 @@ using test::failsWith;
 using Records = std::vector<std::string>;
 using Steps = std::vector<Int16>;
 using literal::literalOrder;
-using literal::runLiteral;
 using literal::RecordsOf;
+using literal::runLiteral;
 using literal::RunOutcome;
 
 data::CapacityList candidates(const std::vector<std::string>& items)
@@ -247,8 +247,8 @@ TEST(OrderSchemes, MatchesTheValueByValueWalk)
 
 TEST(OrderSchemes, ABandBeyond16BitsIsAnError)
 {
-    EXPECT_TRUE(failsWith(
-        [] { OrderSchemes(schemesOf({"100|1|0|a|b|1|0||"}), 30000, 20); }, ErrorKind::Overflow));
+    EXPECT_TRUE(failsWith([] { OrderSchemes(schemesOf({"100|1|0|a|b|1|0||"}), 30000, 20); },
+                          ErrorKind::Overflow));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -404,7 +404,8 @@ TEST(SearchGroupChecks, CandidateRuleTakesTheFirstItemThatFitsNotTheClosest)
     state.splitLoops = 0;
     state.candidateCommon = candidates({"40", "30"});
     NoPacing pacing;
-    EXPECT_EQ(RecordsOf(GenerateSchemes(state, pacing).schemes), Records{"40|40|0|1:1:1:1:1|1:1:1:1:1|1|0||"});
+    EXPECT_EQ(RecordsOf(GenerateSchemes(state, pacing).schemes),
+              Records{"40|40|0|1:1:1:1:1|1:1:1:1:1|1|0||"});
 }
 
 TEST(SearchGroupChecks, ZeroC1IsRefusedOnlyForAGroupWithLoops)
@@ -475,7 +476,8 @@ TEST(SearchGroupChecks, C1RangeDerivesC1AndIgnoresTheBands)
     state.commonC1Max = 100;
     state.totalCapacity = 32;
     NoPacing pacing;
-    EXPECT_EQ(RecordsOf(GenerateSchemes(state, pacing).schemes), Records{"32|8|0|1:1:2:2:2|1:1:1:1:1|3|0||"});
+    EXPECT_EQ(RecordsOf(GenerateSchemes(state, pacing).schemes),
+              Records{"32|8|0|1:1:2:2:2|1:1:1:1:1|3|0||"});
 
     // The range limits the derived values: 5 … 8 keeps 6, 8 and 5.
     state.commonC1Min = 5;

@@ -68,15 +68,18 @@ TEST_F(Wizard, StartsWithTheModelsTheLibrariesAndTheDefaultSteps)
     EXPECT_EQ(c.model.items, (Items{"Single-16", "Master-12", "Common-12", "Short", "First-16"}));
     EXPECT_EQ(c.model.text, "请选择补偿器型号");
     EXPECT_EQ(c.model.index, -1);
-    EXPECT_EQ(c.purchasable.items, (Items{"共补-10", "共补-15", "共补-20", "分补-5", "分补-16.67"}));
+    EXPECT_EQ(c.purchasable.items,
+              (Items{"共补-10", "共补-15", "共补-20", "分补-5", "分补-16.67"}));
     EXPECT_EQ(form.state.purchasableSplit.listText(), ";5;16.67;");
     EXPECT_TRUE(form.state.listsSaved);
-    EXPECT_TRUE(c.defaultRatio.selected && c.suggestedC1.selected && c.systemC1.selected && c.systemCodings.selected);
+    EXPECT_TRUE(c.defaultRatio.selected && c.suggestedC1.selected && c.systemC1.selected &&
+                c.systemCodings.selected);
     EXPECT_TRUE(c.userLoops.selected);
     EXPECT_FALSE(c.systemLoops.selected || c.systemLoops.enabled);
     EXPECT_FALSE(c.userC1.enabled || c.commonC1.enabled || c.splitC1.enabled);
     EXPECT_FALSE(c.commonLoops.enabled || c.splitLoops.enabled || c.masterLoops.enabled);
-    EXPECT_FALSE(c.purchasable.enabled || c.copySelected.enabled || c.customCapacity.enabled || c.addCustom.enabled);
+    EXPECT_FALSE(c.purchasable.enabled || c.copySelected.enabled || c.customCapacity.enabled ||
+                 c.addCustom.enabled);
     EXPECT_FALSE(c.commonTotal.enabled || c.splitTotal.enabled || c.ratioCommon.enabled);
     EXPECT_EQ((Items{c.commonC1Min.text, c.commonC1Max.text, c.splitC1Min.text, c.splitC1Max.text}),
               (Items{"1", "45", "1", "20"}));
@@ -387,7 +390,8 @@ TEST_F(Wizard, ACommonOnlyModelMovesStep2ToCustomCapacities)
 
     form.pick(ComboId::Model, 0);
     EXPECT_TRUE(c.defaultRatio.enabled && c.customRatio.enabled && c.customTotals.selected);
-    EXPECT_TRUE(c.splitTotal.enabled && c.splitC1Min.enabled && c.splitC1Max.enabled && c.splitLoops.enabled);
+    EXPECT_TRUE(c.splitTotal.enabled && c.splitC1Min.enabled && c.splitC1Max.enabled &&
+                c.splitLoops.enabled);
     EXPECT_EQ(c.splitC1Max.text, "25");  // the texts stay
 }
 

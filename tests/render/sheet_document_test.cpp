@@ -383,9 +383,9 @@ private:
 // dots, dashed unit borders) over master and slave units; the logo with the upright shapes.
 SheetDocument sheetShapes(sheet::SheetVariant variant, ShapesCopy::Shapes kept)
 {
-    const sheet::SheetInputs inputs{engine::ParseSchemeRecord("300|20|10|1:2:4:8:8|1:2:2:2:2|10|8||"),
-                                    engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 2},
-                                    "联系电话：010-1"};
+    const sheet::SheetInputs inputs{
+        engine::ParseSchemeRecord("300|20|10|1:2:4:8:8|1:2:2:2:2|10|8||"),
+        engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 2}, "联系电话：010-1"};
     sheet::SheetRecording drawn;
     float sheetBottom = 0.0f;
     base::RecordingDialogs dialogs;

@@ -13,10 +13,10 @@
 #include "base/text_util.h"
 #include "base/translatable.h"
 #include "engine/coding_table.h"
-#include "forms/numeric_input.h"
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
+#include "forms/numeric_input.h"
 #include "forms/wizard_form.h"
 
 namespace corvana::cli {
@@ -147,7 +147,8 @@ void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& li
         if (position() == static_cast<long>(form.controls.purchasable.items.size())) {
             user.select(common ? OptionId::AddToCommon : OptionId::AddToSplit,
                         QT_TRANSLATE_NOOP("Cli", "无法添加自定义容量"));
-            user.type(TextId::CustomCapacity, capacity, QT_TRANSLATE_NOOP("Cli", "电容器容量"), option);
+            user.type(TextId::CustomCapacity, capacity, QT_TRANSLATE_NOOP("Cli", "电容器容量"),
+                      option);
             const std::size_t before = dialogs.shown.size();
             form.clickAddCustom();
             if (position() == static_cast<long>(form.controls.purchasable.items.size())) {
@@ -234,7 +235,8 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     if (options.has("--capacities")) {
         const std::vector<std::string> parts = pair(options, "--capacities", ',', 2);
         user.select(OptionId::CustomTotals, QT_TRANSLATE_NOOP("Cli", "无法选择自定义容量"));
-        user.type(TextId::CommonTotal, parts[0], QT_TRANSLATE_NOOP("Cli", "共补总容量"), "--capacities");
+        user.type(TextId::CommonTotal, parts[0], QT_TRANSLATE_NOOP("Cli", "共补总容量"),
+                  "--capacities");
         if (!commonOnly)
             user.type(TextId::SplitTotal, parts[1], QT_TRANSLATE_NOOP("Cli", "分补总容量"),
                       "--capacities");
@@ -246,8 +248,8 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
                   QT_TRANSLATE_NOOP("Cli", "补偿总容量（该型号仅支持共补，请用 --capacities）"),
                   "--total");
     if (options.has("--error"))
-        user.type(TextId::AllowedError, options.value("--error"), QT_TRANSLATE_NOOP("Cli", "方案允许误差"),
-                  "--error");
+        user.type(TextId::AllowedError, options.value("--error"),
+                  QT_TRANSLATE_NOOP("Cli", "方案允许误差"), "--error");
 
     // Step 4.
     if (customList) {
@@ -263,7 +265,8 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
             form.clickCopySelected();
     } else if (options.has("--c1-range")) {
         const std::vector<std::string> ranges = pair(options, "--c1-range", ',', 2);
-        const TextId boxes[] = {TextId::CommonC1Min, TextId::CommonC1Max, TextId::SplitC1Min, TextId::SplitC1Max};
+        const TextId boxes[] = {TextId::CommonC1Min, TextId::CommonC1Max, TextId::SplitC1Min,
+                                TextId::SplitC1Max};
         for (std::size_t side = 0; side < 2; ++side) {
             const std::vector<std::string> bounds = base::splitText(ranges[side], "-");
             if (bounds.size() != 2)
@@ -320,22 +323,22 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     engine::NoPacing pacing;
     const forms::GenerateOutcome outcome = form.generate(pacing);
     switch (outcome.status) {
-    case forms::GenerateOutcome::Status::CheckFailed:
-        err << outcome.message << '\n';
-        return kCheckFailed;
-    case forms::GenerateOutcome::Status::AnsweredNo:
-        err << engine::AllowedErrorQuestion(form.state.allowedError) << '\n';
-        return kAnsweredNo;
-    case forms::GenerateOutcome::Status::Failed:
-        err << outcome.error->description() << '\n';
-        return kRuntimeError;
-    case forms::GenerateOutcome::Status::NoScheme:
-        err << engine::kNoSchemeMessage << '\n';
-        return kNoScheme;
-    case forms::GenerateOutcome::Status::Abandoned:
-    case forms::GenerateOutcome::Status::Cancelled:
-    case forms::GenerateOutcome::Status::Listed:
-        break;
+        case forms::GenerateOutcome::Status::CheckFailed:
+            err << outcome.message << '\n';
+            return kCheckFailed;
+        case forms::GenerateOutcome::Status::AnsweredNo:
+            err << engine::AllowedErrorQuestion(form.state.allowedError) << '\n';
+            return kAnsweredNo;
+        case forms::GenerateOutcome::Status::Failed:
+            err << outcome.error->description() << '\n';
+            return kRuntimeError;
+        case forms::GenerateOutcome::Status::NoScheme:
+            err << engine::kNoSchemeMessage << '\n';
+            return kNoScheme;
+        case forms::GenerateOutcome::Status::Abandoned:
+        case forms::GenerateOutcome::Status::Cancelled:
+        case forms::GenerateOutcome::Status::Listed:
+            break;
     }
     // Step 9's list: the schemes' records, or the entries as the list shows them.
     if (options.has("--records")) {

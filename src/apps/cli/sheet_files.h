@@ -5,9 +5,9 @@
 #include <iosfwd>
 #include <string>
 
+#include "apps/cli/cli_options.h"
 #include "base/dialogs.h"
 #include "base/translatable.h"
-#include "apps/cli/cli_options.h"
 #include "sheet/draw_pic.h"
 
 namespace corvana::cli {

@@ -48,8 +48,7 @@ int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
 
     sheet::SheetRecording drawing;
     float sheetBottom = 0.0f;
-    const sheet::DrawOutcome outcome =
-        DrawRequest(request, variant, drawing, sheetBottom, dialogs);
+    const sheet::DrawOutcome outcome = DrawRequest(request, variant, drawing, sheetBottom, dialogs);
     if (!outcome.completed) {
         err << outcome.error->description() << '\n';
         return kRuntimeError;

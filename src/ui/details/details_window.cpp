@@ -99,7 +99,7 @@ void DetailsWindow::setScheme(const engine::SchemeParams& scheme,
 
 void DetailsWindow::DrawPic()
 {
-    m_pane.draw(m_scheme, m_context, sheet::SheetVariant::Details);
+    m_pane.DrawPic(m_scheme, m_context, sheet::SheetVariant::Details);
 }
 
 QString DetailsWindow::modelText() const

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "ui/common/client_area_window.h"
 #include "engine/scheme_params.h"
+#include "ui/common/client_area_window.h"
 #include "ui/sheet/sheet_pane.h"
 
 namespace corvana::ui {

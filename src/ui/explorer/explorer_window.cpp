@@ -13,9 +13,9 @@
 #include "data/model_catalogue.h"
 #include "engine/capacity_arithmetic.h"
 #include "engine/coding_table.h"
+#include "engine/loop_checks.h"
 #include "forms/explorer_form.h"
 #include "forms/explorer_rules.h"
-#include "engine/loop_checks.h"
 #include "language/system_text.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
@@ -502,19 +502,19 @@ void ExplorerWindow::RefreshSheet()
         return;
     }
     // A sheet that cannot be drawn in full is not shown, saved or printed.
-    cleanUpOnError([&] { drawSheet(); }, [this] { CollapseExplorer(); });
+    cleanUpOnError([&] { DrawPic(); }, [this] { CollapseExplorer(); });
     m_command1->setEnabled(true);
     m_command2->setEnabled(true);
 }
 
-void ExplorerWindow::drawSheet()
+void ExplorerWindow::DrawPic()
 {
     // The labels show the totals of the scheme drawn beside them.
     ShowTotals();
     const engine::SchemeParams scheme = m_form.scheme();
     setWindowHeight(kSheetShownHeight);
     m_pane->viewport().frame()->show();
-    m_pane->draw(scheme, m_form.drawingContext(text(m_combo1)), sheet::SheetVariant::Explorer);
+    m_pane->DrawPic(scheme, m_form.drawingContext(text(m_combo1)), sheet::SheetVariant::Explorer);
 }
 
 void ExplorerWindow::CollapseExplorer()

@@ -81,7 +81,7 @@ private:
     void readUnitLoops();
     void placeGroupLoopCombos(bool besideUnits);
     void showUnitControls(bool visible);
-    void drawSheet();
+    void DrawPic();
     void setWindowHeight(double outerTwips);
 
     QString m_programFolder;

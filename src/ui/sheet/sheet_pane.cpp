@@ -34,8 +34,8 @@ void SheetPane::loadExtras()
     m_contactLine = sheet::LoadContactLine(m_programFolder.toStdString());
 }
 
-void SheetPane::draw(const engine::SchemeParams& scheme, const engine::DrawingContext& context,
-                     sheet::SheetVariant variant)
+void SheetPane::DrawPic(const engine::SchemeParams& scheme, const engine::DrawingContext& context,
+                        sheet::SheetVariant variant)
 {
     m_inputs = sheet::SheetInputs{scheme, context, m_contactLine};
     m_document.modelName = context.modelName;

@@ -40,8 +40,8 @@ public:
 
     // Draws the sheet of the scheme anew and shows it. A drawing that fails shows what was
     // drawn and throws its error; a complete one fits the viewport.
-    void draw(const engine::SchemeParams& scheme, const engine::DrawingContext& context,
-              sheet::SheetVariant variant);
+    void DrawPic(const engine::SchemeParams& scheme, const engine::DrawingContext& context,
+                 sheet::SheetVariant variant);
 
     const QImage& picture() const { return m_canvas.image(); }
     float sheetBottom() const { return m_document.sheetBottom; }

@@ -145,7 +145,8 @@ void WizardWindow::buildStep2()
 {
     QFrame* step =
         frame(clientArea(), "Frame2", tr("步骤2 共补与分补容量的比例关系"), 120, 960, 5295, 1815);
-    option(step, OptionId::DefaultRatio, "Opt11", tr("默认比例（共补:分补 = 2:1）"), 120, 285, 4500);
+    option(step, OptionId::DefaultRatio, "Opt11", tr("默认比例（共补:分补 = 2:1）"), 120, 285,
+           4500);
     option(step, OptionId::CustomRatio, "Opt12", tr("自定义比例（共补 : 分补） ="), 120, 660, 2850);
     combo(step, ComboId::RatioCommon, "Combo2", 3000, 645, 900);
     label(step, "Label2", QStringLiteral(":"), 3960, 675, 120);
@@ -173,8 +174,8 @@ void WizardWindow::buildStep4()
     QFrame* step =
         frame(clientArea(), "Frame15", tr("步骤4 电容器容量列表（KVar）"), 120, 3720, 5295, 3975);
     // Three rows above the list editor, which stands at 1080 in the frame (4800 in the window).
-    option(step, OptionId::SuggestedC1, "Opt421", tr("系统推荐（请输入C1容量区间）"), 120, 240, 4500,
-           255);
+    option(step, OptionId::SuggestedC1, "Opt421", tr("系统推荐（请输入C1容量区间）"), 120, 240,
+           4500, 255);
     label(step, "Label9", tr("共补C1："), 360, 525, 780, 285);
     box(step, TextId::CommonC1Min, "Text6", 1140, 510, 600);
     label(step, "Label24", QStringLiteral("-"), 1770, 525, 120, 285);

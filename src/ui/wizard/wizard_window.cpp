@@ -11,10 +11,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "forms/numeric_input.h"
 #include "engine/requirement_checks.h"
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
+#include "forms/numeric_input.h"
 #include "language/language.h"
 #include "language/system_text.h"
 #include "ui/common/accessibility.h"
@@ -91,7 +91,7 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
       m_formDialogs(std::make_unique<ForwardingDialogs>()),
       m_libraries(std::make_unique<forms::FolderLibraryStore>(programFolder.toStdString())),
       m_form(std::make_unique<forms::WizardForm>(programFolder.toStdString(), *m_formDialogs,
-                                                  *m_libraries))
+                                                 *m_libraries))
 {
     // Before any option button exists: Qt keeps the first accessible interface it makes.
     InstallAccessibility();
@@ -225,7 +225,8 @@ void WizardWindow::showControls()
         edit->setEnabled(state.enabled);
         edit->setReadOnly(state.readOnly);
     }
-    for (auto [list, state] : {std::pair{m_listL, &c.purchasable}, std::pair{m_listR, &c.candidates}}) {
+    for (auto [list, state] :
+         {std::pair{m_listL, &c.purchasable}, std::pair{m_listR, &c.candidates}}) {
         const QSignalBlocker blocker(list);
         const QStringList items = qtList(state->items);
         QStringList shown;
@@ -246,7 +247,8 @@ void WizardWindow::showControls()
     m_label1->setText(qt(c.hardwareWarning));
     m_label1->setVisible(c.hardwareWarningVisible);
     placeStep7();
-    const forms::ButtonControl* stepNine[] = {&c.viewDetails, &c.savePicture, &c.printScheme, &c.download};
+    const forms::ButtonControl* stepNine[] = {&c.viewDetails, &c.savePicture, &c.printScheme,
+                                              &c.download};
     for (int i = 0; i < 4; ++i)
         m_stepNine[i]->setEnabled(stepNine[i]->enabled);
 }
@@ -317,19 +319,19 @@ void WizardWindow::generateSchemes()
                 m_form->generate(pacing, [this] { return m_abandonRun; });
             m_progressPanel->hide();
             switch (outcome.status) {
-            case Status::CheckFailed:
-                dialogs().message(outcome.message, base::kErrorTitle);
-                break;
-            case Status::Failed:
-                throw *outcome.error;
-            case Status::NoScheme:
-                dialogs().message(engine::kNoSchemeMessage, base::kSystemTitle);
-                break;
-            case Status::AnsweredNo:
-            case Status::Abandoned:
-            case Status::Cancelled:
-            case Status::Listed:
-                break;
+                case Status::CheckFailed:
+                    dialogs().message(outcome.message, base::kErrorTitle);
+                    break;
+                case Status::Failed:
+                    throw *outcome.error;
+                case Status::NoScheme:
+                    dialogs().message(engine::kNoSchemeMessage, base::kSystemTitle);
+                    break;
+                case Status::AnsweredNo:
+                case Status::Abandoned:
+                case Status::Cancelled:
+                case Status::Listed:
+                    break;
             }
         },
         [this] {
@@ -469,12 +471,12 @@ void WizardWindow::lineEdited(TextId id, QLineEdit* edit, const QString& text)
 {
     // Typing, pasting, dropping, cutting: whatever a box gains passes the key filter character
     // by character, as if it had been typed; what typing would refuse is dropped.
-    const forms::FilteredEdit filtered = forms::FilterEdit(
-        m_shownTexts[id].toStdU32String(), text.toStdU32String(),
-        [&](const std::u32string& current, char key) {
-            m_form->setText(id, QString::fromStdU32String(current).toStdString());
-            return m_form->acceptsKey(id, key);
-        });
+    const forms::FilteredEdit filtered =
+        forms::FilterEdit(m_shownTexts[id].toStdU32String(), text.toStdU32String(),
+                          [&](const std::u32string& current, char key) {
+                              m_form->setText(id, QString::fromStdU32String(current).toStdString());
+                              return m_form->acceptsKey(id, key);
+                          });
     const QString result = QString::fromStdU32String(filtered.text);
     m_form->setText(id, result.toStdString());
     m_shownTexts[id] = result;

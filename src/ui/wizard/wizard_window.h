@@ -75,9 +75,8 @@ private:
                   double top, double width, double height);
     QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top,
                   double width, double height = 255);
-    QRadioButton* option(QWidget* parent, forms::OptionId id, const char* name,
-                         const QString& text, double left, double top, double width,
-                         double height = 285);
+    QRadioButton* option(QWidget* parent, forms::OptionId id, const char* name, const QString& text,
+                         double left, double top, double width, double height = 285);
     QLabel* caption(QWidget* parent, const char* name, const QString& text, int firstLine,
                     double left, double top, double width);
     QComboBox* combo(QWidget* parent, forms::ComboId id, const char* name, double left, double top,

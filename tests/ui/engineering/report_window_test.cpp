@@ -23,7 +23,8 @@ namespace {
 sheet::SheetInputs scheme(const char* record = "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||")
 {
     return {engine::ParseSchemeRecord(record),
-            engine::DrawingContext{"DMK-24", 24, false, false, 0, 0, 0}, {}};
+            engine::DrawingContext{"DMK-24", 24, false, false, 0, 0, 0},
+            {}};
 }
 
 class ReportWindowTest : public ::testing::Test {

@@ -37,10 +37,7 @@ protected:
         QFile::copy(QStringLiteral(CORVANA_SOURCE_DIR "/resources/CCP/logo.png"),
                     QString::fromStdString(folder.path() + "/CCP/logo.png"));
     }
-    ~InEnglish() override
-    {
-        language::InstallLanguage(language::Language::Chinese);
-    }
+    ~InEnglish() override { language::InstallLanguage(language::Language::Chinese); }
 
     static void pick(const QWidget* window, const char* name, int index)
     {

@@ -61,9 +61,9 @@ protected:
 
     void draw(const char* record = kRecord)
     {
-        pane->draw(engine::ParseSchemeRecord(record),
-                   engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 2},
-                   sheet::SheetVariant::Details);
+        pane->DrawPic(engine::ParseSchemeRecord(record),
+                      engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 2},
+                      sheet::SheetVariant::Details);
     }
 
     QString inFolder(const char* name) const
@@ -171,9 +171,9 @@ TEST_F(SheetCommandsTest, PreviewAndPrintShowTheSheetsPagesAndThePrintDialogChoo
     EXPECT_EQ(pagesIn(inFolder("printed.pdf")), 2);
 
     // The sheet of a 99-output model with slave units needs four pages; two of them are chosen.
-    pane->draw(engine::ParseSchemeRecord("990|10|0|1:1:1:1:1|1:1:1:1:1|99|0||"),
-               engine::DrawingContext{"DMK-99S", 99, true, false, 33, 33, 33},
-               sheet::SheetVariant::Details);
+    pane->DrawPic(engine::ParseSchemeRecord("990|10|0|1:1:1:1:1|1:1:1:1:1|99|0||"),
+                  engine::DrawingContext{"DMK-99S", 99, true, false, 33, 33, 33},
+                  sheet::SheetVariant::Details);
     printDialogs.fromPage = 2;
     printDialogs.toPage = 3;
     commands->action("actionPrint")->trigger();

@@ -40,9 +40,9 @@ TEST(SheetPaneScreen, AboveRatioOneTheSheetIsDrawnAtTheScreensResolutionInThePic
     SheetPane pane(QString::fromStdString(folder.path()), &window, window.clientArea(),
                    QRectF(0, 0, 11895, 9140), 100.0f);
     pane.loadExtras();
-    pane.draw(engine::ParseSchemeRecord("150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||"),
-              engine::DrawingContext{"DMK-12", 12, false, false, 0, 0, 0},
-              sheet::SheetVariant::Details);
+    pane.DrawPic(engine::ParseSchemeRecord("150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||"),
+                 engine::DrawingContext{"DMK-12", 12, false, false, 0, 0, 0},
+                 sheet::SheetVariant::Details);
     QWidget* picture = pane.viewport().picture();
 
     QImage one(picture->size(), QImage::Format_RGB32);
