@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and hand-over costs: listing and loading a full catalogue of 99 model files, reading
 // the scheme records of a large run, and the list editor's operations on a large library.
 #include <benchmark/benchmark.h>

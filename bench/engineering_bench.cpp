@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheme report of the largest catalogue scheme (DMK-48S: 48 outputs, here 24 common loops
 // and 8 split loops of 1:2:4:8:8) behind a reactor with a current transformer, and its text.
 // Goal on a two-core machine: the report under 0.2 ms.

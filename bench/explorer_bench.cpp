@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explorer's cost per accepted change on the tallest sheet of the catalogue (DMK-48S, 48
 // common loops over the master and both slaves: three blocks in the slave layout and six wiring
 // rows). A slider drag redraws on every value, so one redraw must stay well under a frame of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the benchmarks that paint: a QApplication on the offscreen platform around
 // Google Benchmark's own runner.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheme search without its waits on the largest catalogue models, and the ordering of a
 // full run's thousand records.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet as a document: the tallest sheet of the catalogue (DMK-48S, 48 common loops over its
 // three units) written as a vector PDF of its pages and as one SVG drawing. Goals on a two-core
 // machine: PDF under 50 ms, SVG under 30 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet picture's cost: painting a tall sheet's operations onto the raster canvas, and that
 // plus writing the 24-bit bitmap that "保存图片" saves. Goals on a two-core machine: drawing
 // under 15 ms, drawing and bitmap under 40 ms.

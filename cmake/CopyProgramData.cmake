@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies resources/CCP into the program folder. Model files, the logo and the contact line are
 # refreshed; the capacity libraries (CCDB) are copied only where the program folder has none yet.
 file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared build settings and helpers of the Corvana tree.
 
 function(corvana_set_warnings target)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing: a portable program folder (the three programs and CCP/ side by side) under
 # <prefix>/lib/corvana, launchers in <prefix>/bin, and the desktop entries and icons under
 # <prefix>/share, where the desktop's menu finds them. `cpack -G DEB` packages the same tree

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Windows build with Qt: the DLLs the programs and tests need at run time go beside them in the
 # build's program folder, as they go into the portable folder, so that Wine (or a user who starts
 # a program from there) finds them: MinGW's C++ runtime, Qt's libraries and the plugins used

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A library line and the list operations on it: the list text always stays framed by ";", an
 // entry that was appended is a member, a removed one is not, and the library line reads back
 // as the same list.

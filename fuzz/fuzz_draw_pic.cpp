@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole sheet over the schemes of random records and random contexts onto the op recorder: it
 // completes or stops with the system's error, a complete drawing ends below its footer inside its
 // canvas, and the recording that PDF, SVG and the screen are painted from replays exactly what was

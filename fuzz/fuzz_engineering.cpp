@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engineering rules over random numbers (NaN, infinities, subnormals and negatives among
 // them) and random records: only the system's error escapes; a computed need never asks for
 // negative kvar nor reaches a power factor outside 0 … 1, and a positive need is a bank of at least

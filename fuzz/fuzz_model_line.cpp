@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first line of a model file: any bytes parse into a model or fail with the system's error.
 #include "base/text_util.h"
 #include "data/model_catalogue.h"

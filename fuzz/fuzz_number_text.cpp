@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to number and number to text: conversions accept decimal texts only and fail with the
 // system's errors; the formats never fail for finite numbers and read back as numbers.
 #include <cmath>

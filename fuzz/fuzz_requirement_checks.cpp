@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generate button's checks over random control texts and model facts: they pass, fail
 // with a message, stop at the question, or raise the system's error — never anything else.
 #include "engine/requirement_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scheme records: a record that parses formats back to an equivalent record, its list entry never
 // fails, and the scheme as its record keeps it writes the same record and entry.
 #include "engine/scheme_params.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the fuzz targets: every failure of the system must be its own error type, and texts
 // are taken from the fuzzer's bytes as they come.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SVG writer over any bytes: as a logo file they are a PNG of a logo's size or nothing, and
 // as a text or a title they come out as XML character data: well-formed UTF-8 without the
 // characters XML forbids, and markup characters only as the references the writer writes.

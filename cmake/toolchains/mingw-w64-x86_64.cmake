@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the tree as Windows programs with Debian's MinGW-w64 (posix threads), tests run
 # under Wine: cmake -S . -B build-windows --toolchain cmake/toolchains/mingw-w64-x86_64.cmake
 # Without a Qt for MinGW that is the Qt-free part (base, data, engine, sheet, engineering, their

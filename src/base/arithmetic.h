@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's number semantics: 16-bit counts and kvar with overflow errors, rounding half to
 // even, single-precision products. Every conversion of a computed number goes through here.
 #pragma once

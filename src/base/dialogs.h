@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seam for the windows' message boxes: an OK box with a text and a title, and the Yes/No
 // question. The windows show real boxes; tests and the CLI record and answer them.
 #pragma once

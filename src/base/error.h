@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one error type of the system: a kind and the description in Simplified Chinese that the
 // windows' error trap shows in its "系统提示" box and the CLI prints.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between numbers and their texts as the system writes and reads them: the decimal
 // text a user types, the general text of a single and the fixed patterns "#.00" and "#.0".
 #pragma once

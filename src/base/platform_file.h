@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place that knows the operating system's own calls: durable writes, replacing a file by
 // another, an exclusive lock between programs, the disk-quota error, the ANSI code page of
 // Simplified Chinese Windows (GB18030) for data written there, and what a command-line program gets

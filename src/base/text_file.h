@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program folder's one-line text files (model files, capacity libraries, the contact line):
 // read the first line, and replace a file's content without ever leaving it half written.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting and replacing as the system's texts are taken apart: every piece is kept, empty ones
 // included, and replacements scan left to right without overlapping.
 #pragma once

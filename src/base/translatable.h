@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the core layers write for people are Chinese, and the windows and corvana-cli show
 // them in the user's language. A layer marks each such text with the context it names
 // (QT_TRANSLATE_NOOP("Engine", "…")) so that Qt's lupdate collects it into the translation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Purchasable and candidate capacitor capacities: an ordered list of texts kept as its list text
 // (";a;b;c;", ";" when empty), and the one-line library files CCP/CCDB/gc and fc.
 #pragma once

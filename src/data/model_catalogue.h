@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controller model catalogue: the model files of CCP/CCD under the program folder, the
 // ModelSpec read from a model file's first line, and the limits both windows derive from it.
 #pragma once

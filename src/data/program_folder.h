@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program folder, the one place that knows where its data lie: the model files (CCP/CCD),
 // the capacity libraries (CCP/CCDB/gc and fc), the sheet's logo (CCP/logo.png) and the footer's
 // contact line (CCP/contact). Paths are built with "/" as separator.

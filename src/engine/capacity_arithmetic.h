@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a group of capacitors delivers and how a requirement is divided and bounded: the common
 // and split shares of a total, the tolerance band, the split C1 derived from a split total, and
 // the scheme total.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven output codings (ratio factors of outputs 1 to 5 of a group) in their fixed order,
 // and the units a group of n outputs provides. Indices 0 … 10 are the coding combo boxes'
 // positions; any other index is an internal error (subscript), never clamped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loop rules that step 7 of the wizard and the explorer's redraw share: the outputs a setting
 // uses, the loops on the master and slave units, and the three checks with their texts.
 #pragma once

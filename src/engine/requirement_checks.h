@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks the generate button runs on steps 1 to 7 before a search: the first failed check
 // ends the click with its message, an allowed error above 20 asks whether to go on, and a click
 // that passes leaves in the wizard state exactly the values the search reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One scheme as it travels through the system: a SchemeParams value from the search to the list,
 // the sheet and the report; its record text
 // "total|c1Common|c1Split|codingCommon|codingSplit|loopsCommon|loopsSplit||" only where a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheme search: enumerates the choices left to the system, tests each candidate's common
 // and split group, stores the accepted ones as records (at most 1000), then orders them by their
 // distance from the required total and drops those outside its tolerance band.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seam through which the scheme search yields: the wizard waits on its timer and processes
 // window events (so Cancel can be pressed), tests and the CLI record or skip the waits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wizard's state fields that the requirement checks derive and the scheme search reads and
 // writes: 16-bit integers, singles for the split C1 values, the four capacity lists, the modes.
 #pragma once

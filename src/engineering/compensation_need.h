@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compensation a load needs: from its active power (or its apparent power, or the voltage
 // and current that give it) and its power factor, the kvar that bring it to a target power
 // factor, and the power factor and current after a bank of a given size is installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engineering/report_sections.h"
 
 #include <algorithm>

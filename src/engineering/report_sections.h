@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheme report as the user reads it, in Simplified Chinese: sections with a title, lines of
 // text and at most one table each. The command line prints them as aligned text; the report
 // window shows them and writes them as a PDF page and to the printer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of one scheme at its site: for each group (common, split) its steps with nameplate
 // and effective kvar, currents and fuses, the controller's C/k, the switching levels and the
 // resolution; the bank's totals and current; and the bill of materials.

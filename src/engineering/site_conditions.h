@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The site a bank works at and what it makes of the capacitors: the network's voltage and
 // frequency, the capacitors' rated voltage and frequency, the detuning reactor in front of them,
 // the current transformer the controller measures through; the kvar a capacitor delivers there,

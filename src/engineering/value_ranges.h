@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range in which each engineering value is physically sensible, in one table: the checks of
 // the need, the site and the report refuse a value outside it, naming the value and its range;
 // corvana-cli takes that refusal for a bad command line; the windows' boxes take their bounds from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explorer's state and its rules without a window: the settings it shows (model facts,
 // codings, loops, C1 capacities, unit loops), the units and totals that follow from them, and
 // what RefreshSheet does with them. The explorer window shows this form and does what its

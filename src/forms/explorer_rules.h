@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explorer's rules that need no window: the texts of its values and totals, and where its
 // default selections fall in lists shorter than the defaults. Its loop checks are
 // engine/loop_checks.h, its totals engine/capacity_arithmetic.h.

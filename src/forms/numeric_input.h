@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the wizard's numeric boxes take: the key filter decides for each typed character; an edit
 // that inserts several characters at once (a paste, a drop, a replaced selection) keeps only
 // those the filter would have taken had they been typed one by one at their place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wizard's steps 1 to 7 as values: what each control holds (texts, entries, selections,
 // enabled states) and the handlers that couple them — start-up, the model pick, the option
 // buttons, the value combo boxes, the numeric boxes' key filter and key-release updates, and

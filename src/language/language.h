@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the programs speak: Simplified Chinese, the system's own, unless the user picks
 // English (the 语言/Language menu, remembered) or starts a program with --lang en. The choice is
 // made once at start, before the first window: every window is built in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the core layers write (check messages, error descriptions, list entries, the sheet's
 // texts, the report) in the chosen language. The layers mark them with the context they name and
 // build texts holding numbers or names from one template (base/translatable.h); here a finished

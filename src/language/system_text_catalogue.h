@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sources of the core layers' texts, read from the translation file the program carries, so
 // that a finished text can be traced back to the template it was filled from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the texts of Qt's PDFs read back as written. Qt maps each glyph of an embedded font back
 // to the lowest code point that shows it; CJK fonts draw a radical and its ideograph with one
 // glyph, so 方 would be extracted, searched and copied as the Kangxi radical ⽅ (U+2F45), 页 as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet picture: a canvas that paints into a QImage at 15 twips per pixel (11535 twips →
 // 769 pixels), white with the logo picture at the top-left corner under the drawing, text in a
 // font that shows Simplified Chinese at point sizes as on a 96-dpi screen, each text hanging from

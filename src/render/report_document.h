@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheme report as a document: its sections as rich text (the report window shows it), as an
 // A4 PDF of vector text, and on any paged device (the printer).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A complete sheet as a document: its drawing kept as canvas operations, the logo under it, how
 // far down it reaches and the model it belongs to. PDF, printing and the print preview are made
 // from it as vectors, at the resolution of whatever they are drawn on; the SVG by the sheet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What "保存图片" does with a sheet picture, without a window: the whole picture as an
 // uncompressed 24-bit Windows bitmap (or PNG), and the one way every sheet file is written.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the raster and the vector canvas share so that the sheet picture and the vector drawing
 // look alike: the text font, where a text's baseline lies in its line cell, and the logo.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet drawn through a QPainter onto any paint device (a PDF page, a printer, a screen at its
 // own pixel ratio) with the geometry of the 96-dpi sheet picture: coordinates in twips that the
 // painter's transform maps onto the device, the picture's fonts, sizes, colours and one-pixel

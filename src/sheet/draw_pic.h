@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DrawPic: the whole scheme sheet of one scheme — title, parameter table, terminal table,
 // legend, wiring diagram, footer — drawn onto a canvas from the sheet inputs, with the running
 // vertical position sheetBottom that tells the viewport and the printing how tall the sheet is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/op_recorder.h"
 
 #include "base/number_text.h"

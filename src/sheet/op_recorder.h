@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that writes every operation as one line of text: what `corvana-cli sheet --ops` prints
 // and what the sheet's tests compare against.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface of a scheme sheet: twips, origin top-left, y downwards, 11535 wide, white
 // with the logo picture under the drawing. The sheet is stated as a list of these operations;
 // the op recorder writes them as text, the raster canvas paints them into the sheet picture.

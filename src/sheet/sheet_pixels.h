@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet's one scale: 15 twips per pixel, on the 96-dpi sheet picture (11535 twips → 769
 // pixels) as on the screen that shows the windows laid out in twips. The picture and the SVG
 // drawing both snap to these pixels, so that a rule sits on the same pixel row in each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawn sheet kept as its canvas operations, so that one drawing (with the boxes its error
 // traps show) can be painted many times: into the 96-dpi sheet picture, onto the pages of a
 // PDF or a printer, into an SVG, and onto a screen at its own resolution.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheme sheet as one SVG drawing, written from its canvas operations without a graphics
 // library, so that the build without Qt writes it too: the sheet's true size (the 96-dpi
 // picture's, 11535 twips = 203.465 mm wide) with a view box in twips, the document's title, the

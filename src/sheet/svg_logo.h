@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logo picture (CCP/logo.png) as the SVG drawing carries it: the PNG file's own chunks and its
 // size in pixels, read without a picture library so that the build without Qt writes the drawing
 // too. The bytes are checked as far as the file's structure goes (signature, header, chunks up to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which control terminal carries which output of a scheme: function codes (A1 … Cs, G1 … Gc),
 // coding numbers, drive capacities and the columns of the terminal table, in single numbering
 // or running over the master and slave units.

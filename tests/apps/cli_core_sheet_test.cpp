@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvana-cli sheet --out in the build without Qt: the sheet as SVG through the sheet layer's own
 // writer, the logo file's bytes in it when they are a PNG, a damaged logo named as the Qt build
 // names it, and every other file type refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two programs on one program folder adding to its capacity libraries at the same time: no
 // addition is lost, and whoever reads a library at any moment reads a whole line that holds
 // everything an earlier read held.

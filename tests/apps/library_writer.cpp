@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A wizard without a window that adds capacities to its program folder's libraries through the
 // list editor, one save after each addition, as a user of a second window on the same folder
 // would. Arguments: program folder, first capacity, count; every fourth capacity also goes to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference cases of the command line, one folder each under cases/: `command` holds the
 // arguments (one per line), `stdout`, `stderr` and `exit` what the run must give. Every case runs
 // on the shipped program folder (resources/CCP), so a case shows in full what the engine lists

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheme search written out step by step, kept deliberately plain, against which the tests
 // hold the real search: records as texts in their slots, duplicate tests by substring search over
 // every stored record, every candidate item read when its walk reaches it, the ordering one total

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kvar a load needs and the power factor and current after compensation, on worked examples
 // computed again by hand (tan φ = √(1 − cos²φ) / cos φ), and the values the rules refuse.
 #include "engineering/compensation_need.h"

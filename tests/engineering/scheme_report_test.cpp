@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of a scheme: steps in sheet order with nameplate and effective kvar, currents and
 // fuses, C/k, switching levels, resolution, totals and the bill of materials, at the default site
 // (effective = nameplate) and behind a reactor; its CSV; a coding the table does not know.

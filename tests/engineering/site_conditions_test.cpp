@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a capacitor delivers at its site, the reactor's tuning, the currents of a step and its
 // fuse, on examples computed again by hand, and the site values the rules refuse.
 #include "engineering/site_conditions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every engineering value is taken within its physical range and refused just outside it, by the
 // check that takes it (the need, the site, the transformer, the report's C1), with a message that
 // names the value and its range; values derived from the load are held to the same ranges; a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The English catalogue is complete and current: lupdate run over today's sources adds no text the
 # catalogue lacks, and lrelease finds every text translated.
 # cmake -DLUPDATE=… -DLRELEASE=… -DSOURCES=<src folder> -DCATALOGUE=<.ts> -DWORK=<folder> -P …

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language a run speaks, and what installing it changes.
 #include "language/language.h"
 

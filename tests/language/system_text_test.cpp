@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core layers' texts in English: found again exactly or as the template they were filled
 // from, translated with their numbers and names, and never touched in Chinese.
 #include "language/system_text.h"

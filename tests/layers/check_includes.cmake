@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # No include runs upward between layers: every "#include" of a project header in src/ names a
 # folder its own layer may use, the same order the link allow-lists in CMakeLists.txt keep.
 # Usage: cmake -DSOURCE=<source dir> -P check_includes.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: the package installs under /usr with the programs, the data, the desktop
 # entries and the icons, and depends on Debian 12's Qt 6 and CJK fonts.
 file(REMOVE_RECURSE ${WORK})

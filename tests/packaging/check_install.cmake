@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a fresh prefix: programs and CCP side by side, launchers, icons, and two
 # desktop entries that desktop-file-validate accepts.
 file(REMOVE_RECURSE ${WORK})

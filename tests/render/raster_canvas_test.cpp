@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet picture: its pixel geometry, crisp one-pixel rules and lines, the logo under the
 // drawing, and texts placed below their position in a font that shows Chinese.
 #include "render/raster_canvas.h"

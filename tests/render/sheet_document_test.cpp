@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet as a vector document: the vector canvas on the raster canvas's pixels, the pages of
 // the print layout (every one the sheet needs, any range of them), the PDF's texts, images and
 // title, the SVG's texts and size, and the readable texts of Qt's PDF maps.

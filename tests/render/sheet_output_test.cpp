@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a sheet picture: the 24-bit bitmap file as bytes, PNG, and their failures.
 #include "render/sheet_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording a drawn sheet is kept as: replayed, it performs exactly what the drawing did
 // (texts and circles in the state they were drawn in); replayed for a band of the sheet, it
 // leaves out only what lies wholly outside the band; a new drawing drops the old one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet's own SVG writer: the document's size for any sheet height, every shape on the band
 // of pixels the sheet picture paints it on, texts where the picture hangs them, text that XML can
 // carry whatever the drawing holds, and the logo embedded only when there is one.

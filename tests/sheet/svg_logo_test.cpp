@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logo as the SVG embeds it without a picture library: a PNG file is taken with the size its
 // header gives when its chunks run whole to the end, without its colour space; anything else is
 // left out, and a file that exists but is no such PNG is named as the picture names it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explorer under a long seeded run of random user actions: models, both sliders dragged and
 // stepped with keys, codings, loops and unit loops, the redraw button, saving, printing, the
 // wheel and the scroll bar. After each action the window must still stand, no box may have

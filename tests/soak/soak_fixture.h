@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of both windows' soak runs: the window shown on a copy of the shipped program data,
 // the scripted boxes, the dice of this run's seed, the controls by name, and printing into a PDF
 // file beside the saved bitmap, with the checks that a save or a print reached its file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the soak tests of both windows share: the seed and the number of actions (from
 // CORVANA_SOAK_SEED and CORVANA_SOAK_ACTIONS), a seeded source of random choices, the log of the
 // last actions printed with a failure, and the checks that hold for any window after any action.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wizard under a long seeded run of random user actions: models, every box typed into and
 // pasted into (also what the filters refuse), every option button, every combo box, the list
 // editor, generation runs with and without Cancel, schemes, the details window, saving and

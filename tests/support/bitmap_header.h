@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file header and info header (54 bytes) of the uncompressed 24-bit bottom-up bitmap that
 // saving a sheet writes: every field checked, each wrong one named.
 #pragma once

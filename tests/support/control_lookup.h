@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds a window's control by the system's own name (Combo10, Text4, Frame14), as every GUI test
 // does; a name the window lacks is a failure of the test, never a crash on a null pointer later.
 #pragma once

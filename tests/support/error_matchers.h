@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Expectations on the system's error type: the kind, and optionally a part of the description.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that paint fonts and images or drive widgets need an application for the whole run: a
 // QApplication, which serves the widget tests and is a QGuiApplication for all others. It runs on
 // Qt's offscreen platform also when the tests are started by hand, and keeps the settings the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks into sheet pictures: where the pixels of a kind lie and how many there are.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs that record what the windows show and answer from a script: no test ever blocks on
 // a modal box. Installed for the lifetime of the object.
 #pragma once

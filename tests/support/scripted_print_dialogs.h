@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A print dialog and a print preview that answer from a script: the chosen printer writes a PDF
 // into a test's folder, and the preview paints its pages there too. Installed for the lifetime
 // of the object, so no test ever blocks on a modal print window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of an input: the label that is its buddy, else its accessible name.
 // On Linux Qt names a combo box by its value, so a combo box without a label relation is named
 // by the accessible name the window gave it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder under the system's temporary folder, removed again with the fixture; the
 // tests build program folders (CCP/CCD, CCP/CCDB) inside it.
 #pragma once

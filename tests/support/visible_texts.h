@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text a window puts before its user: titles, captions, entries, menus, tool tips, the
 // names a screen reader speaks, and the texts of a drawn sheet.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's screenshots: the wizard with a listed scheme, its 补偿容量计算 dialog and its
 // details window, the explorer with a sheet and its 方案报告, each driven through its named
 // controls as a user would, grabbed into the given folder (in English with --lang en). With

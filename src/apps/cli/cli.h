@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvana-cli: the windows' engine and drawing without a window, for batch planning. It fills
 // the same inputs the windows fill from their controls and calls the same code; it writes only
 // through the streams it is given, so tests run it in-process.

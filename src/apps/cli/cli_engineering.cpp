@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvana-cli need and report: the kvar a load needs, and the report of a scheme at its site
 // (steps, currents, fuses, C/k, levels, bill of materials) as text, CSV or JSON.
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvana-cli generate: a user at the wizard, scripted. The options become picks, option
 // buttons and typed keys on the same wizard form the window shows, in the order of the steps;
 // then the generate button's checks and search run. Whatever the window's option coupling would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parsed command line of one corvana-cli command, and the failure that is a bad command line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvana-cli sheet: the scheme sheet of one record, drawn as the details window (or the
 // explorer) draws it, either as its list of canvas operations or into a picture, PDF pages
 // included.

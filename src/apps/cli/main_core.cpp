@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvana-cli without Qt: the engine, the sheet's operations and the engineering rules, for
 // systems (and builds) that have no Qt. Pictures and PDF files need the Qt build.
 #include <iostream>

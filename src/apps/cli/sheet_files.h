@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet files of corvana-cli sheet --out: the picture as the 24-bit bitmap "保存图片" writes
 // or as PNG, the pages "打印方案" prints as a vector PDF, or the whole sheet as SVG.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build without Qt writes the sheet as SVG only (the sheet layer's own writer; the bitmap,
 // PNG and PDF need Qt's painting) and carries no English catalogue (--lang en is refused).
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvana-cli in another language: everything a command writes passes line by line through the
 // translator, each tab-separated field on its own (a record's "error\t<description>" keeps its
 // machine-readable first field). The commands keep writing the texts of the layers as they are.

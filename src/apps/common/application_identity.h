@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop shows of a program: its name and the icon made from the logo, set once before
 // the first window opens. No display name is set: Qt would append it to every window and box
 // title ("错误提示 — Corvana - 1"), and the titles are the system's own. The menu shows the

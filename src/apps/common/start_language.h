@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language a windowed program starts in: --lang for this run, else the user's choice from
 // the 语言/Language menu, else Chinese. A --lang that names no language is said on the error
 // stream (in both languages: none is chosen yet) and the run goes on as without it.

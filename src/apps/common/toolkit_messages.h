@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' error streams carry the system's own messages only. The toolkit and the image
 // libraries under it write their own diagnostics there (a missing runtime folder on a headless
 // machine, libpng's complaints about a damaged picture), which read as failures of the program;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Corvana - 2: the explorer window, centred on the screen, on the data beside the program.
 #include <QApplication>
 

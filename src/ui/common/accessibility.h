@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader (and any test through the accessibility interfaces) learns of the
 // windows' controls: every input by the caption beside it, every frame by its title, and option
 // buttons as radio buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level window whose client area keeps the layout the windows were designed with (twips
 // from its top-left corner) and gains a menu bar above it: the window is the client area plus
 // the bar, so nothing inside moves when a menu is added.

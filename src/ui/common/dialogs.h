@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' message boxes, Yes/No question and save-file dialog, behind one seam: the program
 // shows real dialogs, tests install scripted ones so that no test ever blocks on a modal box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every handler of a window runs through here: an error ends the handler and shows its
 // description in an OK box titled "系统提示"; what the handler changed before stays changed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 语言/Language menu of the main windows: its title reads in both languages, so that a user
 // who reads only one of them finds it. A choice is remembered and takes effect at the next start
 // (every window is built in the language chosen at start).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows remember between runs, shared by both programs (one user files sheets and
 // reports in one place and plans for one site at a time).
 #pragma once

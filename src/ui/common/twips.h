@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows, frames and pictures are laid out in twips; the screen shows them at the sheet's
 // scale.
 #pragma once

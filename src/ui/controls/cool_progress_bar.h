@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CoolProgressBar: a value between Min and Max shown as a bar that uncovers a fixed colour
 // gradient, computed once into a back buffer the size of the control; the wizard shows it while
 // the scheme search runs. Colours are colour numbers with red in the lowest byte.

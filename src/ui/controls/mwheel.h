@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MWheel: takes the mouse wheel of one widget (the picture or the scroll bar of a sheet) and
 // raises it as WheelScroll to the window that holds the control, so that both scroll the sheet
 // alike. While hooked the captured widget never sees a wheel event; every other event reaches

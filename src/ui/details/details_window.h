@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmCompensatorPic, "方案详情": the sheet of the scheme the wizard gives it, drawn one second
 // after the window opens and again in place for every later scheme, scrolled in its viewport,
 // saved as a bitmap and printed; its menu bar and context menu export, preview and copy it.

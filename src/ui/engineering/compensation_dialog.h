@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "补偿容量计算": the kvar a load needs, from its active power, apparent power, or voltage and
 // current, and its power factor before and after; with the whole kvar of a bank and the power
 // factor that bank reaches. "填入" hands the whole kvar to whoever opened the dialog (the wizard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "方案报告…" in a sheet window's 工具 menu (Ctrl+R): opens the report window for the scheme the
 // window's sheet shows, or brings it forward with that scheme; an open report follows every new
 // sheet of the window.

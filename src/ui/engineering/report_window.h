@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "方案报告": the scheme on screen at its site. The site conditions are edited at the top (and
 // remembered between runs); below them the report — per-step table, C/k, switching levels,
 // totals, bill of materials — follows every change; it is exported as CSV (the bill of

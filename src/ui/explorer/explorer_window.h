@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmCompensatorCalAndPic, "Corvana 2": one scheme set directly — model, codings, loops of the
 // common and split groups and of the master and slave units, the two C1 capacities on sliders —
 // with its totals shown at once and its sheet redrawn below the settings after every accepted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print dialog and the print preview behind one seam, as the message boxes are: the program
 // shows Qt's dialogs, tests install scripted ones so that no test blocks on a modal window.
 #pragma once

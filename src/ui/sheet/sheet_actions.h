@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two actions behind every "保存图片" and "打印方案" button of both sheet windows: save the
 // whole sheet picture as a 24-bit bitmap through the save-file dialog, and print the sheet on the
 // default printer, every page it needs. Neither window owns them.

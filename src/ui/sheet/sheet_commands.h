@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both sheet windows offer beyond their two buttons: export the sheet as a vector PDF, an
 // SVG or a PNG, preview and print it with a printer and page choice, copy its picture. Reached
 // from the window's menu bar and the sheet's context menu with the usual shortcuts; the client

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet part of both sheet windows: the drawing kept as a document (for PDF, SVG, printing
 // and a sharp screen), the picture (the raster canvas with the logo under it), the scrollable
 // viewport that shows it, sheetBottom, the contact line of the footer, and the drawing that ends

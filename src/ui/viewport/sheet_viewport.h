@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrollable sheet area each sheet window holds: the clipping frame Frame1, the picture
 // picBase that carries the whole sheet and is moved up and down, the scroll bar VScroll1 with its
 // range of 0 … 32767, and the two wheel controls that step it. Scrolling moves the picture; it

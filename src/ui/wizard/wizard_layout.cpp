@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wizard window's layout: its frames, captions and controls in twips, named as the system
 // names them, and the two arrangements of step 7. What the controls do is wizard_window.cpp.
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmCompensatorCal, the window of Corvana - 1: the nine steps of the wizard. Steps 1 to 7 are
 // the wizard form of the engine shown as widgets: every user action runs the form's handler
 // under the error trap, and the widgets then show what the form's controls hold.

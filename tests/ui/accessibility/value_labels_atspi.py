@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader gets of the windows' value labels, end to end.
 
 Starts the real programs under Xvfb with Qt's AT-SPI bridge on, on a session bus of their own,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gradient progress bar as the wizard shows it: which part of the control is painted from
 // the gradient, the gradient's colours, when the gradient is rebuilt, the write rules of the
 // limits with their "Error" boxes, and the mouse events it forwards.

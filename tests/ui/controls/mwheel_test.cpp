@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wheel capture control on a sheet window's picture and scroll bar: while hooked every
 // vertical wheel event becomes one WheelScroll and never reaches the widget, everything else
 // does; unhooking gives the widget back untouched; two controls never mix their widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 补偿容量计算 dialog: the result follows the fields for each kind of load, a refused value
 // says why and fills nothing, and 填入 hands over the whole kvar or says why it cannot.
 #include "ui/engineering/compensation_dialog.h"

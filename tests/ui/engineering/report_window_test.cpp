@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 方案报告 window: the report of a scheme follows the site conditions, which are remembered
 // between runs; CSV and PDF exports and printing go through the dialogs seams; a scheme that
 // cannot be reported says why and offers nothing to export.

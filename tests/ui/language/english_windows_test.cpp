@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in English: started in English, each window, dialog and menu and the sheet show
 // no Chinese but the data the user wrote (model names, the contact line), and no caption is
 // clipped by the place the Chinese layout gives it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language a run speaks: --lang over the remembered choice, the remembered choice over
 // Chinese, and never the system's locale.
 #include "ui/common/language_menu.h"

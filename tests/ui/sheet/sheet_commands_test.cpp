@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet windows' commands beyond their buttons, on a sheet pane of a window of its own:
 // exports through the save dialog (name, folder last used, failures), print preview and print
 // with a page choice through the print dialogs, the clipboard, and nothing without a sheet.

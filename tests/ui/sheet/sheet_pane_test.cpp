@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet pane on screens of different device-pixel ratios: at 1 the viewport shows the 96-dpi
 // picture exactly; above 1 it draws the sheet at the screen's own resolution, in the same place.
 #include "ui/sheet/sheet_pane.h"
