@@ -4,7 +4,6 @@
 // machine: PDF under 50 ms, SVG under 30 ms.
 #include <benchmark/benchmark.h>
 
-#include "base/dialogs.h"
 #include "render/sheet_document.h"
 #include "render/sheet_style.h"
 #include "sheet/draw_pic.h"
@@ -23,9 +22,7 @@ render::SheetDocument tallestSheet()
     const sheet::SheetInputs inputs{
         engine::ParseSchemeRecord("480|10|0|1:1:1:1:1|1:1:1:1:1|48|0||"),
         engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 16}, "联系电话：010-00000000"};
-    base::RecordingDialogs dialogs;
-    sheet::DrawPic(inputs, sheet::SheetVariant::Details, document.drawing, document.sheetBottom,
-                   dialogs);
+    sheet::DrawPic(inputs, sheet::SheetVariant::Details, document.drawing, document.sheetBottom);
     return document;
 }
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "base/dialogs.h"
 #include "render/raster_canvas.h"
 #include "render/sheet_output.h"
 #include "sheet/draw_pic.h"
@@ -157,14 +156,13 @@ void drawSlaveSheet48(benchmark::State& state, bool save)
     const sheet::SheetInputs inputs = slaveSheet48();
     const QString path = QDir::temp().filePath(QStringLiteral("corvana-sheet-bench.bmp"));
     render::RasterCanvas canvas(logoPath());
-    base::RecordingDialogs dialogs;
     float sheetBottom = 0.0f;
     for (auto _ : state) {
         state.PauseTiming();
         canvas.SetHeight(9000.0f);
         state.ResumeTiming();
         const sheet::DrawOutcome outcome =
-            sheet::DrawPic(inputs, sheet::SheetVariant::Details, canvas, sheetBottom, dialogs);
+            sheet::DrawPic(inputs, sheet::SheetVariant::Details, canvas, sheetBottom);
         if (!outcome.completed) {
             state.SkipWithError(outcome.error ? outcome.error->description().c_str()
                                               : "the drawing stopped");

@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto variant =
         (data[5] & 1U) != 0 ? sheet::SheetVariant::Explorer : sheet::SheetVariant::Details;
     sheet::OpRecorder recorder;
-    base::RecordingDialogs dialogs;
     float sheetBottom = 0.0f;
     fuzz::expectOnlySystemErrors([&] {
         // Records with huge loop counts would draw for long; a real sheet has at most 99 outputs.
@@ -37,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (params.loopsCommon > 200 || params.loopsSplit > 200 || params.loopsCommon < 0 ||
             params.loopsSplit < 0)
             return;
-        const sheet::DrawOutcome outcome =
-            sheet::DrawPic(inputs, variant, recorder, sheetBottom, dialogs);
+        const sheet::DrawOutcome outcome = sheet::DrawPic(inputs, variant, recorder, sheetBottom);
         fuzz::require(outcome.completed != outcome.error.has_value());
         fuzz::require(!recorder.ops().empty() && recorder.ops()[0] == "clear");
         if (outcome.completed)
@@ -46,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         sheet::SheetRecording recording;
         float recordedBottom = 0.0f;
-        base::RecordingDialogs quiet;
-        sheet::DrawPic(inputs, variant, recording, recordedBottom, quiet);
+        sheet::DrawPic(inputs, variant, recording, recordedBottom);
         sheet::OpRecorder replayed;
         recording.Replay(replayed);
         fuzz::require(replayed.ops() == recorder.ops());

@@ -184,7 +184,7 @@ WizardForm::WizardForm(std::string programFolder, base::Dialogs& dialogs, Librar
 
 // ---- start-up and model pick ----------------------------------------------------------------
 
-void WizardForm::InitWizard()
+std::string WizardForm::InitWizard()
 {
     WizardControls& c = controls;
     state.totalOutputs = 0;
@@ -228,8 +228,6 @@ void WizardForm::InitWizard()
             notices += (notices.empty() ? "" : "\n\n") + LibraryNotice(library, load);
     }
     state.listsSaved = true;
-    if (!notices.empty())
-        m_dialogs.message(notices, base::kSystemTitle);
 
     switchEditor(false);
     c.userC1.enabled = c.commonC1.enabled = c.splitC1.enabled = false;
@@ -249,6 +247,7 @@ void WizardForm::InitWizard()
     state.commonCodingIndex = 0;
     state.splitCodingIndex = 0;
     CodingTable::standard();
+    return notices;
 }
 
 void WizardForm::ApplyModel(int position)

@@ -243,8 +243,10 @@ public:
     std::function<void()> closeDetails;
 
     // Start-up: lists the models, loads both libraries, sets the steps' start states. A library
-    // that cannot be read ends nothing: its notice shows and the wizard starts without it.
-    void InitWizard();
+    // that cannot be read ends nothing: the wizard starts without it. Returns the notices of
+    // what start-up left out (model files that are no models, libraries not in use), one box's
+    // text; empty when there are none.
+    std::string InitWizard();
     // A model picked in Combo1 (by its catalogue position).
     void ApplyModel(int position);
 

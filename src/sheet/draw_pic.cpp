@@ -59,13 +59,14 @@ std::string splitC1Text(float c1Split)
 class SheetDrawing {
 public:
     SheetDrawing(const SheetInputs& inputs, SheetVariant variant, SheetCanvas& canvas,
-                 float& sheetBottom, base::Dialogs& dialogs)
+                 float& sheetBottom, SheetNotices notices, std::vector<Error>& noticed)
         : m_inputs(inputs),
           m_context(inputs.context),
           m_variant(variant),
           m_canvas(canvas),
           m_bottom(sheetBottom),
-          m_dialogs(dialogs)
+          m_notices(notices),
+          m_noticed(noticed)
     {
     }
 
@@ -83,13 +84,20 @@ public:
     }
 
 private:
-    // A function code that could not be worked out shows its box wherever it is drawn, and the
+    void notice(const Error& error)
+    {
+        if (m_notices == SheetNotices::StopAtFirst)
+            throw error;
+        m_noticed.push_back(error);
+    }
+
+    // A function code that could not be worked out is a notice wherever it is drawn, and the
     // drawing goes on with an empty code.
     std::string functionCode(int output)
     {
         const Computed<std::string>& code = m_allocation.output(output).functionCode;
         if (code.error) {
-            m_dialogs.message(code.error->description(), base::kSystemTitle);
+            notice(*code.error);
             return {};
         }
         return *code.value;
@@ -106,11 +114,10 @@ private:
     {
         m_canvas.ClearCanvas();
         m_scheme = m_inputs.scheme;
-        // Missing coding numbers show their box at once; the columns that need one stop the
+        // Missing coding numbers are a notice at once; the columns that need one stop the
         // drawing where they are reached.
-        m_allocation = AllocateTerminals(m_scheme, m_context, [&](const Error& error) {
-            m_dialogs.message(error.description(), base::kSystemTitle);
-        });
+        m_allocation =
+            AllocateTerminals(m_scheme, m_context, [&](const Error& error) { notice(error); });
         m_figures = base::checkedAdd(m_scheme.loopsCommon, m_scheme.loopsSplit);
         m_rows = m_figures / kFiguresPerRow + (m_figures % kFiguresPerRow != 0 ? 1 : 0);
     }
@@ -372,7 +379,8 @@ private:
     SheetVariant m_variant;
     SheetCanvas& m_canvas;
     float& m_bottom;
-    base::Dialogs& m_dialogs;
+    SheetNotices m_notices;
+    std::vector<Error>& m_noticed;
 
     engine::SchemeParams m_scheme;
     TerminalAllocation m_allocation;
@@ -383,11 +391,11 @@ private:
 }  // namespace
 
 DrawOutcome DrawPic(const SheetInputs& inputs, SheetVariant variant, SheetCanvas& canvas,
-                    float& sheetBottom, base::Dialogs& dialogs)
+                    float& sheetBottom, SheetNotices notices)
 {
     DrawOutcome outcome;
     try {
-        SheetDrawing(inputs, variant, canvas, sheetBottom, dialogs).draw();
+        SheetDrawing(inputs, variant, canvas, sheetBottom, notices, outcome.notices).draw();
         outcome.completed = true;
     } catch (const Error& error) {
         outcome.error = error;

@@ -6,8 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "base/dialogs.h"
 #include "base/error.h"
 #include "engine/scheme_params.h"
 #include "sheet/sheet_canvas.h"
@@ -24,17 +24,23 @@ struct SheetInputs {
     std::string contactLine;         // the footer's text
 };
 
+// The allocation's own error traps (a function code or the coding numbers that could not be
+// worked out) leave a hole in the sheet and a notice. A window's user reads the notices and sees
+// the sheet drawn on; a script would get a sheet with holes, so there the first notice ends the
+// drawing as its error.
+enum class SheetNotices { Collect, StopAtFirst };
+
 struct DrawOutcome {
     bool completed = false;
     std::optional<base::Error> error;  // why the drawing stopped, when it did
+    std::vector<base::Error> notices;  // in the order the drawing met them
 };
 
 // Draws the sheet anew. sheetBottom is the window's own value: it advances as the sheet is
-// drawn and keeps its last value when an error stops the drawing (what was drawn stays). The
-// allocation's own error traps (function codes, coding numbers) show their boxes through dialogs
-// and let the drawing go on. After a complete drawing the caller fits its viewport.
+// drawn and keeps its last value when an error stops the drawing (what was drawn stays). After a
+// complete drawing the caller fits its viewport.
 DrawOutcome DrawPic(const SheetInputs& inputs, SheetVariant variant, SheetCanvas& canvas,
-                    float& sheetBottom, base::Dialogs& dialogs);
+                    float& sheetBottom, SheetNotices notices = SheetNotices::Collect);
 
 // The sheet windows' outer width in twips: while no sheet is shown, and the one that fitting the
 // viewport sets after a complete drawing.

@@ -215,18 +215,13 @@ TEST(WizardLibraries, ALibraryThatCannotBeReadIsNeitherUsedNorOverwritten)
         RecordingDialogs dialogs;
         FolderLibraryStore store{folder.path()};
         WizardForm form{folder.path(), dialogs, store};
-        form.InitWizard();
+        const std::string notices = form.InitWizard();
         EXPECT_EQ(form.controls.purchasable.items, c.startList);
         EXPECT_EQ(form.controls.commonC1Min.text, "1");  // start-up went on to its end
         std::string notice = base::replaceAll(c.notice, "{gc}", gc);
         notice = base::replaceAll(notice, "{fc}", fc);
-        if (notice.empty()) {
-            EXPECT_TRUE(dialogs.shown.empty());
-        } else {
-            ASSERT_EQ(dialogs.shown.size(), 1U);
-            EXPECT_EQ(dialogs.shown[0].text, notice);
-            EXPECT_EQ(dialogs.shown[0].title, "系统提示");
-        }
+        EXPECT_EQ(notices, notice);
+        EXPECT_TRUE(dialogs.shown.empty());
 
         form.select(OptionId::CustomList);
         form.setText(TextId::CustomCapacity, "25");
@@ -333,11 +328,9 @@ TEST(WizardModels, AModelIsOpenedByTheFileItWasListedFrom)
     RecordingDialogs dialogs;
     FolderLibraryStore store{folder.path()};
     WizardForm form{folder.path(), dialogs, store};
-    form.InitWizard();
-    EXPECT_EQ(form.controls.model.items, (Items{"A", "B"}));
-    ASSERT_EQ(dialogs.shown.size(), 1U);
-    EXPECT_EQ(dialogs.shown[0].text,
+    EXPECT_EQ(form.InitWizard(),
               "不是可读的型号文件，未列入型号目录：" + folder.path() + "/CCP/CCD/02 Broken");
+    EXPECT_EQ(form.controls.model.items, (Items{"A", "B"}));
 
     form.ApplyModel(1);
     EXPECT_EQ(form.state.totalOutputs, 24);

@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "base/dialogs.h"
 #include "picture_probe.h"
 #include "render/pdf_unicode.h"
 #include "render/raster_canvas.h"
@@ -389,8 +388,7 @@ SheetDocument sheetShapes(sheet::SheetVariant variant, ShapesCopy::Shapes kept)
         engine::DrawingContext{"DMK-48S", 48, true, false, 16, 16, 2}, "联系电话：010-1"};
     sheet::SheetRecording drawn;
     float sheetBottom = 0.0f;
-    base::RecordingDialogs dialogs;
-    EXPECT_TRUE(sheet::DrawPic(inputs, variant, drawn, sheetBottom, dialogs).completed);
+    EXPECT_TRUE(sheet::DrawPic(inputs, variant, drawn, sheetBottom).completed);
     SheetDocument document;
     if (kept == ShapesCopy::Shapes::Upright)
         document.logo = LoadSheetLogo(logoPath()).image;

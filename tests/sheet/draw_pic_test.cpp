@@ -19,7 +19,6 @@ struct Drawing {
     Ops ops;
     DrawOutcome outcome;
     float sheetBottom = -1.0f;
-    base::RecordingDialogs dialogs;
 
     bool has(const std::string& op) const
     {
@@ -61,7 +60,7 @@ Drawing draw(const std::string& record, const engine::DrawingContext& c,
     Drawing d;
     OpRecorder recorder;
     SheetInputs inputs{engine::ParseSchemeRecord(record), c, "联系电话：010-00000000"};
-    d.outcome = DrawPic(inputs, variant, recorder, d.sheetBottom, d.dialogs);
+    d.outcome = DrawPic(inputs, variant, recorder, d.sheetBottom);
     d.ops = recorder.ops();
     return d;
 }
@@ -142,7 +141,7 @@ TEST(DrawPic, OneBlockAndOneWiringRow)
     EXPECT_EQ(d.ops.back(), "text 4400 8270 8 1 000000 联系电话：010-00000000");
     EXPECT_EQ(d.count("text 280 5490 8 0 000000 A"), 1U);  // one wiring row
     EXPECT_EQ(d.count("circle"), 2U * 3 + 4U * 3);
-    EXPECT_TRUE(d.dialogs.shown.empty());
+    EXPECT_TRUE(d.outcome.notices.empty());
 }
 
 TEST(DrawPic, SlaveLayoutOfTwoBlocks)
@@ -286,9 +285,8 @@ TEST(DrawPic, ErrorsStopTheDrawingWhereTheyHappen)
     // No loops: the coding numbers' own trap reports it, every column is empty, and the sheet
     // ends after the wiring heading with the division by zero of the wiring rows.
     const Drawing empty = draw("0|0|0|1:1:1:1:1|1:1:1:1:1|0|0||", context(12));
-    ASSERT_EQ(empty.dialogs.shown.size(), 1U);
-    EXPECT_EQ(empty.dialogs.shown[0].text, "下标越界");
-    EXPECT_EQ(empty.dialogs.shown[0].title, "系统提示");
+    ASSERT_EQ(empty.outcome.notices.size(), 1U);
+    EXPECT_EQ(empty.outcome.notices[0].kind(), ErrorKind::SubscriptOutOfRange);
     EXPECT_EQ(empty.outcome.error->kind(), ErrorKind::DivisionByZero);
     EXPECT_EQ(empty.ops.back(), "text 280 5202 10 1 000000 控制器的控制端子接线图如下：");
     EXPECT_EQ(empty.sheetBottom, 5490.0f);

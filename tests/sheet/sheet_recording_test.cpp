@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "base/dialogs.h"
 #include "sheet/draw_pic.h"
 #include "sheet/op_recorder.h"
 
@@ -26,14 +25,13 @@ SheetInputs tallSheet()
 TEST(SheetRecordingTest, ReplayingPerformsWhatTheDrawingPerformed)
 {
     for (const SheetVariant variant : {SheetVariant::Details, SheetVariant::Explorer}) {
-        base::RecordingDialogs dialogs;
         OpRecorder direct;
         float directBottom = 0.0f;
-        ASSERT_TRUE(DrawPic(tallSheet(), variant, direct, directBottom, dialogs).completed);
+        ASSERT_TRUE(DrawPic(tallSheet(), variant, direct, directBottom).completed);
 
         SheetRecording recording;
         float recordedBottom = 0.0f;
-        ASSERT_TRUE(DrawPic(tallSheet(), variant, recording, recordedBottom, dialogs).completed);
+        ASSERT_TRUE(DrawPic(tallSheet(), variant, recording, recordedBottom).completed);
         OpRecorder replayed;
         recording.Replay(replayed);
         EXPECT_EQ(replayed.ops(), direct.ops());

@@ -202,10 +202,9 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     base::RecordingDialogs dialogs(options.has("--yes"));
     forms::MemoryLibraryStore libraries(programFolder);
     WizardForm form(programFolder, dialogs, libraries);
-    form.InitWizard();
     // A library that could not be read is a notice, as in the window: the run goes on without it.
-    for (const base::RecordingDialogs::Shown& notice : dialogs.shown)
-        err << notice.text << '\n';
+    if (const std::string notices = form.InitWizard(); !notices.empty())
+        err << notices << '\n';
     ScriptedUser user(form);
 
     // Step 1.

@@ -53,11 +53,10 @@ struct SheetRequest {
 };
 SheetRequest SheetRequestFromOptions(const Options& options, const std::string& programFolder);
 
-// DrawPic of the request; an unreadable record stops the drawing right after the canvas is
-// cleared, the drawing's first step.
+// DrawPic of the request, ending at its first notice; an unreadable record stops the drawing
+// right after the canvas is cleared, the drawing's first step.
 sheet::DrawOutcome DrawRequest(const SheetRequest& request, sheet::SheetVariant variant,
-                               sheet::SheetCanvas& canvas, float& sheetBottom,
-                               base::Dialogs& dialogs);
+                               sheet::SheetCanvas& canvas, float& sheetBottom);
 
 // sheet: the scheme sheet of one record, as operations or into a file.
 int RunSheet(const Options& options, const std::string& programFolder, std::ostream& out,

@@ -8,7 +8,6 @@
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_options.h"
 #include "apps/cli/sheet_files.h"
-#include "base/dialogs.h"
 #include "base/error.h"
 #include "base/number_text.h"
 #include "base/text_util.h"
@@ -19,28 +18,6 @@
 #include "sheet/op_recorder.h"
 
 namespace corvana::cli {
-
-namespace {
-
-// A box of the drawing's own traps lets a window's user read it and see the sheet drawn on; a
-// script would get a sheet with holes and exit 0. The first box ends the drawing as an error.
-struct DrawingStopped {
-    std::string description;
-};
-
-class StoppingDialogs : public base::Dialogs {
-public:
-    void message(const std::string& text, const std::string&) override
-    {
-        throw DrawingStopped{text};
-    }
-    bool question(const std::string& text, const std::string&) override
-    {
-        throw DrawingStopped{text};
-    }
-};
-
-}  // namespace
 
 SheetRequest SheetRequestFromOptions(const Options& options, const std::string& programFolder)
 {
@@ -94,14 +71,15 @@ SheetRequest SheetRequestFromOptions(const Options& options, const std::string& 
 }
 
 sheet::DrawOutcome DrawRequest(const SheetRequest& request, sheet::SheetVariant variant,
-                               sheet::SheetCanvas& canvas, float& sheetBottom,
-                               base::Dialogs& dialogs)
+                               sheet::SheetCanvas& canvas, float& sheetBottom)
 {
     if (request.recordError) {
         canvas.ClearCanvas();
-        return {false, request.recordError};
+        return {false, request.recordError, {}};
     }
-    return sheet::DrawPic(request.inputs, variant, canvas, sheetBottom, dialogs);
+    // A script has no one to read a notice and go on: the first one ends the drawing.
+    return sheet::DrawPic(request.inputs, variant, canvas, sheetBottom,
+                          sheet::SheetNotices::StopAtFirst);
 }
 
 int RunSheet(const Options& options, const std::string& programFolder, std::ostream& out,
@@ -114,29 +92,17 @@ int RunSheet(const Options& options, const std::string& programFolder, std::ostr
     const sheet::SheetVariant variant =
         options.has("--explorer") ? sheet::SheetVariant::Explorer : sheet::SheetVariant::Details;
     const SheetRequest request = SheetRequestFromOptions(options, programFolder);
-    StoppingDialogs dialogs;
 
-    if (options.has("--out")) {
-        try {
-            return DrawSheetFile(request, variant, programFolder, options.value("--out"), dialogs,
-                                 options.translator("Sheet"), err);
-        } catch (const DrawingStopped& stopped) {
-            err << stopped.description << '\n';
-            return kRuntimeError;
-        }
-    }
+    if (options.has("--out"))
+        return DrawSheetFile(request, variant, programFolder, options.value("--out"),
+                             options.translator("Sheet"), err);
 
     sheet::OpRecorder recorder(options.translator("Sheet"));
     float sheetBottom = 0.0f;
     std::optional<std::string> failure;
-    try {
-        const sheet::DrawOutcome outcome =
-            DrawRequest(request, variant, recorder, sheetBottom, dialogs);
-        if (!outcome.completed)
-            failure = outcome.error->description();
-    } catch (const DrawingStopped& stopped) {
-        failure = stopped.description;
-    }
+    const sheet::DrawOutcome outcome = DrawRequest(request, variant, recorder, sheetBottom);
+    if (!outcome.completed)
+        failure = outcome.error->description();
     for (const std::string& op : recorder.ops())
         out << op << '\n';
     if (failure) {

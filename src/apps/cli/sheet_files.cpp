@@ -38,7 +38,7 @@ FileType fileTypeOf(const QString& path)
 }  // namespace
 
 int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
-                  const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
+                  const std::string& programFolder, const std::string& path,
                   const base::TextTranslator& translate, std::ostream& err)
 {
     const QString target = QString::fromStdString(path);
@@ -52,7 +52,7 @@ int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
     document.logo = logo.image;
     document.modelName = request.inputs.context.modelName;
     const sheet::DrawOutcome outcome =
-        DrawRequest(request, variant, document.drawing, document.sheetBottom, dialogs);
+        DrawRequest(request, variant, document.drawing, document.sheetBottom);
     if (!outcome.completed) {
         err << outcome.error->description() << '\n';
         return kRuntimeError;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "apps/cli/cli_options.h"
-#include "base/dialogs.h"
 #include "base/translatable.h"
 #include "sheet/draw_pic.h"
 
@@ -16,7 +15,7 @@ namespace corvana::cli {
 // The file type follows the ending: .bmp, .png, .pdf or .svg (any other is a bad command line);
 // the build without Qt writes .svg alone.
 int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
-                  const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
+                  const std::string& programFolder, const std::string& path,
                   const base::TextTranslator& translate, std::ostream& err);
 
 }  // namespace corvana::cli

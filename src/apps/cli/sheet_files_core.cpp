@@ -36,7 +36,7 @@ bool endsWithSvg(const std::string& path)
 }  // namespace
 
 int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
-                  const std::string& programFolder, const std::string& path, base::Dialogs& dialogs,
+                  const std::string& programFolder, const std::string& path,
                   const base::TextTranslator& translate, std::ostream& err)
 {
     if (!endsWithSvg(path))
@@ -49,7 +49,7 @@ int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
 
     sheet::SheetRecording drawing;
     float sheetBottom = 0.0f;
-    const sheet::DrawOutcome outcome = DrawRequest(request, variant, drawing, sheetBottom, dialogs);
+    const sheet::DrawOutcome outcome = DrawRequest(request, variant, drawing, sheetBottom);
     if (!outcome.completed) {
         err << outcome.error->description() << '\n';
         return kRuntimeError;

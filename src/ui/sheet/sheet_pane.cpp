@@ -42,7 +42,9 @@ void SheetPane::DrawPic(const engine::SchemeParams& scheme, const engine::Drawin
     m_document.modelName = context.modelName;
     // Drawn once (the boxes of its error traps show once), then painted into the picture.
     const sheet::DrawOutcome outcome =
-        sheet::DrawPic(m_inputs, variant, m_document.drawing, m_document.sheetBottom, dialogs());
+        sheet::DrawPic(m_inputs, variant, m_document.drawing, m_document.sheetBottom);
+    for (const base::Error& notice : outcome.notices)
+        dialogs().message(notice.description(), base::kSystemTitle);
     m_document.drawing.TranslateTexts(language::SystemTextTranslator("Sheet"));
     m_completed = outcome.completed;
     m_document.drawing.Replay(m_canvas);

@@ -160,7 +160,11 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     });
 
     // Start-up: an error ends it at the failing step and the window still opens.
-    handle([&] { m_form->InitWizard(); });
+    handle([&] {
+        const std::string notices = m_form->InitWizard();
+        if (!notices.empty())
+            dialogs().message(notices, base::kSystemTitle);
+    });
 }
 
 WizardWindow::~WizardWindow() = default;
