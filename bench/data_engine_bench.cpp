@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "base/dialogs.h"
 #include "data/model_catalogue.h"
 #include "engine/scheme_params.h"
 #include "forms/wizard_form.h"
@@ -107,9 +106,8 @@ void BM_ListEditorOnALargeLibrary(benchmark::State& state)
             gc << (i > 1 ? ";" : "") << i;
     }
     std::ofstream(folder / "CCP/CCDB/fc") << "5\r\n";
-    base::RecordingDialogs dialogs;
     forms::MemoryLibraryStore store(folder.generic_string());
-    forms::WizardForm form(folder.generic_string(), dialogs, store);
+    forms::WizardForm form(folder.generic_string(), store);
     form.InitWizard();
     form.select(forms::OptionId::CustomList);
     for (auto _ : state) {

@@ -49,9 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         state.candidateCommon = data::CapacityList::fromLibraryLine(texts[17]);
         state.candidateSplit = data::CapacityList::fromLibraryLine(texts[18]);
     });
-    base::RecordingDialogs dialogs((data[1] & 1U) != 0);
+    const bool answer = (data[1] & 1U) != 0;
     fuzz::expectOnlySystemErrors([&] {
-        const engine::CheckOutcome outcome = engine::CheckRequirements(in, state, dialogs);
+        const engine::CheckOutcome outcome =
+            engine::CheckRequirements(in, state, [answer](const std::string&) { return answer; });
         fuzz::require((outcome.status == engine::CheckStatus::Failed) == !outcome.message.empty());
     });
     return 0;

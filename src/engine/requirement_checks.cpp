@@ -50,7 +50,7 @@ std::string AllowedErrorQuestion(base::Int16 allowedError)
 }
 
 CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
-                               base::Dialogs& dialogs)
+                               const Confirm& confirm)
 {
     // Step 1.
     if (state.totalOutputs == 0)
@@ -102,8 +102,7 @@ CheckOutcome CheckRequirements(const RequirementInputs& in, WizardState& state,
     state.allowedError = textToInt16(in.allowedError);
     if (state.allowedError == 0)
         return fail(QT_TRANSLATE_NOOP("Engine", "请在 步骤3 中，方案允许误差不能为0！"));
-    if (state.allowedError > 20 &&
-        !dialogs.question(AllowedErrorQuestion(state.allowedError), base::kSystemTitle))
+    if (state.allowedError > 20 && !confirm(AllowedErrorQuestion(state.allowedError)))
         return {CheckStatus::AnsweredNo, {}};
 
     // Step 4.

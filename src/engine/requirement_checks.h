@@ -4,9 +4,9 @@
 // that passes leaves in the wizard state exactly the values the search reads.
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "base/dialogs.h"
 #include "engine/wizard_state.h"
 
 namespace corvana::engine {
@@ -55,10 +55,12 @@ struct CheckOutcome {
 
 // Reads the model facts, listsSaved and the candidate lists from the state and writes the
 // derived values into it as it goes (a failed click leaves the values set before the failure).
-// The allowed-error question goes through dialogs. Texts read without a check of their own are
-// converted directly: a text that is no number, or a number beyond 16 bits, throws base::Error.
+// The allowed-error question is put to `confirm` (its text in, Yes out as true). Texts read
+// without a check of their own are converted directly: a text that is no number, or a number
+// beyond 16 bits, throws base::Error.
+using Confirm = std::function<bool(const std::string& question)>;
 CheckOutcome CheckRequirements(const RequirementInputs& inputs, WizardState& state,
-                               base::Dialogs& dialogs);
+                               const Confirm& confirm);
 
 // The question asked for an allowed error above 20.
 std::string AllowedErrorQuestion(base::Int16 allowedError);

@@ -173,8 +173,8 @@ std::string LibraryNotice(Library library, const LibraryLoad& load)
     return base::FillText(notice, {load.failure->description(), name});
 }
 
-WizardForm::WizardForm(std::string programFolder, base::Dialogs& dialogs, LibraryStore& libraries)
-    : m_programFolder(std::move(programFolder)), m_dialogs(dialogs), m_libraries(libraries)
+WizardForm::WizardForm(std::string programFolder, LibraryStore& libraries)
+    : m_programFolder(std::move(programFolder)), m_libraries(libraries)
 {
     controls.ratioCommon.items = numberItems(1, 10);
     controls.ratioSplit.items = numberItems(1, 10);
@@ -800,13 +800,15 @@ void WizardForm::clickRemoveAll()
     saveCapacityLists();
 }
 
-void WizardForm::clickAddCustom()
+std::optional<Refusal> WizardForm::clickAddCustom()
 {
     WizardControls& c = controls;
     const std::string x = c.customCapacity.text;
+    // An empty box is refused, and the lists are saved as after any other click.
+    std::optional<Refusal> refusal;
     if (x.empty()) {
-        m_dialogs.message(QT_TRANSLATE_NOOP("Engine", "要添加的自定义容量不能为空！"),
-                          base::kSystemTitle);
+        refusal = Refusal{QT_TRANSLATE_NOOP("Engine", "要添加的自定义容量不能为空！"),
+                          base::kSystemTitle};
     } else if (c.addToCommon.selected) {
         if (!state.purchasableCommon.contains(x)) {
             state.purchasableCommon.append(x);
@@ -814,18 +816,14 @@ void WizardForm::clickAddCustom()
         }
     } else if (c.addToSplit.selected) {
         const SplitDecimals decimals = CheckSplitDecimals(x);
-        if (decimals == SplitDecimals::TooManyPoints) {
-            m_dialogs.message(QT_TRANSLATE_NOOP("Engine", "请不要输入过多的小数点！"),
-                              base::kErrorTitle);
-            return;
-        }
-        if (decimals == SplitDecimals::NotAThird) {
-            m_dialogs.message(
+        if (decimals == SplitDecimals::TooManyPoints)
+            return Refusal{QT_TRANSLATE_NOOP("Engine", "请不要输入过多的小数点！"),
+                           base::kErrorTitle};
+        if (decimals == SplitDecimals::NotAThird)
+            return Refusal{
                 QT_TRANSLATE_NOOP("Engine",
                                   "分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！"),
-                base::kErrorTitle);
-            return;
-        }
+                base::kErrorTitle};
         if (!state.purchasableSplit.contains(x)) {
             state.purchasableSplit.append(x);
             c.purchasable.items.push_back(base::FillText(kSplitEntry, {x}));
@@ -833,6 +831,7 @@ void WizardForm::clickAddCustom()
     }
     refreshTransferButtons();
     saveCapacityLists();
+    return refusal;
 }
 
 bool WizardForm::anyCopyable() const
@@ -924,12 +923,12 @@ void WizardForm::clearSchemeList()
         false;
 }
 
-GenerateOutcome WizardForm::generate(engine::SearchPacing& pacing,
+GenerateOutcome WizardForm::generate(engine::SearchPacing& pacing, const engine::Confirm& confirm,
                                      const std::function<bool()>& abandoned)
 {
     using Status = GenerateOutcome::Status;
     const engine::CheckOutcome outcome =
-        engine::CheckRequirements(requirementInputs(), state, m_dialogs);
+        engine::CheckRequirements(requirementInputs(), state, confirm);
     if (outcome.status == engine::CheckStatus::Failed)
         return {Status::CheckFailed, outcome.message, std::nullopt};
     if (outcome.status == engine::CheckStatus::AnsweredNo)

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/dialogs.h"
+#include "base/box_titles.h"
 #include "base/error.h"
 #include "base/translatable.h"
 #include "data/capacity_list.h"
@@ -215,6 +215,13 @@ public:
 // not in use, and what a save will do with its file.
 std::string LibraryNotice(Library library, const LibraryLoad& load);
 
+// A click the form refused, as the box the window shows for it.
+struct Refusal {
+    std::string text;
+    std::string title;
+    bool operator==(const Refusal& o) const { return text == o.text && title == o.title; }
+};
+
 // How a press of the generate button ended.
 struct GenerateOutcome {
     enum class Status {
@@ -235,7 +242,7 @@ struct GenerateOutcome {
 // before the error stays changed.
 class WizardForm {
 public:
-    WizardForm(std::string programFolder, base::Dialogs& dialogs, LibraryStore& libraries);
+    WizardForm(std::string programFolder, LibraryStore& libraries);
 
     WizardControls controls;
     engine::WizardState state;
@@ -282,14 +289,15 @@ public:
     void clickCopyAll();         // ">>"
     void clickRemoveSelected();  // "<"
     void clickRemoveAll();       // "<<"
-    void clickAddCustom();       // "添加"
+    // "添加": why it refused the capacity in the box, if it did.
+    std::optional<Refusal> clickAddCustom();
 
-    // Step 8, the generate button: the requirement checks (their question goes to the form's
-    // dialogs), the search on a copy of the state, then what the run set taken back and the
+    // Step 8, the generate button: the requirement checks (their question goes to `confirm`),
+    // the search on a copy of the state, then what the run set taken back and the
     // schemes listed. The copy keeps what the search reads fixed while handlers run during its
     // waits (a model pick, a loop combo box); `abandoned` says after the search whether the
     // window gave the run up meanwhile, and then nothing of it is taken.
-    GenerateOutcome generate(engine::SearchPacing& pacing,
+    GenerateOutcome generate(engine::SearchPacing& pacing, const engine::Confirm& confirm,
                              const std::function<bool()>& abandoned = {});
 
     // Steps 8 and 9. A run begins: the previous run's schemes can no longer be opened. The
@@ -330,7 +338,6 @@ private:
     void clearSchemeList();
 
     std::string m_programFolder;
-    base::Dialogs& m_dialogs;
     LibraryStore& m_libraries;
     data::ModelFolderListing m_models;  // the files Combo1's entries were listed from
 };

@@ -4,9 +4,9 @@
 // would. Arguments: program folder, first capacity, count; every fourth capacity also goes to the
 // split library. Exit status 0 when every addition was saved.
 #include <iostream>
+#include <optional>
 #include <string>
 
-#include "base/dialogs.h"
 #include "base/error.h"
 #include "forms/wizard_form.h"
 
@@ -18,11 +18,12 @@ int main(int argc, char* argv[])
     const std::string folder = argv[1];
     const int first = std::stoi(argv[2]);
     const int count = std::stoi(argv[3]);
-    base::RecordingDialogs dialogs;
     forms::FolderLibraryStore store(folder);
-    forms::WizardForm form(folder, dialogs, store);
+    forms::WizardForm form(folder, store);
+    std::optional<forms::Refusal> refused;
     try {
-        form.InitWizard();
+        if (const std::string notices = form.InitWizard(); !notices.empty())
+            refused = forms::Refusal{notices, base::kSystemTitle};
         form.userSelect(forms::OptionId::CustomList);
         for (int i = 0; i < count; ++i) {
             const std::string capacity = std::to_string(first + i);
@@ -32,15 +33,16 @@ int main(int argc, char* argv[])
                     continue;
                 form.select(kind);
                 form.setText(forms::TextId::CustomCapacity, capacity);
-                form.clickAddCustom();
+                if (auto refusal = form.clickAddCustom(); refusal && !refused)
+                    refused = std::move(refusal);
             }
         }
     } catch (const base::Error& error) {
         std::cerr << error.description() << '\n';
         return 4;
     }
-    if (!dialogs.shown.empty()) {
-        std::cerr << dialogs.shown.front().text << '\n';
+    if (refused) {
+        std::cerr << refused->text << '\n';
         return 2;
     }
     return 0;

@@ -11,7 +11,6 @@ namespace corvana::engine {
 namespace {
 
 using base::ErrorKind;
-using base::RecordingDialogs;
 using test::failsWith;
 
 // A 16-output model, default ratio, 150 kvar at 5 %, C1 ranges 1-45 / 1-20, user loops 4 + 4:
@@ -25,11 +24,18 @@ struct Click {
         in.splitLoops = "4";
         in.masterLoops = in.slave1Loops = in.slave2Loops = "0";
     }
-    CheckOutcome run() { return CheckRequirements(in, state, dialogs); }
+    CheckOutcome run()
+    {
+        return CheckRequirements(in, state, [this](const std::string& question) {
+            asked.push_back(question);
+            return answer;
+        });
+    }
 
     RequirementInputs in;
     WizardState state;
-    RecordingDialogs dialogs{true};
+    std::vector<std::string> asked;
+    bool answer = true;
 };
 
 void customList(Click& c)
@@ -60,7 +66,7 @@ TEST(RequirementChecks, APassingClickDerivesTheSearchState)
     EXPECT_FALSE(c.state.loopSystemMode);
     EXPECT_EQ(c.state.commonLoops, 4);
     EXPECT_EQ(c.state.splitLoops, 4);
-    EXPECT_TRUE(c.dialogs.shown.empty());
+    EXPECT_TRUE(c.asked.empty());
 }
 
 TEST(RequirementChecks, EachCheckFailsWithItsMessage)
@@ -218,20 +224,18 @@ TEST(RequirementChecks, AllowedErrorAbove20AsksFirst)
     Click twenty;
     twenty.in.allowedError = "20";
     EXPECT_EQ(twenty.run().status, CheckStatus::Passed);
-    EXPECT_TRUE(twenty.dialogs.shown.empty());
+    EXPECT_TRUE(twenty.asked.empty());
 
     Click yes;
     yes.in.allowedError = "25";
     EXPECT_EQ(yes.run().status, CheckStatus::Passed);
-    ASSERT_EQ(yes.dialogs.shown.size(), 1U);
-    EXPECT_EQ(yes.dialogs.shown[0],
-              (RecordingDialogs::Shown{
-                  "请在 步骤3 中，方案允许误差为25，最佳保持在20以内！是否继续该误差值操作？",
-                  "系统提示", true}));
+    EXPECT_EQ(yes.asked,
+              std::vector<std::string>{
+                  "请在 步骤3 中，方案允许误差为25，最佳保持在20以内！是否继续该误差值操作？"});
 
     Click no;
     no.in.allowedError = "21";
-    no.dialogs.answers = {false};
+    no.answer = false;
     no.in.commonC1Min.clear();  // a later failure is never reached
     const CheckOutcome outcome = no.run();
     EXPECT_EQ(outcome.status, CheckStatus::AnsweredNo);

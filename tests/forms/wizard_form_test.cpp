@@ -21,7 +21,6 @@ using engine::WizardState;
 namespace {
 
 using base::ErrorKind;
-using base::RecordingDialogs;
 using test::failsWith;
 using test::TempFolder;
 using Items = std::vector<std::string>;
@@ -58,9 +57,8 @@ protected:
     }
 
     test::ProgramFolderFixture folder;
-    RecordingDialogs dialogs;
     FolderLibraryStore store{folder.path()};
-    WizardForm form{folder.path(), dialogs, store};
+    WizardForm form{folder.path(), store};
     const WizardControls& c = form.controls;
 };
 
@@ -135,7 +133,7 @@ TEST_F(Wizard, TheFormOwnsTheRunsListAndItsButtons)
 TEST_F(Wizard, AModelFolderThatCannotBeListedEndsStartUp)
 {
     fs::remove_all(fs::u8path(folder.path() + "/CCP/CCD"));
-    WizardForm broken(folder.path(), dialogs, store);
+    WizardForm broken(folder.path(), store);
     EXPECT_TRUE(failsWith([&] { broken.InitWizard(); }, ErrorKind::PathNotFound, "CCP/CCD"));
     EXPECT_TRUE(broken.controls.purchasable.items.empty());  // the libraries come after the models
 }
@@ -212,16 +210,14 @@ TEST(WizardLibraries, ALibraryThatCannotBeReadIsNeitherUsedNorOverwritten)
         place("CCP/CCDB/gc", c.gc);
         place("CCP/CCDB/fc", c.fc);
 
-        RecordingDialogs dialogs;
         FolderLibraryStore store{folder.path()};
-        WizardForm form{folder.path(), dialogs, store};
+        WizardForm form{folder.path(), store};
         const std::string notices = form.InitWizard();
         EXPECT_EQ(form.controls.purchasable.items, c.startList);
         EXPECT_EQ(form.controls.commonC1Min.text, "1");  // start-up went on to its end
         std::string notice = base::replaceAll(c.notice, "{gc}", gc);
         notice = base::replaceAll(notice, "{fc}", fc);
         EXPECT_EQ(notices, notice);
-        EXPECT_TRUE(dialogs.shown.empty());
 
         form.select(OptionId::CustomList);
         form.setText(TextId::CustomCapacity, "25");
@@ -254,9 +250,8 @@ TEST(WizardLibraries, StaleTemporariesOfAKilledSaveGoAtStartUp)
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
     for (const char* name : {".gc.tmp-3f2a9c0b1d4e", ".fc.tmp-0a1b2c3d4e5f"})
         fs::last_write_time(fs::u8path(folder.path() + "/CCP/CCDB/" + name), old);
-    RecordingDialogs dialogs;
     FolderLibraryStore store{folder.path()};
-    WizardForm form{folder.path(), dialogs, store};
+    WizardForm form{folder.path(), store};
     form.InitWizard();
     // Reading the libraries leaves nothing behind, not even a lock file.
     EXPECT_EQ(folder.listing("CCP/CCDB"), "fc gc");
@@ -271,7 +266,7 @@ TEST(WizardLibraries, TwoWindowsOnOneFolderKeepEachOthersAdditions)
     folder.models({{"Single-16", "16||0||0||0"}});
     folder.libraries("10;15", "5");
     struct Window {
-        explicit Window(const std::string& path) : store(path), form(path, dialogs, store)
+        explicit Window(const std::string& path) : store(path), form(path, store)
         {
             form.InitWizard();
             form.userSelect(OptionId::CustomList);
@@ -282,7 +277,6 @@ TEST(WizardLibraries, TwoWindowsOnOneFolderKeepEachOthersAdditions)
             form.setText(TextId::CustomCapacity, capacity);
             form.clickAddCustom();
         }
-        RecordingDialogs dialogs;
         FolderLibraryStore store;
         WizardForm form;
     };
@@ -325,9 +319,8 @@ TEST(WizardModels, AModelIsOpenedByTheFileItWasListedFrom)
     folder.write("CCP/CCD/01 A", "12||0||0||0");
     fs::create_directories(fs::u8path(folder.path() + "/CCP/CCD/02 Broken"));
     folder.write("CCP/CCD/04 B", "24||1||0||0");
-    RecordingDialogs dialogs;
     FolderLibraryStore store{folder.path()};
-    WizardForm form{folder.path(), dialogs, store};
+    WizardForm form{folder.path(), store};
     EXPECT_EQ(form.InitWizard(),
               "不是可读的型号文件，未列入型号目录：" + folder.path() + "/CCP/CCD/02 Broken");
     EXPECT_EQ(form.controls.model.items, (Items{"A", "B"}));
@@ -619,14 +612,11 @@ TEST_F(ListEditor, AddingCustomCapacities)
     for (const auto& a : cases) {
         form.select(a.kind);
         form.setText(TextId::CustomCapacity, a.text);
-        dialogs.shown.clear();
-        form.clickAddCustom();
+        const std::optional<Refusal> refusal = form.clickAddCustom();
         if (a.message != nullptr) {
-            ASSERT_EQ(dialogs.shown.size(), 1U) << a.text;
-            EXPECT_EQ(dialogs.shown[0].text, a.message);
-            EXPECT_EQ(dialogs.shown[0].title, a.title);
+            EXPECT_EQ(refusal, (Refusal{a.message, a.title})) << a.text;
         } else {
-            EXPECT_TRUE(dialogs.shown.empty()) << a.text;
+            EXPECT_FALSE(refusal.has_value()) << a.text;
         }
         EXPECT_EQ(c.purchasable.items.back(), a.lastEntry) << a.text;
         EXPECT_EQ(c.customCapacity.text, a.text);

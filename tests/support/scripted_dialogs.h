@@ -6,14 +6,25 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
-#include "base/dialogs.h"
 #include "ui/common/dialogs.h"
 
 namespace corvana::test {
 
-class ScriptedDialogs : public ui::UiDialogs {
+class ScriptedDialogs : public ui::Dialogs {
 public:
+    struct Shown {
+        std::string text;
+        std::string title;
+        bool isQuestion = false;
+        bool operator==(const Shown& o) const
+        {
+            return text == o.text && title == o.title && isQuestion == o.isQuestion;
+        }
+    };
+
     ScriptedDialogs() { ui::setDialogs(this); }
     ~ScriptedDialogs() override { ui::setDialogs(nullptr); }
     ScriptedDialogs(const ScriptedDialogs&) = delete;
@@ -21,13 +32,19 @@ public:
 
     void message(const std::string& text, const std::string& title) override
     {
-        m_recorded.message(text, title);
+        m_shown.push_back({text, title, false});
         if (onMessage)
             onMessage();
     }
+    // Answered from the script, then No.
     bool question(const std::string& text, const std::string& title) override
     {
-        return m_recorded.question(text, title);
+        m_shown.push_back({text, title, true});
+        if (m_answers.empty())
+            return false;
+        const bool answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
     }
     QString saveFileName(const QString& fileType, const QString& proposedName) override
     {
@@ -39,8 +56,8 @@ public:
         return path;
     }
 
-    const std::vector<base::RecordingDialogs::Shown>& shown() const { return m_recorded.shown; }
-    std::deque<bool>& answers() { return m_recorded.answers; }
+    const std::vector<Shown>& shown() const { return m_shown; }
+    std::deque<bool>& answers() { return m_answers; }
 
     struct SaveRequest {
         QString fileType;
@@ -52,7 +69,8 @@ public:
     std::function<void()> onMessage;
 
 private:
-    base::RecordingDialogs m_recorded;
+    std::vector<Shown> m_shown;
+    std::deque<bool> m_answers;
 };
 
 }  // namespace corvana::test

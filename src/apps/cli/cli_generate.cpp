@@ -9,7 +9,6 @@
 
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_options.h"
-#include "base/dialogs.h"
 #include "base/error.h"
 #include "base/text_util.h"
 #include "base/translatable.h"
@@ -134,7 +133,7 @@ int codingIndex(const std::string& text)
 // The candidate capacities of one side, copied from the purchasable list as a user would: an
 // entry the library lacks is first added as a custom capacity.
 void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& list, bool common,
-                     const std::string& option, base::RecordingDialogs& dialogs)
+                     const std::string& option)
 {
     if (list.empty())
         return;
@@ -150,15 +149,14 @@ void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& li
                         QT_TRANSLATE_NOOP("Cli", "无法添加自定义容量"));
             user.type(TextId::CustomCapacity, capacity, QT_TRANSLATE_NOOP("Cli", "电容器容量"),
                       option);
-            const std::size_t before = dialogs.shown.size();
-            form.clickAddCustom();
+            const std::optional<forms::Refusal> refusal = form.clickAddCustom();
             if (position() == static_cast<long>(form.controls.purchasable.items.size())) {
-                // The box the form showed says why, when it showed one.
-                if (dialogs.shown.size() > before)
+                // The form's refusal says why, when it gave one.
+                if (refusal)
                     throw BadCommandLine{base::FillText(
                         common ? QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的共补容量中: %2")
                                : QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的分补容量中: %2"),
-                        {capacity, dialogs.shown.back().text})};
+                        {capacity, refusal->text})};
                 throw BadCommandLine{base::FillText(
                     common ? QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的共补容量中")
                            : QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的分补容量中"),
@@ -199,9 +197,8 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     exclusive(options, "--system-loops", "--loops");
     exclusive(options, "--system-loops", "--units");
 
-    base::RecordingDialogs dialogs(options.has("--yes"));
     forms::MemoryLibraryStore libraries(programFolder);
-    WizardForm form(programFolder, dialogs, libraries);
+    WizardForm form(programFolder, libraries);
     // A library that could not be read is a notice, as in the window: the run goes on without it.
     if (const std::string notices = form.InitWizard(); !notices.empty())
         err << notices << '\n';
@@ -255,11 +252,9 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     if (customList) {
         user.select(OptionId::CustomList, QT_TRANSLATE_NOOP("Cli", "无法选择自定义列表"));
         if (options.has("--common-list"))
-            buildCandidates(form, user, options.value("--common-list"), true, "--common-list",
-                            dialogs);
+            buildCandidates(form, user, options.value("--common-list"), true, "--common-list");
         if (options.has("--split-list"))
-            buildCandidates(form, user, options.value("--split-list"), false, "--split-list",
-                            dialogs);
+            buildCandidates(form, user, options.value("--split-list"), false, "--split-list");
         // Every list operation saves; with no operation at all the user presses one that does.
         if (!form.state.listsSaved)
             form.clickCopySelected();
@@ -321,7 +316,10 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
 
     // Step 8: the generate button.
     engine::NoPacing pacing;
-    const forms::GenerateOutcome outcome = form.generate(pacing);
+    // The allowed-error question is answered by --yes.
+    const bool yes = options.has("--yes");
+    const forms::GenerateOutcome outcome =
+        form.generate(pacing, [yes](const std::string&) { return yes; });
     switch (outcome.status) {
         case forms::GenerateOutcome::Status::CheckFailed:
             err << outcome.message << '\n';

@@ -11,7 +11,7 @@ namespace corvana::ui {
 
 namespace {
 
-UiDialogs* installed = nullptr;
+Dialogs* installed = nullptr;
 
 // The boxes speak the chosen language, whichever layer wrote their text.
 QString fromUtf8(const std::string& text)
@@ -42,13 +42,13 @@ QString MessageBoxDialogs::saveFileName(const QString& fileType, const QString& 
                                         fileType);
 }
 
-UiDialogs& dialogs()
+Dialogs& dialogs()
 {
     static MessageBoxDialogs real;
     return installed != nullptr ? *installed : real;
 }
 
-void setDialogs(UiDialogs* replacement)
+void setDialogs(Dialogs* replacement)
 {
     installed = replacement;
 }

@@ -4,22 +4,30 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
-#include "base/dialogs.h"
+#include "base/box_titles.h"
 
 class QWidget;
 
 namespace corvana::ui {
 
-class UiDialogs : public base::Dialogs {
+// The one seam of the windows' boxes: an OK box with a text and a title, the Yes/No question,
+// and the save-file dialog. The layers below give their notices, refusals and questions back as
+// values; the windows put them here.
+class Dialogs {
 public:
+    virtual ~Dialogs() = default;
+    virtual void message(const std::string& text, const std::string& title) = 0;
+    // true for Yes.
+    virtual bool question(const std::string& text, const std::string& title) = 0;
     // A save-file dialog with one file-type entry and an overwrite prompt, proposing a name; the
     // chosen path, or an empty text when the user cancelled.
     virtual QString saveFileName(const QString& fileType, const QString& proposedName) = 0;
 };
 
 // QMessageBox without an icon, QFileDialog; parented to the active window.
-class MessageBoxDialogs : public UiDialogs {
+class MessageBoxDialogs : public Dialogs {
 public:
     void message(const std::string& text, const std::string& title) override;
     bool question(const std::string& text, const std::string& title) override;
@@ -27,8 +35,8 @@ public:
 };
 
 // The dialogs every window uses.
-UiDialogs& dialogs();
+Dialogs& dialogs();
 // Installs other dialogs (tests); nullptr brings the real ones back.
-void setDialogs(UiDialogs* replacement);
+void setDialogs(Dialogs* replacement);
 
 }  // namespace corvana::ui

@@ -4,7 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "base/dialogs.h"
+#include "base/box_titles.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/settings.h"
 

@@ -38,19 +38,6 @@ namespace {
 constexpr double kClientWidth = 9690;
 constexpr double kClientHeight = 9120;
 
-// The form's boxes go through whatever dialogs the program has installed at that moment.
-class ForwardingDialogs : public base::Dialogs {
-public:
-    void message(const std::string& text, const std::string& title) override
-    {
-        dialogs().message(text, title);
-    }
-    bool question(const std::string& text, const std::string& title) override
-    {
-        return dialogs().question(text, title);
-    }
-};
-
 // What the form shows, in the chosen language (a scheme entry, a list entry, the model prompt);
 // numbers and model names stay as they are.
 QString qt(const std::string& text)
@@ -89,10 +76,8 @@ QStringList qtList(const std::vector<std::string>& items)
 WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     : ClientAreaWindow(parent),
       m_programFolder(programFolder),
-      m_formDialogs(std::make_unique<ForwardingDialogs>()),
       m_libraries(std::make_unique<forms::FolderLibraryStore>(programFolder.toStdString())),
-      m_form(std::make_unique<forms::WizardForm>(programFolder.toStdString(), *m_formDialogs,
-                                                 *m_libraries))
+      m_form(std::make_unique<forms::WizardForm>(programFolder.toStdString(), *m_libraries))
 {
     // Before any option button exists: Qt keeps the first accessible interface it makes.
     InstallAccessibility();
@@ -183,8 +168,12 @@ void WizardWindow::connectListEditorAndPanel()
             [this] { handle([&] { m_form->clickRemoveAll(); }); });
     connect(m_listR, &QListWidget::currentRowChanged, this,
             [this](int row) { handle([&] { m_form->selectCandidate(row); }); });
-    connect(m_command1, &QPushButton::clicked, this,
-            [this] { handle([&] { m_form->clickAddCustom(); }); });
+    connect(m_command1, &QPushButton::clicked, this, [this] {
+        handle([&] {
+            if (const auto refusal = m_form->clickAddCustom())
+                dialogs().message(refusal->text, refusal->title);
+        });
+    });
     connect(findChild<QPushButton*>(QStringLiteral("Command8")), &QPushButton::clicked, this,
             [this] { m_cancelRequested = true; });
 }
@@ -320,8 +309,12 @@ void WizardWindow::generateSchemes()
         [&] {
             using Status = forms::GenerateOutcome::Status;
             RunPacing pacing(*this);
-            forms::GenerateOutcome outcome =
-                m_form->generate(pacing, [this] { return m_abandonRun; });
+            forms::GenerateOutcome outcome = m_form->generate(
+                pacing,
+                [](const std::string& question) {
+                    return dialogs().question(question, base::kSystemTitle);
+                },
+                [this] { return m_abandonRun; });
             m_progressPanel->hide();
             switch (outcome.status) {
                 case Status::CheckFailed:

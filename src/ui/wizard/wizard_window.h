@@ -107,7 +107,6 @@ private:
     void closeDetails();
 
     QString m_programFolder;
-    std::unique_ptr<base::Dialogs> m_formDialogs;
     std::unique_ptr<forms::LibraryStore> m_libraries;
     std::unique_ptr<forms::WizardForm> m_form;
 

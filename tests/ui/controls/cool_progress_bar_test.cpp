@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "base/dialogs.h"
+#include "base/box_titles.h"
 #include "scripted_dialogs.h"
 
 namespace corvana::ui {
@@ -92,7 +92,7 @@ struct BarWindow {
 // Every write of Min or Max may show a box: scripted boxes are installed for each test.
 class CoolProgressBarTest : public ::testing::Test {
 protected:
-    const std::vector<base::RecordingDialogs::Shown>& shown() const { return dialogs.shown(); }
+    const std::vector<test::ScriptedDialogs::Shown>& shown() const { return dialogs.shown(); }
 
     test::ScriptedDialogs dialogs;
 };
