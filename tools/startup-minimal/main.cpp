@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the programs' start-up figures: the least a Qt Widgets program does to show
 // one Chinese text (scripts/startup-figures). Anything more the programs take is theirs.
 #include <QApplication>
