@@ -8,6 +8,9 @@
 #include <QRawFont>
 #include <QStringList>
 #include <QtEndian>
+#include <map>
+#include <mutex>
+#include <optional>
 
 #include "base/platform_file.h"
 #include "sheet/sheet_canvas.h"
@@ -33,7 +36,7 @@ QString chineseFamily()
 // CJK's default line cell is 1.45 em, which would set every table text onto the rule below; its
 // typographic cell (OS/2 sTypoAscender and sTypoDescender) is its one-em ideographic box, so use
 // that whenever the font has one.
-double lineCellAscent(const QFont& font)
+std::optional<double> typoAscentOfFace(const QFont& font)
 {
     const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
     const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
@@ -43,6 +46,28 @@ double lineCellAscent(const QFont& font)
         if (ascender > 0)
             return ascender / raw.unitsPerEm();
     }
+    return std::nullopt;
+}
+
+double lineCellAscent(const QFont& font)
+{
+    // The typographic ascent is the face's, the same at every size, but finding the face of a
+    // raw font costs a font match and a font engine at each size: a sheet of six text styles
+    // paid more for it than for drawing all its texts. So it is looked up once per face.
+    QFont anySize(font);
+    anySize.setPointSizeF(10.0);
+    static std::mutex guard;
+    static std::map<QString, std::optional<double>> byFace;
+    std::optional<double> ascent;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const QString face = anySize.key();
+        const auto known = byFace.find(face);
+        ascent = known != byFace.end() ? known->second
+                                       : byFace.emplace(face, typoAscentOfFace(font)).first->second;
+    }
+    if (ascent)
+        return *ascent;
     const QFontMetricsF metrics(font);
     return metrics.height() > 0 ? metrics.ascent() / metrics.height() : 0.8;
 }

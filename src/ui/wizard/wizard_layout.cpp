@@ -29,7 +29,6 @@ QFrame* WizardWindow::frame(QWidget* parent, const char* name, const QString& ca
         auto* title = new CaptionLabel(caption, group);
         title->setObjectName(QString::fromUtf8(name) + QStringLiteral("Caption"));
         title->move(px(120), 0);
-        title->adjustSize();
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
