@@ -30,14 +30,26 @@ std::array<std::string, kRecordFields> recordFields(std::string_view record)
     return fields;
 }
 
+// The fields as the record text writes them; the list entry shows them so too.
+std::array<std::string, kRecordFields> fieldTexts(const SchemeParams& params)
+{
+    return {std::to_string(params.total),
+            std::to_string(params.c1Common),
+            base::generalText(params.c1Split),
+            params.codingCommon,
+            params.codingSplit,
+            std::to_string(params.loopsCommon),
+            std::to_string(params.loopsSplit)};
+}
+
 }  // namespace
 
 std::string FormatSchemeRecord(const SchemeParams& params)
 {
-    return std::to_string(params.total) + "|" + std::to_string(params.c1Common) + "|" +
-           base::generalText(params.c1Split) + "|" + params.codingCommon + "|" +
-           params.codingSplit + "|" + std::to_string(params.loopsCommon) + "|" +
-           std::to_string(params.loopsSplit) + "||";
+    std::string record;
+    for (const std::string& field : fieldTexts(params))
+        record += field + "|";
+    return record + "|";
 }
 
 SchemeParams RecordedScheme(const SchemeParams& params)
@@ -63,13 +75,11 @@ SchemeParams ParseSchemeRecord(std::string_view record)
 
 std::string SchemeEntryText(const SchemeParams& scheme)
 {
-    return base::FillText(
-        QT_TRANSLATE_NOOP("Engine",
-                          "总容量:%1KVar  C1-共:%2KVar  分:%3KVar  "
-                          "编码-共:%4  分:%5  回路-共:%6  分:%7"),
-        {std::to_string(scheme.total), std::to_string(scheme.c1Common),
-         base::generalText(scheme.c1Split), scheme.codingCommon, scheme.codingSplit,
-         std::to_string(scheme.loopsCommon), std::to_string(scheme.loopsSplit)});
+    const std::array<std::string, kRecordFields> f = fieldTexts(scheme);
+    return base::FillText(QT_TRANSLATE_NOOP("Engine",
+                                            "总容量:%1KVar  C1-共:%2KVar  分:%3KVar  "
+                                            "编码-共:%4  分:%5  回路-共:%6  分:%7"),
+                          {f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
 }
 
 std::string SchemeFitProblem(const SchemeParams& scheme, const DrawingContext& context)

@@ -99,15 +99,13 @@ int RunSheet(const Options& options, const std::string& programFolder, std::ostr
 
     sheet::OpRecorder recorder(options.translator("Sheet"));
     float sheetBottom = 0.0f;
-    std::optional<std::string> failure;
     const sheet::DrawOutcome outcome = DrawRequest(request, variant, recorder, sheetBottom);
-    if (!outcome.completed)
-        failure = outcome.error->description();
     for (const std::string& op : recorder.ops())
         out << op << '\n';
-    if (failure) {
-        out << "error " << *failure << '\n';
-        err << *failure << '\n';
+    if (!outcome.completed) {
+        const std::string failure = outcome.error->description();
+        out << "error " << failure << '\n';
+        err << failure << '\n';
         return kRuntimeError;
     }
     out << "bottom " << sheet::twipsText(sheetBottom) << '\n';
