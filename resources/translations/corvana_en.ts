@@ -182,6 +182,10 @@
         <source>文件正被另一个程序使用</source>
         <translation>The file is in use by another program</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>

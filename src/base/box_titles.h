@@ -3,13 +3,13 @@
 // they give back.
 #pragma once
 
-#include "base/translatable.h"
+#include "base/message.h"
 
 namespace corvana::base {
 
-inline constexpr const char* kSystemTitle =
-    QT_TRANSLATE_NOOP("Base", "系统提示");  // error trap, questions, notices
-inline constexpr const char* kErrorTitle =
-    QT_TRANSLATE_NOOP("Base", "错误提示");  // input errors the system finds
+inline const Message kSystemTitle =
+    CORVANA_TEXT("Base", "系统提示");  // error trap, questions, notices
+inline const Message kErrorTitle =
+    CORVANA_TEXT("Base", "错误提示");  // input errors the system finds
 
 }  // namespace corvana::base

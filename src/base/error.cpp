@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/error.h"
 
-#include <cstring>
+#include <utility>
 
 #include "base/translatable.h"
 
 namespace corvana::base {
 
-const char* ErrorKindText(ErrorKind kind)
+namespace {
+
+const char* errorKindSource(ErrorKind kind)
 {
     switch (kind) {
         case ErrorKind::Overflow:
@@ -50,16 +52,23 @@ const char* ErrorKindText(ErrorKind kind)
     return "";
 }
 
-Error::Error(ErrorKind kind, const std::string& detail)
-    : m_kind(kind), m_description(ErrorKindText(kind))
+}  // namespace
+
+Message ErrorKindText(ErrorKind kind)
 {
-    if (!detail.empty())
-        m_description += "：" + detail;
+    return Message("Base", errorKindSource(kind));
 }
 
-bool Error::hasDetail() const noexcept
+Error::Error(ErrorKind kind, const std::string& detail) : Error(kind, Data(detail)) {}
+
+Error::Error(ErrorKind kind, Message detail)
+    : m_kind(kind),
+      m_detail(std::move(detail)),
+      m_message(m_detail.empty()
+                    ? ErrorKindText(kind)
+                    : CORVANA_TEXT("Base", "%1：%2").arg(ErrorKindText(kind)).arg(m_detail)),
+      m_description(m_message.text())
 {
-    return m_description.size() != std::strlen(ErrorKindText(m_kind));
 }
 
 Error Error::inFile(const std::string& path) const

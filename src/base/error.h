@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one error type of the system: a kind and the description in Simplified Chinese that the
-// windows' error trap shows in its "系统提示" box and the CLI prints.
+// The one error type of the system: a kind and the description that the windows' error trap
+// shows in its "系统提示" box and the CLI prints, kept as a message until it is shown.
 #pragma once
 
 #include <exception>
 #include <string>
+
+#include "base/message.h"
 
 namespace corvana::base {
 
@@ -30,17 +32,22 @@ enum class ErrorKind {
 };
 
 // The description of a kind without any detail, e.g. "溢出".
-const char* ErrorKindText(ErrorKind kind);
+Message ErrorKindText(ErrorKind kind);
 
 class Error : public std::exception {
 public:
     // The description is the kind's text, followed by "：" and the detail when one is given
     // (file errors name their file this way).
-    explicit Error(ErrorKind kind, const std::string& detail = {});
+    // A detail given as text is data (a file's path, a value as the user wrote it).
+    explicit Error(ErrorKind kind, Message detail = {});
+    Error(ErrorKind kind, const std::string& detail);
 
     ErrorKind kind() const noexcept { return m_kind; }
+    // What the error says, to be shown in the user's language.
+    const Message& message() const noexcept { return m_message; }
+    // The same in Chinese (tests, logs).
     const std::string& description() const noexcept { return m_description; }
-    bool hasDetail() const noexcept;
+    bool hasDetail() const noexcept { return !m_detail.empty(); }
 
     // The same error naming the data file it came from; an error that already names something
     // (a file error names its own file) stays as it is. A 类型不匹配 of a model file's first line
@@ -50,6 +57,8 @@ public:
 
 private:
     ErrorKind m_kind;
+    Message m_detail;
+    Message m_message;
     std::string m_description;
 };
 

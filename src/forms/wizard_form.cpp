@@ -807,8 +807,8 @@ std::optional<Refusal> WizardForm::clickAddCustom()
     // An empty box is refused, and the lists are saved as after any other click.
     std::optional<Refusal> refusal;
     if (x.empty()) {
-        refusal = Refusal{QT_TRANSLATE_NOOP("Engine", "要添加的自定义容量不能为空！"),
-                          base::kSystemTitle};
+        refusal =
+            Refusal{CORVANA_TEXT("Engine", "要添加的自定义容量不能为空！"), base::kSystemTitle};
     } else if (c.addToCommon.selected) {
         if (!state.purchasableCommon.contains(x)) {
             state.purchasableCommon.append(x);
@@ -817,12 +817,11 @@ std::optional<Refusal> WizardForm::clickAddCustom()
     } else if (c.addToSplit.selected) {
         const SplitDecimals decimals = CheckSplitDecimals(x);
         if (decimals == SplitDecimals::TooManyPoints)
-            return Refusal{QT_TRANSLATE_NOOP("Engine", "请不要输入过多的小数点！"),
-                           base::kErrorTitle};
+            return Refusal{CORVANA_TEXT("Engine", "请不要输入过多的小数点！"), base::kErrorTitle};
         if (decimals == SplitDecimals::NotAThird)
             return Refusal{
-                QT_TRANSLATE_NOOP("Engine",
-                                  "分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！"),
+                CORVANA_TEXT("Engine",
+                             "分补C1容量可以为带小数部分，但是小数部分必须为 33 或 67 ！"),
                 base::kErrorTitle};
         if (!state.purchasableSplit.contains(x)) {
             state.purchasableSplit.append(x);

@@ -217,8 +217,8 @@ std::string LibraryNotice(Library library, const LibraryLoad& load);
 
 // A click the form refused, as the box the window shows for it.
 struct Refusal {
-    std::string text;
-    std::string title;
+    base::Message text;
+    base::Message title;
     bool operator==(const Refusal& o) const { return text == o.text && title == o.title; }
 };
 

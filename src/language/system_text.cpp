@@ -107,7 +107,8 @@ void readCatalogue()
         // Two placeholders side by side could split their text anywhere: never written so.
         const bool separated = std::none_of(t.literals.begin() + 1, t.literals.end() - 1,
                                             [](const std::string& l) { return l.empty(); });
-        if (separated)
+        // An error's kind and detail are joined by the separator alone: found by the rule below.
+        if (separated && t.literalSize > 3)
             c.templates.push_back(std::move(t));
     }
     std::stable_sort(

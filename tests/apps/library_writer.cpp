@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     std::optional<forms::Refusal> refused;
     try {
         if (const std::string notices = form.InitWizard(); !notices.empty())
-            refused = forms::Refusal{notices, base::kSystemTitle};
+            refused = forms::Refusal{base::Data(notices), base::kSystemTitle};
         form.userSelect(forms::OptionId::CustomList);
         for (int i = 0; i < count; ++i) {
             const std::string capacity = std::to_string(first + i);
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
         return 4;
     }
     if (refused) {
-        std::cerr << refused->text << '\n';
+        std::cerr << refused->text.text() << '\n';
         return 2;
     }
     return 0;

@@ -197,7 +197,7 @@ TEST(FileErrorKind, HowFileSystemFailuresRead)
 #ifndef _WIN32
     EXPECT_EQ(FileErrorKind(std::error_code(EDQUOT, std::generic_category())), ErrorKind::DiskFull);
 #endif
-    EXPECT_STREQ(ErrorKindText(ErrorKind::DiskFull), "磁盘已满");
+    EXPECT_EQ(ErrorKindText(ErrorKind::DiskFull).text(), "磁盘已满");
 }
 
 TEST(RemoveStaleTemporaries, OnlyOldTemporariesOfTheNamedFileGo)

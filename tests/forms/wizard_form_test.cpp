@@ -614,7 +614,9 @@ TEST_F(ListEditor, AddingCustomCapacities)
         form.setText(TextId::CustomCapacity, a.text);
         const std::optional<Refusal> refusal = form.clickAddCustom();
         if (a.message != nullptr) {
-            EXPECT_EQ(refusal, (Refusal{a.message, a.title})) << a.text;
+            ASSERT_TRUE(refusal.has_value()) << a.text;
+            EXPECT_EQ(refusal->text.text(), a.message) << a.text;
+            EXPECT_EQ(refusal->title.text(), a.title) << a.text;
         } else {
             EXPECT_FALSE(refusal.has_value()) << a.text;
         }

@@ -28,7 +28,7 @@ template <typename Body>
         return ::testing::AssertionFailure() << "failed outside the error type: " << other.what();
     }
     return ::testing::AssertionFailure()
-           << "did not fail (expected " << base::ErrorKindText(kind) << ")";
+           << "did not fail (expected " << base::ErrorKindText(kind).text() << ")";
 }
 
 }  // namespace corvana::test

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "language/shown_text.h"
 #include "ui/common/dialogs.h"
 
 namespace corvana::test {
@@ -30,16 +31,17 @@ public:
     ScriptedDialogs(const ScriptedDialogs&) = delete;
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
-    void message(const std::string& text, const std::string& title) override
+    // What a user reads: the texts in the language of the run.
+    void message(const base::Message& text, const base::Message& title) override
     {
-        m_shown.push_back({text, title, false});
+        m_shown.push_back({language::ShownText(text), language::ShownText(title), false});
         if (onMessage)
             onMessage();
     }
     // Answered from the script, then No.
-    bool question(const std::string& text, const std::string& title) override
+    bool question(const base::Message& text, const base::Message& title) override
     {
-        m_shown.push_back({text, title, true});
+        m_shown.push_back({language::ShownText(text), language::ShownText(title), true});
         if (m_answers.empty())
             return false;
         const bool answer = m_answers.front();

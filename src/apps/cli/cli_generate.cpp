@@ -156,7 +156,7 @@ void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& li
                     throw BadCommandLine{base::FillText(
                         common ? QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的共补容量中: %2")
                                : QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的分补容量中: %2"),
-                        {capacity, refusal->text})};
+                        {capacity, refusal->text.text()})};
                 throw BadCommandLine{base::FillText(
                     common ? QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的共补容量中")
                            : QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的分补容量中"),

@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "language/system_text.h"
+#include "language/shown_text.h"
 
 namespace corvana::ui {
 
@@ -13,24 +13,18 @@ namespace {
 
 Dialogs* installed = nullptr;
 
-// The boxes speak the chosen language, whichever layer wrote their text.
-QString fromUtf8(const std::string& text)
-{
-    return language::SystemQText(text);
-}
-
 }  // namespace
 
-void MessageBoxDialogs::message(const std::string& text, const std::string& title)
+void MessageBoxDialogs::message(const base::Message& text, const base::Message& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, fromUtf8(title), fromUtf8(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, language::ShownQText(title), language::ShownQText(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
-bool MessageBoxDialogs::question(const std::string& text, const std::string& title)
+bool MessageBoxDialogs::question(const base::Message& text, const base::Message& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, fromUtf8(title), fromUtf8(text),
+    QMessageBox box(QMessageBox::NoIcon, language::ShownQText(title), language::ShownQText(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }

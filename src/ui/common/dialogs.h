@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/box_titles.h"
+#include "base/message.h"
 
 class QWidget;
 
@@ -18,9 +19,10 @@ namespace corvana::ui {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual void message(const std::string& text, const std::string& title) = 0;
+    // The text and title are shown in the user's language.
+    virtual void message(const base::Message& text, const base::Message& title) = 0;
     // true for Yes.
-    virtual bool question(const std::string& text, const std::string& title) = 0;
+    virtual bool question(const base::Message& text, const base::Message& title) = 0;
     // A save-file dialog with one file-type entry and an overwrite prompt, proposing a name; the
     // chosen path, or an empty text when the user cancelled.
     virtual QString saveFileName(const QString& fileType, const QString& proposedName) = 0;
@@ -29,8 +31,8 @@ public:
 // QMessageBox without an icon, QFileDialog; parented to the active window.
 class MessageBoxDialogs : public Dialogs {
 public:
-    void message(const std::string& text, const std::string& title) override;
-    bool question(const std::string& text, const std::string& title) override;
+    void message(const base::Message& text, const base::Message& title) override;
+    bool question(const base::Message& text, const base::Message& title) override;
     QString saveFileName(const QString& fileType, const QString& proposedName) override;
 };
 

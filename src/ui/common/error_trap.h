@@ -22,11 +22,11 @@ bool runTrapped(Handler&& handler, OnError&& onError)
         return true;
     } catch (const base::Error& error) {
         onError();
-        dialogs().message(error.description(), base::kSystemTitle);
+        dialogs().message(error.message(), base::kSystemTitle);
     } catch (const std::exception& error) {
         onError();
         // Not one of the system's own errors (out of memory, say): still never a crash.
-        dialogs().message(error.what(), base::kSystemTitle);
+        dialogs().message(base::Data(error.what()), base::kSystemTitle);
     }
     return false;
 }

@@ -64,7 +64,7 @@ void AddLanguageMenu(QMenuBar& menuBar)
             // Said in the language chosen, which the user reads; nothing to wait for when the
             // choice is the language of this run.
             if (chosen != language::CurrentLanguage())
-                dialogs().message(notice, "语言/Language");
+                dialogs().message(base::Data(notice), base::Data("语言/Language"));
         });
     }
 }

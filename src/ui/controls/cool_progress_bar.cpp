@@ -149,7 +149,7 @@ void CoolProgressBar::setMin(qint16 value)
 {
     m_min = value;
     if (m_min >= m_max) {
-        dialogs().message("\"Min\" must be smaller than \"Max\".", "Error");
+        dialogs().message(base::Data("\"Min\" must be smaller than \"Max\"."), base::Data("Error"));
         m_min = static_cast<qint16>(m_max - 1);
     }
     if (m_value < m_min)
@@ -162,7 +162,7 @@ void CoolProgressBar::setMax(qint16 value)
 {
     m_max = value;
     if (m_max <= m_min) {
-        dialogs().message("\"Max\" must be greater than \"Min\".", "Error");
+        dialogs().message(base::Data("\"Max\" must be greater than \"Min\"."), base::Data("Error"));
         m_max = static_cast<qint16>(m_min + 1);
     }
     if (m_value > m_max)

@@ -162,14 +162,14 @@ void CompensationDialog::fillTotal()
     const double kvar = m_need->requiredRoundedKvar;
     // The total box takes whole kvar up to the system's 16-bit range.
     if (kvar > 32767.0) {
-        dialogs().message(tr("所需补偿容量 %1 kvar 超出补偿总容量的范围（至多 32767）")
-                              .arg(number(kvar, 0))
-                              .toStdString(),
+        dialogs().message(base::Data(tr("所需补偿容量 %1 kvar 超出补偿总容量的范围（至多 32767）")
+                                         .arg(number(kvar, 0))
+                                         .toStdString()),
                           base::kSystemTitle);
         return;
     }
     if (!m_fill(static_cast<int>(kvar)))
-        dialogs().message(tr("第 3 步的补偿总容量现在不能更改，未填入").toStdString(),
+        dialogs().message(base::Data(tr("第 3 步的补偿总容量现在不能更改，未填入").toStdString()),
                           base::kSystemTitle);
 }
 

@@ -362,7 +362,7 @@ void ExplorerWindow::fillModels()
     m_models = data::ListModelFiles(m_programFolder.toStdString());
     fillList(m_combo1, m_models.names());
     if (const std::string notice = data::ModelFolderNotice(m_models); !notice.empty())
-        dialogs().message(notice, base::kSystemTitle);
+        dialogs().message(base::Data(language::SystemText(notice)), base::kSystemTitle);
 }
 
 void ExplorerWindow::modelChanged(int selected)
@@ -499,7 +499,8 @@ void ExplorerWindow::RefreshSheet()
         if (*silent)
             CollapseExplorer();
         else
-            dialogs().message(engine::LoopCheckText(check), base::kErrorTitle);
+            dialogs().message(base::Data(language::SystemText(engine::LoopCheckText(check))),
+                              base::kErrorTitle);
         return;
     }
     // A sheet that cannot be drawn in full is not shown, saved or printed.

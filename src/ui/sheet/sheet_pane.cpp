@@ -31,7 +31,7 @@ SheetPane::~SheetPane()
 void SheetPane::loadExtras()
 {
     if (m_logo.failure)
-        dialogs().message(m_logo.failure->description(), base::kSystemTitle);
+        dialogs().message(m_logo.failure->message(), base::kSystemTitle);
     m_contactLine = sheet::LoadContactLine(m_programFolder.toStdString());
 }
 
@@ -44,7 +44,7 @@ void SheetPane::DrawPic(const engine::SchemeParams& scheme, const engine::Drawin
     const sheet::DrawOutcome outcome =
         sheet::DrawPic(m_inputs, variant, m_document.drawing, m_document.sheetBottom);
     for (const base::Error& notice : outcome.notices)
-        dialogs().message(notice.description(), base::kSystemTitle);
+        dialogs().message(notice.message(), base::kSystemTitle);
     m_document.drawing.TranslateTexts(language::SystemTextTranslator("Sheet"));
     m_completed = outcome.completed;
     m_document.drawing.Replay(m_canvas);

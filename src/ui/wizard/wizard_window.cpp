@@ -45,6 +45,11 @@ QString qt(const std::string& text)
     return language::SystemQText(text);
 }
 
+base::Message legacy(const std::string& text)
+{
+    return base::Data(language::SystemText(text));
+}
+
 // The open list as wide as its longest entry, within the screen: a scheme entry is the scheme,
 // and one shortened in the middle hides what it says.
 void fitPopupToEntries(QComboBox* box)
@@ -148,7 +153,7 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     handle([&] {
         const std::string notices = m_form->InitWizard();
         if (!notices.empty())
-            dialogs().message(notices, base::kSystemTitle);
+            dialogs().message(legacy(notices), base::kSystemTitle);
     });
 }
 
@@ -312,18 +317,18 @@ void WizardWindow::generateSchemes()
             forms::GenerateOutcome outcome = m_form->generate(
                 pacing,
                 [](const std::string& question) {
-                    return dialogs().question(question, base::kSystemTitle);
+                    return dialogs().question(legacy(question), base::kSystemTitle);
                 },
                 [this] { return m_abandonRun; });
             m_progressPanel->hide();
             switch (outcome.status) {
                 case Status::CheckFailed:
-                    dialogs().message(outcome.message, base::kErrorTitle);
+                    dialogs().message(legacy(outcome.message), base::kErrorTitle);
                     break;
                 case Status::Failed:
                     throw *outcome.error;
                 case Status::NoScheme:
-                    dialogs().message(engine::kNoSchemeMessage, base::kSystemTitle);
+                    dialogs().message(legacy(engine::kNoSchemeMessage), base::kSystemTitle);
                     break;
                 case Status::AnsweredNo:
                 case Status::Abandoned:
