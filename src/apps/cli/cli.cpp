@@ -225,7 +225,7 @@ int runVersion(const std::vector<std::string>& args, std::ostream& out, std::ost
 }
 
 int runCommand(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
-               const LayerTranslator& translate, std::ostream& out, std::ostream& err)
+               const EnglishTexts& english, std::ostream& out, std::ostream& err)
 {
     if (asksVersion(args))
         return runVersion(args, out, err);
@@ -258,7 +258,8 @@ int runCommand(const std::vector<std::string>& args, const std::string& defaultP
     Options options;
     try {
         options = parseOptions(commandLine, command->second);
-        options.translate = translate;
+        options.translate = english.translate;
+        options.catalogue = english.catalogue;
     } catch (const BadCommandLine& bad) {
         err << bad.reason << '\n' << usage();
         return kBadCommandLine;
@@ -322,13 +323,13 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
             << '\n';
         return kBadCommandLine;
     }
-    const LayerTranslator translate = english();
-    const auto anyLayer = [&translate](const std::string& text) {
-        return translate(text, nullptr);
+    const EnglishTexts texts = english();
+    const auto anyLayer = [&texts](const std::string& text) {
+        return texts.translate(text, nullptr);
     };
     TranslatedStream translatedOut(out, anyLayer);
     TranslatedStream translatedErr(err, anyLayer);
-    return runCommand(rest, defaultProgramFolder, translate, translatedOut, translatedErr);
+    return runCommand(rest, defaultProgramFolder, texts, translatedOut, translatedErr);
 }
 
 }  // namespace corvana::cli

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "base/translatable.h"
 
 namespace corvana::cli {
@@ -24,9 +25,15 @@ enum ExitCode : int {
 
 // A text of the layers in the user's language, preferring the texts of the layer named (or none).
 using LayerTranslator = std::function<std::string(const std::string& text, const char* layer)>;
+// The layers' texts in English: the catalogue their messages are shown in, and the translator of
+// finished texts.
+struct EnglishTexts {
+    base::TextCatalogue catalogue;
+    LayerTranslator translate;
+};
 // The English texts, which only the build with Qt carries (its translation catalogue): makes
-// English the language of the run and gives back the translator of the layers' texts.
-using EnglishCatalogue = std::function<LayerTranslator()>;
+// English the language of the run and gives back its texts.
+using EnglishCatalogue = std::function<EnglishTexts()>;
 
 // args: the command line without the program name. defaultProgramFolder: the folder holding
 // CCP/ when --data is not given (the executable's folder). --lang en speaks English where the

@@ -23,6 +23,11 @@ struct Options {
     // aligned columns, the CSV), preferring the texts of the layer named; empty in Chinese.
     // Everything written also passes it line by line.
     LayerTranslator translate;
+    // The user's language for the layers' messages; empty in Chinese.
+    base::TextCatalogue catalogue;
+
+    // A message as the user reads it.
+    std::string shown(const base::Message& message) const { return message.text(catalogue); }
 
     base::TextTranslator translator(const char* layer) const
     {

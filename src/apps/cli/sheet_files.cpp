@@ -9,6 +9,7 @@
 #include "base/translatable.h"
 #include "data/program_folder.h"
 #include "language/language.h"
+#include "language/shown_text.h"
 #include "language/system_text.h"
 #include "render/raster_canvas.h"
 #include "render/sheet_document.h"
@@ -83,9 +84,10 @@ EnglishCatalogue EnglishCatalogueOfThisBuild()
 {
     return [] {
         language::InstallLanguage(language::Language::English);
-        return [](const std::string& text, const char* layer) {
-            return language::SystemText(text, layer);
-        };
+        return EnglishTexts{language::CurrentCatalogue(),
+                            [](const std::string& text, const char* layer) {
+                                return language::SystemText(text, layer);
+                            }};
     };
 }
 
