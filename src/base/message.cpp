@@ -42,6 +42,16 @@ Message Message::Data(std::string text)
     return message;
 }
 
+Message Message::Joined(std::vector<Message> parts, std::string separator)
+{
+    Message message;
+    if (parts.empty())
+        return message;  // no text at all, not the separator as data
+    message.m_text = std::move(separator);
+    message.m_args = std::move(parts);
+    return message;
+}
+
 Message Message::arg(Message argument) const&
 {
     return Message(*this).arg(std::move(argument));
@@ -65,6 +75,12 @@ std::string Message::text() const
 
 std::string Message::text(const TextCatalogue& catalogue) const
 {
+    if (m_context == nullptr && !m_args.empty()) {
+        std::string joined;
+        for (std::size_t i = 0; i < m_args.size(); ++i)
+            joined += (i == 0 ? "" : m_text) + m_args[i].text(catalogue);
+        return joined;
+    }
     if (isData() || (m_args.empty() && !catalogue))
         return m_text;
     const std::string pattern = catalogue ? catalogue(m_context, m_text.c_str()) : m_text;

@@ -34,6 +34,9 @@ public:
 
     // Data, shown exactly as written in every language.
     static Message Data(std::string text);
+    // The parts one after another with the separator between them (data: a line break, say),
+    // each shown in the language.
+    static Message Joined(std::vector<Message> parts, std::string separator);
 
     // The message with one more argument: the next placeholder's text, data or a message.
     Message arg(Message argument) const&;
@@ -42,14 +45,15 @@ public:
     Message arg(std::string data) && { return std::move(*this).arg(Data(std::move(data))); }
 
     bool empty() const;
-    bool isData() const { return m_context == nullptr; }
+    bool isData() const { return m_context == nullptr && m_args.empty(); }
 
     // The text in Chinese.
     std::string text() const;
     // The text in the catalogue's language: each template looked up and filled; data as written.
     std::string text(const TextCatalogue& catalogue) const;
 
-    // The template and its context as the layer marked them (data: none and the data itself).
+    // The template and its context as the layer marked them (data: none and the data itself;
+    // joined parts: none, the separator and the parts).
     const char* context() const { return m_context; }
     const std::string& source() const { return m_text; }
     const std::vector<Message>& args() const { return m_args; }
@@ -58,8 +62,8 @@ public:
     bool operator!=(const Message& other) const { return !(*this == other); }
 
 private:
-    const char* m_context = nullptr;  // null: data
-    std::string m_text;               // the template, or the data
+    const char* m_context = nullptr;  // null: data, or joined parts
+    std::string m_text;               // the template, the data or the separator
     std::vector<Message> m_args;
 };
 

@@ -107,17 +107,12 @@ std::string ModelFolderListing::pathOf(const std::string& programFolder, Int16 p
     return ModelFilePath(programFolder, position, name);
 }
 
-std::string ModelFolderNotice(const ModelFolderListing& listing)
+base::Message ModelFolderNotice(const ModelFolderListing& listing)
 {
-    if (listing.broken.empty())
-        return {};
-    // One line an entry: corvana-cli translates what it prints line by line.
-    std::string notice;
+    std::vector<base::Message> lines;
     for (const std::string& path : listing.broken)
-        notice += (notice.empty() ? "" : "\n") +
-                  base::FillText(
-                      QT_TRANSLATE_NOOP("Data", "不是可读的型号文件，未列入型号目录：%1"), {path});
-    return notice;
+        lines.push_back(CORVANA_TEXT("Data", "不是可读的型号文件，未列入型号目录：%1").arg(path));
+    return base::Message::Joined(std::move(lines), "\n");
 }
 
 std::string ModelFileName(Int16 position, const std::string& name)
@@ -200,9 +195,8 @@ Int16 ModelLine::totalOutputs() const
         throw Error(
             ErrorKind::InvalidValue,
             m_shownPath.empty()
-                ? base::FillText(QT_TRANSLATE_NOOP("Data", "输出回路数不能为负（%1）"), {count})
-                : base::FillText(QT_TRANSLATE_NOOP("Data", "输出回路数不能为负（%1）：%2"),
-                                 {count, m_shownPath}));
+                ? CORVANA_TEXT("Data", "输出回路数不能为负（%1）").arg(count)
+                : CORVANA_TEXT("Data", "输出回路数不能为负（%1）：%2").arg(count).arg(m_shownPath));
     }
     return outputs;
 }
@@ -268,13 +262,12 @@ std::vector<std::string> LoopChoices(LoopKind kind, Int16 totalOutputs)
     return choices;
 }
 
-std::string ModelWarningText(Int16 totalOutputs)
+base::Message ModelWarningText(Int16 totalOutputs)
 {
-    return base::FillText(
-        QT_TRANSLATE_NOOP("Data",
-                          "注意：受硬件的限制，该控制器总输出回路数不得大于%1，"
-                          "请慎重规划每只电容器的容量使其总输出路数在允许范围内。"),
-        {std::to_string(totalOutputs)});
+    return CORVANA_TEXT("Data",
+                        "注意：受硬件的限制，该控制器总输出回路数不得大于%1，"
+                        "请慎重规划每只电容器的容量使其总输出路数在允许范围内。")
+        .arg(std::to_string(totalOutputs));
 }
 
 }  // namespace corvana::data

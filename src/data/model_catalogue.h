@@ -8,6 +8,7 @@
 
 #include "base/arithmetic.h"
 #include "base/error.h"
+#include "base/message.h"
 
 namespace corvana::data {
 
@@ -53,7 +54,7 @@ struct ModelFolderListing {
 ModelFolderListing ListModelFiles(const std::string& programFolder);
 
 // The notice naming a listing's broken entries, a line each; empty when there are none.
-std::string ModelFolderNotice(const ModelFolderListing& listing);
+base::Message ModelFolderNotice(const ModelFolderListing& listing);
 
 // "01 A" for position 0 and name "A": the two-digit prefix of position + 1, a blank, the name.
 std::string ModelFileName(Int16 position, const std::string& name);
@@ -107,6 +108,6 @@ enum class LoopKind { Common, Split, Master, Slave1, Slave2 };
 std::vector<std::string> LoopChoices(LoopKind kind, Int16 totalOutputs);
 
 // The red hardware warning of step 1.
-std::string ModelWarningText(Int16 totalOutputs);
+base::Message ModelWarningText(Int16 totalOutputs);
 
 }  // namespace corvana::data

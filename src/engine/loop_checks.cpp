@@ -28,20 +28,20 @@ LoopCheck CheckLoops(const LoopSettings& loops)
     return LoopCheck::Passed;
 }
 
-std::string LoopCheckText(LoopCheck check)
+base::Message LoopCheckText(LoopCheck check)
 {
     switch (check) {
         case LoopCheck::Passed:
             return {};
         case LoopCheck::LoopsExceedOutputs:
-            return QT_TRANSLATE_NOOP(
+            return CORVANA_TEXT(
                 "Engine",
                 "当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，请更改回路大小！");
         case LoopCheck::NoLoops:
-            return QT_TRANSLATE_NOOP("Engine", "共补回路与分补回路不能同时为0，请更改回路大小！");
+            return CORVANA_TEXT("Engine", "共补回路与分补回路不能同时为0，请更改回路大小！");
         case LoopCheck::UnitLoopsDiffer:
-            return QT_TRANSLATE_NOOP(
-                "Engine", "当前共补与分补回路设置下，与主副机总回路不相等，请更改回路大小！");
+            return CORVANA_TEXT("Engine",
+                                "当前共补与分补回路设置下，与主副机总回路不相等，请更改回路大小！");
     }
     return {};
 }

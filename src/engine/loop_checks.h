@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/arithmetic.h"
+#include "base/message.h"
 
 namespace corvana::engine {
 
@@ -43,6 +44,6 @@ LoopCheck CheckLoops(const LoopSettings& loops);
 
 // The message of a failed check, as the explorer shows it; the wizard puts "请在 步骤7 中，"
 // before it. Empty for Passed.
-std::string LoopCheckText(LoopCheck check);
+base::Message LoopCheckText(LoopCheck check);
 
 }  // namespace corvana::engine

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "base/message.h"
 #include "engine/wizard_state.h"
 
 namespace corvana::engine {
@@ -50,7 +51,7 @@ enum class CheckStatus { Passed, Failed, AnsweredNo };
 
 struct CheckOutcome {
     CheckStatus status = CheckStatus::Passed;
-    std::string message;  // Failed: the text for the "错误提示" box
+    base::Message message;  // Failed: the text for the "错误提示" box
 };
 
 // Reads the model facts, listsSaved and the candidate lists from the state and writes the
@@ -58,11 +59,11 @@ struct CheckOutcome {
 // The allowed-error question is put to `confirm` (its text in, Yes out as true). Texts read
 // without a check of their own are converted directly: a text that is no number, or a number
 // beyond 16 bits, throws base::Error.
-using Confirm = std::function<bool(const std::string& question)>;
+using Confirm = std::function<bool(const base::Message& question)>;
 CheckOutcome CheckRequirements(const RequirementInputs& inputs, WizardState& state,
                                const Confirm& confirm);
 
 // The question asked for an allowed error above 20.
-std::string AllowedErrorQuestion(base::Int16 allowedError);
+base::Message AllowedErrorQuestion(base::Int16 allowedError);
 
 }  // namespace corvana::engine

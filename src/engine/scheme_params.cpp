@@ -73,35 +73,41 @@ SchemeParams ParseSchemeRecord(std::string_view record)
     return params;
 }
 
-std::string SchemeEntryText(const SchemeParams& scheme)
+base::Message SchemeEntryText(const SchemeParams& scheme)
 {
     const std::array<std::string, kRecordFields> f = fieldTexts(scheme);
-    return base::FillText(QT_TRANSLATE_NOOP("Engine",
-                                            "总容量:%1KVar  C1-共:%2KVar  分:%3KVar  "
-                                            "编码-共:%4  分:%5  回路-共:%6  分:%7"),
-                          {f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
+    return CORVANA_TEXT("Engine",
+                        "总容量:%1KVar  C1-共:%2KVar  分:%3KVar  "
+                        "编码-共:%4  分:%5  回路-共:%6  分:%7")
+        .arg(f[0])
+        .arg(f[1])
+        .arg(f[2])
+        .arg(f[3])
+        .arg(f[4])
+        .arg(f[5])
+        .arg(f[6]);
 }
 
-std::string SchemeFitProblem(const SchemeParams& scheme, const DrawingContext& context)
+base::Message SchemeFitProblem(const SchemeParams& scheme, const DrawingContext& context)
 {
     if (scheme.loopsCommon < 0 || scheme.loopsSplit < 0)
-        return QT_TRANSLATE_NOOP("Engine", "方案记录中的回路数不能为负数");
+        return CORVANA_TEXT("Engine", "方案记录中的回路数不能为负数");
     // A hand-written record may hold loop counts whose outputs overflow 16 bits: in 32 bits,
     // as UsedOutputs counts them.
     const int used = scheme.loopsCommon + 3 * scheme.loopsSplit;
     if (used > context.totalOutputs)
-        return base::FillText(
-            QT_TRANSLATE_NOOP("Engine",
-                              "方案记录使用 %1 路输出（共补回路 + 3 × 分补回路），"
-                              "超过型号 %2 的 %3 路输出"),
-            {std::to_string(used), context.modelName, std::to_string(context.totalOutputs)});
+        return CORVANA_TEXT("Engine",
+                            "方案记录使用 %1 路输出（共补回路 + 3 × 分补回路），"
+                            "超过型号 %2 的 %3 路输出")
+            .arg(std::to_string(used))
+            .arg(context.modelName)
+            .arg(std::to_string(context.totalOutputs));
     if (context.hasSlaveUnits) {
         const int perUnit = context.totalOutputs / 3;
         for (const Int16 loops : {context.masterLoops, context.slave1Loops, context.slave2Loops})
             if (loops < 0 || loops > perUnit)
-                return base::FillText(
-                    QT_TRANSLATE_NOOP("Engine", "主机与副机的回路数须在 0 到 %1 之间"),
-                    {std::to_string(perUnit)});
+                return CORVANA_TEXT("Engine", "主机与副机的回路数须在 0 到 %1 之间")
+                    .arg(std::to_string(perUnit));
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/arithmetic.h"
+#include "base/message.h"
 
 namespace corvana::engine {
 
@@ -62,10 +63,10 @@ SchemeParams ParseSchemeRecord(std::string_view record);
 // count below 0, more outputs than the controller has (common + 3 × split), or unit loops
 // beyond the totalOutputs \ 3 that each unit offers. Every scheme the windows produce passes; a
 // record written by hand may not, and its sheet would be as large as its loop counts.
-std::string SchemeFitProblem(const SchemeParams& scheme, const DrawingContext& context);
+base::Message SchemeFitProblem(const SchemeParams& scheme, const DrawingContext& context);
 
 // The step 9 list entry of a scheme, with the fields as they stand in its record text:
 // 总容量:145KVar  C1-共:10KVar  分:8.33KVar  编码-共:1:2:4:8:8  分:1:2:2:2:2  回路-共:3  分:2
-std::string SchemeEntryText(const SchemeParams& scheme);
+base::Message SchemeEntryText(const SchemeParams& scheme);
 
 }  // namespace corvana::engine

@@ -17,10 +17,10 @@ namespace corvana::engine {
 
 inline constexpr int kSchemeLimit = 1000;
 inline constexpr int kProgressScale = 500;
-inline constexpr const char* kNoSchemeMessage =
-    QT_TRANSLATE_NOOP("Engine", "当前设置选择下，无合适方案！");
-inline constexpr const char* kSchemeListPrompt =
-    QT_TRANSLATE_NOOP("Engine", "请选择该下拉框列表中的方案名称，再点击相应的按钮进行查看等操作！");
+inline const base::Message kNoSchemeMessage =
+    CORVANA_TEXT("Engine", "当前设置选择下，无合适方案！");
+inline const base::Message kSchemeListPrompt =
+    CORVANA_TEXT("Engine", "请选择该下拉框列表中的方案名称，再点击相应的按钮进行查看等操作！");
 
 enum class SearchStatus { Completed, Cancelled, Failed };
 

@@ -41,6 +41,15 @@ using data::LoopKind;
 
 namespace {
 
+std::vector<base::Message> dataItems(const std::vector<std::string>& texts)
+{
+    std::vector<base::Message> items;
+    items.reserve(texts.size());
+    for (const std::string& text : texts)
+        items.push_back(base::Data(text));
+    return items;
+}
+
 std::vector<std::string> numberItems(int first, int last)
 {
     std::vector<std::string> items;
@@ -157,34 +166,33 @@ PurchasableLists FolderLibraryStore::save(const CapacityList& common, const Capa
     return saved;
 }
 
-std::string LibraryNotice(Library library, const LibraryLoad& load)
+base::Message LibraryNotice(Library library, const LibraryLoad& load)
 {
     if (!load.failure)
         return {};
-    const char* name = library == Library::Common
-                           ? QT_TRANSLATE_NOOP("Engine", "共补电容器容量库（gc）")
-                           : QT_TRANSLATE_NOOP("Engine", "分补电容器容量库（fc）");
-    const char* notice =
-        load.heldBack
-            ? QT_TRANSLATE_NOOP("Engine", "%1\n%2未载入，本次运行不使用也不改写这个文件。")
-            : QT_TRANSLATE_NOOP("Engine",
-                                "%1\n%2不存在，可购买列表中暂无这些容量；"
-                                "添加容量后保存时将新建这个文件。");
-    return base::FillText(notice, {load.failure->description(), name});
+    const base::Message name = library == Library::Common
+                                   ? CORVANA_TEXT("Engine", "共补电容器容量库（gc）")
+                                   : CORVANA_TEXT("Engine", "分补电容器容量库（fc）");
+    const base::Message notice =
+        load.heldBack ? CORVANA_TEXT("Engine", "%1\n%2未载入，本次运行不使用也不改写这个文件。")
+                      : CORVANA_TEXT("Engine",
+                                     "%1\n%2不存在，可购买列表中暂无这些容量；"
+                                     "添加容量后保存时将新建这个文件。");
+    return notice.arg(load.failure->message()).arg(name);
 }
 
 WizardForm::WizardForm(std::string programFolder, LibraryStore& libraries)
     : m_programFolder(std::move(programFolder)), m_libraries(libraries)
 {
-    controls.ratioCommon.items = numberItems(1, 10);
-    controls.ratioSplit.items = numberItems(1, 10);
-    controls.commonCoding.items = codingItems();
-    controls.splitCoding.items = codingItems();
+    controls.ratioCommon.items = dataItems(numberItems(1, 10));
+    controls.ratioSplit.items = dataItems(numberItems(1, 10));
+    controls.commonCoding.items = dataItems(codingItems());
+    controls.splitCoding.items = dataItems(codingItems());
 }
 
 // ---- start-up and model pick ----------------------------------------------------------------
 
-std::string WizardForm::InitWizard()
+base::Message WizardForm::InitWizard()
 {
     WizardControls& c = controls;
     state.totalOutputs = 0;
@@ -210,22 +218,23 @@ std::string WizardForm::InitWizard()
 
     c.model.items.clear();
     c.model.index = -1;
-    c.model.text = kModelPrompt;
+    c.model.field = kModelPrompt;
     m_models = {};
     m_models = data::ListModelFiles(m_programFolder);
-    c.model.items = m_models.names();
+    c.model.items = dataItems(m_models.names());
 
     // Each library on its own: one that cannot be read leaves the other in use.
-    std::string notices = data::ModelFolderNotice(m_models);
+    std::vector<base::Message> notices;
+    if (base::Message folder = data::ModelFolderNotice(m_models); !folder.empty())
+        notices.push_back(std::move(folder));
     for (const Library library : {Library::Common, Library::Split}) {
         const bool common = library == Library::Common;
         LibraryLoad load = m_libraries.load(library);
         for (const std::string& entry : load.list.entries())
-            c.purchasable.items.push_back(
-                base::FillText(common ? kCommonEntry : kSplitEntry, {entry}));
+            c.purchasable.items.push_back(CapacityEntry(common, entry));
         (common ? state.purchasableCommon : state.purchasableSplit) = std::move(load.list);
         if (load.failure)
-            notices += (notices.empty() ? "" : "\n\n") + LibraryNotice(library, load);
+            notices.push_back(LibraryNotice(library, load));
     }
     state.listsSaved = true;
 
@@ -247,7 +256,7 @@ std::string WizardForm::InitWizard()
     state.commonCodingIndex = 0;
     state.splitCodingIndex = 0;
     CodingTable::standard();
-    return notices;
+    return base::Message::Joined(std::move(notices), "\n\n");
 }
 
 void WizardForm::ApplyModel(int position)
@@ -256,10 +265,10 @@ void WizardForm::ApplyModel(int position)
     if (position < 0 || position >= static_cast<int>(c.model.items.size()))
         throw Error(ErrorKind::InvalidArgument);
     c.model.index = position;
-    c.model.text = c.model.items[static_cast<std::size_t>(position)];
+    c.model.field = c.model.items[static_cast<std::size_t>(position)];
 
-    const data::ModelLine model = data::ModelLine::read(m_programFolder, m_models,
-                                                        static_cast<Int16>(position), c.model.text);
+    const data::ModelLine model = data::ModelLine::read(
+        m_programFolder, m_models, static_cast<Int16>(position), c.model.text());
 
     state.totalOutputs = model.totalOutputs();
     c.hardwareWarning = data::ModelWarningText(state.totalOutputs);
@@ -496,11 +505,11 @@ void WizardForm::runOptionHandler(OptionId id)
             c.splitC1.enabled = !state.commonOnly;
             if (!state.candidateCommon.empty()) {
                 pick(ComboId::CommonC1, 0);
-                state.commonC1 = textToInt16(c.commonC1.text);
+                state.commonC1 = textToInt16(c.commonC1.text());
             }
             if (!state.candidateSplit.empty()) {
                 pick(ComboId::SplitC1, 0);
-                state.splitC1 = textToSingle(c.splitC1.text);
+                state.splitC1 = textToSingle(c.splitC1.text());
             }
             break;
         case OptionId::SystemCodings:
@@ -525,16 +534,16 @@ void WizardForm::runOptionHandler(OptionId id)
             c.splitLoops.enabled = !state.commonOnly;
             pick(ComboId::CommonLoops, 0);
             pick(ComboId::SplitLoops, 0);
-            state.commonLoops = textToInt16(c.commonLoops.text);
-            state.splitLoops = textToInt16(c.splitLoops.text);
+            state.commonLoops = textToInt16(c.commonLoops.text());
+            state.splitLoops = textToInt16(c.splitLoops.text());
             if (state.hasSlaveUnits) {
                 c.masterLoops.enabled = c.slave1Loops.enabled = c.slave2Loops.enabled = true;
                 pick(ComboId::MasterLoops, 0);
                 pick(ComboId::Slave1Loops, 0);
                 pick(ComboId::Slave2Loops, 0);
-                state.masterLoops = textToInt16(c.masterLoops.text);
-                state.slave1Loops = textToInt16(c.slave1Loops.text);
-                state.slave2Loops = textToInt16(c.slave2Loops.text);
+                state.masterLoops = textToInt16(c.masterLoops.text());
+                state.slave1Loops = textToInt16(c.slave1Loops.text());
+                state.slave2Loops = textToInt16(c.slave2Loops.text());
             }
             break;
     }
@@ -555,9 +564,9 @@ const ComboControl& WizardForm::combo(ComboId id) const
 void WizardForm::fillCombo(ComboId id, const std::vector<std::string>& items)
 {
     ComboControl& box = comboRef(id);
-    box.items = items;
+    box.items = dataItems(items);
     box.index = -1;
-    box.text.clear();
+    box.field = {};
 }
 
 void WizardForm::pick(ComboId id, int index)
@@ -571,7 +580,7 @@ void WizardForm::pick(ComboId id, int index)
     if (index < 0 || index >= static_cast<int>(box.items.size()))
         throw Error(ErrorKind::InvalidArgument);
     box.index = index;
-    box.text = box.items[static_cast<std::size_t>(index)];
+    box.field = box.items[static_cast<std::size_t>(index)];
     runComboHandler(id);
 }
 
@@ -587,7 +596,7 @@ bool WizardForm::userPick(ComboId id, int index)
 void WizardForm::typeComboText(ComboId id, const std::string& text)
 {
     ComboControl& box = comboRef(id);
-    box.text = text;
+    box.field = base::Data(text);
     box.index = -1;
 }
 
@@ -596,16 +605,16 @@ void WizardForm::runComboHandler(ComboId id)
     const WizardControls& c = controls;
     switch (id) {
         case ComboId::RatioCommon:
-            state.ratioCommon = textToInt16(c.ratioCommon.text);
+            state.ratioCommon = textToInt16(c.ratioCommon.text());
             break;
         case ComboId::RatioSplit:
-            state.ratioSplit = textToInt16(c.ratioSplit.text);
+            state.ratioSplit = textToInt16(c.ratioSplit.text());
             break;
         case ComboId::CommonC1:
-            state.commonC1 = textToInt16(c.commonC1.text);
+            state.commonC1 = textToInt16(c.commonC1.text());
             break;
         case ComboId::SplitC1:
-            state.splitC1 = textToSingle(c.splitC1.text);
+            state.splitC1 = textToSingle(c.splitC1.text());
             break;
         case ComboId::CommonCoding:
             state.commonCodingIndex = c.commonCoding.index;
@@ -614,10 +623,10 @@ void WizardForm::runComboHandler(ComboId id)
             state.splitCodingIndex = c.splitCoding.index;
             break;
         case ComboId::CommonLoops:
-            state.commonLoops = textToInt16(c.commonLoops.text);
+            state.commonLoops = textToInt16(c.commonLoops.text());
             break;
         case ComboId::SplitLoops:
-            state.splitLoops = textToInt16(c.splitLoops.text);
+            state.splitLoops = textToInt16(c.splitLoops.text());
             break;
         default:
             break;  // Combo11 … Combo13 are read by the generate button only
@@ -738,12 +747,12 @@ void WizardForm::selectCandidate(int index)
     controls.candidates.index = index;
 }
 
-void WizardForm::copyEntry(const std::string& entry)
+void WizardForm::copyEntry(const base::Message& entry)
 {
-    const EntryKind kind = kindOf(entry);
+    const EntryKind kind = kindOf(entry.text());
     if (kind == EntryKind::None)
         return;
-    const std::string capacity = capacityOf(entry, kind);
+    const std::string capacity = capacityOf(entry.text(), kind);
     CapacityList& candidates =
         kind == EntryKind::Common ? state.candidateCommon : state.candidateSplit;
     if (candidates.contains(capacity))
@@ -777,7 +786,7 @@ void WizardForm::clickRemoveSelected()
     ListControl& list = controls.candidates;
     const int index = list.index;
     if (!list.items.empty() && index >= 0) {
-        const std::string entry = list.items[static_cast<std::size_t>(index)];
+        const std::string entry = list.items[static_cast<std::size_t>(index)].text();
         const EntryKind kind = kindOf(entry);
         if (kind != EntryKind::None)
             (kind == EntryKind::Common ? state.candidateCommon : state.candidateSplit)
@@ -812,7 +821,7 @@ std::optional<Refusal> WizardForm::clickAddCustom()
     } else if (c.addToCommon.selected) {
         if (!state.purchasableCommon.contains(x)) {
             state.purchasableCommon.append(x);
-            c.purchasable.items.push_back(base::FillText(kCommonEntry, {x}));
+            c.purchasable.items.push_back(CapacityEntry(true, x));
         }
     } else if (c.addToSplit.selected) {
         const SplitDecimals decimals = CheckSplitDecimals(x);
@@ -825,7 +834,7 @@ std::optional<Refusal> WizardForm::clickAddCustom()
                 base::kErrorTitle};
         if (!state.purchasableSplit.contains(x)) {
             state.purchasableSplit.append(x);
-            c.purchasable.items.push_back(base::FillText(kSplitEntry, {x}));
+            c.purchasable.items.push_back(CapacityEntry(false, x));
         }
     }
     refreshTransferButtons();
@@ -855,32 +864,32 @@ void WizardForm::adoptLibraries(const PurchasableLists& saved)
     if (saved.common == state.purchasableCommon && saved.split == state.purchasableSplit)
         return;
     // The list box entries of the capacities of `from` that `in` lacks.
-    const auto missing = [](const CapacityList& from, const CapacityList& in, const char* entry) {
-        std::vector<std::string> items;
+    const auto missing = [](const CapacityList& from, const CapacityList& in, bool common) {
+        std::vector<base::Message> items;
         for (const std::string& capacity : from.entries()) {
             if (!in.contains(capacity))
-                items.push_back(base::FillText(entry, {capacity}));
+                items.push_back(CapacityEntry(common, capacity));
         }
         return items;
     };
     ListControl& purchasable = controls.purchasable;
     std::unordered_set<std::string> gone;
-    for (std::string& item : missing(state.purchasableCommon, saved.common, kCommonEntry))
-        gone.insert(std::move(item));
-    for (std::string& item : missing(state.purchasableSplit, saved.split, kSplitEntry))
-        gone.insert(std::move(item));
-    std::vector<std::string> items;
+    for (const base::Message& item : missing(state.purchasableCommon, saved.common, true))
+        gone.insert(item.text());
+    for (const base::Message& item : missing(state.purchasableSplit, saved.split, false))
+        gone.insert(item.text());
+    std::vector<base::Message> items;
     int index = -1;
     for (std::size_t i = 0; i < purchasable.items.size(); ++i) {
-        if (gone.count(purchasable.items[i]) != 0)
+        if (gone.count(purchasable.items[i].text()) != 0)
             continue;
         if (static_cast<int>(i) == purchasable.index)
             index = static_cast<int>(items.size());
         items.push_back(std::move(purchasable.items[i]));
     }
-    for (std::string& item : missing(saved.common, state.purchasableCommon, kCommonEntry))
+    for (base::Message& item : missing(saved.common, state.purchasableCommon, true))
         items.push_back(std::move(item));
-    for (std::string& item : missing(saved.split, state.purchasableSplit, kSplitEntry))
+    for (base::Message& item : missing(saved.split, state.purchasableSplit, false))
         items.push_back(std::move(item));
     purchasable.items = std::move(items);
     purchasable.index = index;
@@ -898,13 +907,13 @@ void WizardForm::saveCapacityLists()
         fillCombo(ComboId::CommonC1, state.candidateCommon.entries());
         pick(ComboId::CommonC1, 0);
         if (controls.userC1.selected)
-            state.commonC1 = textToInt16(controls.commonC1.text);
+            state.commonC1 = textToInt16(controls.commonC1.text());
     }
     if (!state.candidateSplit.empty()) {
         fillCombo(ComboId::SplitC1, state.candidateSplit.entries());
         pick(ComboId::SplitC1, 0);
         if (controls.userC1.selected)
-            state.splitC1 = textToSingle(controls.splitC1.text);
+            state.splitC1 = textToSingle(controls.splitC1.text());
     }
     state.listsSaved = true;
 }
@@ -916,7 +925,7 @@ void WizardForm::clearSchemeList()
     WizardControls& c = controls;
     c.schemes.items.clear();
     c.schemes.index = -1;
-    c.schemes.text.clear();
+    c.schemes.field = {};
     c.schemes.enabled = false;
     c.viewDetails.enabled = c.savePicture.enabled = c.printScheme.enabled = c.download.enabled =
         false;
@@ -972,7 +981,7 @@ void WizardForm::listSchemes(const std::vector<engine::SchemeParams>& schemes)
     for (const engine::SchemeParams& scheme : schemes)
         list.items.push_back(SchemeEntryText(scheme));
     list.index = -1;
-    list.text = kSchemeListPrompt;
+    list.field = kSchemeListPrompt;
     list.enabled = true;
 }
 
@@ -980,9 +989,9 @@ void WizardForm::pickScheme(int index)
 {
     ComboControl& list = controls.schemes;
     list.index = index;
-    list.text = index >= 0 && index < static_cast<int>(list.items.size())
-                    ? list.items[static_cast<std::size_t>(index)]
-                    : std::string();
+    list.field = index >= 0 && index < static_cast<int>(list.items.size())
+                     ? list.items[static_cast<std::size_t>(index)]
+                     : base::Message();
     controls.viewDetails.enabled = true;
     controls.download.enabled = false;
 }
@@ -1021,8 +1030,8 @@ RequirementInputs WizardForm::requirementInputs() const
     in.step2 = c.customTotals.selected  ? Step2Choice::CustomCapacities
                : c.customRatio.selected ? Step2Choice::CustomRatio
                                         : Step2Choice::DefaultRatio;
-    in.ratioCommon = c.ratioCommon.text;
-    in.ratioSplit = c.ratioSplit.text;
+    in.ratioCommon = c.ratioCommon.text();
+    in.ratioSplit = c.ratioSplit.text();
     in.commonTotal = c.commonTotal.text;
     in.splitTotal = c.splitTotal.text;
     in.requiredTotalEnabled = c.requiredTotal.enabled;
@@ -1035,17 +1044,17 @@ RequirementInputs WizardForm::requirementInputs() const
     in.splitC1Max = c.splitC1Max.text;
     in.candidateCount = static_cast<int>(c.candidates.items.size());
     in.userC1 = !c.systemC1.selected;
-    in.commonC1 = c.commonC1.text;
-    in.splitC1 = c.splitC1.text;
+    in.commonC1 = c.commonC1.text();
+    in.splitC1 = c.splitC1.text();
     in.userCodings = !c.systemCodings.selected;
     in.commonCodingIndex = c.commonCoding.index;
     in.splitCodingIndex = c.splitCoding.index;
     in.userLoops = !c.systemLoops.selected;
-    in.commonLoops = c.commonLoops.text;
-    in.splitLoops = c.splitLoops.text;
-    in.masterLoops = c.masterLoops.text;
-    in.slave1Loops = c.slave1Loops.text;
-    in.slave2Loops = c.slave2Loops.text;
+    in.commonLoops = c.commonLoops.text();
+    in.splitLoops = c.splitLoops.text();
+    in.masterLoops = c.masterLoops.text();
+    in.slave1Loops = c.slave1Loops.text();
+    in.slave2Loops = c.slave2Loops.text();
     return in;
 }
 

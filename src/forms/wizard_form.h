@@ -13,6 +13,7 @@
 
 #include "base/box_titles.h"
 #include "base/error.h"
+#include "base/message.h"
 #include "base/translatable.h"
 #include "data/capacity_list.h"
 #include "data/model_catalogue.h"
@@ -36,14 +37,17 @@ struct TextControl {
 };
 
 struct ComboControl {
-    std::vector<std::string> items;
-    int index = -1;  // the picked entry, -1 when none (also after typing into the field)
-    std::string text;
+    std::vector<base::Message> items;
+    int index = -1;       // the picked entry, -1 when none (also after typing into the field)
+    base::Message field;  // what the field shows: the picked entry, a prompt, or what was typed
     bool enabled = true;
+
+    // The field as the form's rules read it.
+    std::string text() const { return field.text(); }
 };
 
 struct ListControl {
-    std::vector<std::string> items;
+    std::vector<base::Message> items;
     int index = -1;
     bool enabled = true;
 };
@@ -83,19 +87,22 @@ enum class ComboId {
 };
 // clang-format on
 
-inline constexpr const char* kModelPrompt = QT_TRANSLATE_NOOP("Engine", "请选择补偿器型号");
+inline const base::Message kModelPrompt = CORVANA_TEXT("Engine", "请选择补偿器型号");
 inline constexpr const char* kCommonPrefix = "共补-";
 inline constexpr const char* kSplitPrefix = "分补-";
 // A purchasable capacity's entry in the list boxes: the prefix and the capacity.
-inline constexpr const char* kCommonEntry = QT_TRANSLATE_NOOP("Engine", "共补-%1");
-inline constexpr const char* kSplitEntry = QT_TRANSLATE_NOOP("Engine", "分补-%1");
+inline base::Message CapacityEntry(bool common, std::string capacity)
+{
+    return (common ? CORVANA_TEXT("Engine", "共补-%1") : CORVANA_TEXT("Engine", "分补-%1"))
+        .arg(std::move(capacity));
+}
 inline constexpr char kBackspace = '\b';
 
 // The controls of steps 1 to 9 that the form's handlers read or change, in their design state
 // (before start-up runs).
 struct WizardControls {
     ComboControl model{{}, -1, kModelPrompt, true};
-    std::string hardwareWarning;  // the red hardware warning
+    base::Message hardwareWarning;  // the red hardware warning
     bool hardwareWarningVisible = false;
     bool masterArrangement = false;  // step 7 shows the unit loop combo boxes
 
@@ -213,7 +220,7 @@ public:
 
 // The notice start-up shows for a library that could not be read: the error, which library is
 // not in use, and what a save will do with its file.
-std::string LibraryNotice(Library library, const LibraryLoad& load);
+base::Message LibraryNotice(Library library, const LibraryLoad& load);
 
 // A click the form refused, as the box the window shows for it.
 struct Refusal {
@@ -234,7 +241,7 @@ struct GenerateOutcome {
         Listed,       // the schemes are listed in step 9
     };
     Status status = Status::Listed;
-    std::string message;
+    base::Message message;
     std::optional<base::Error> error;
 };
 
@@ -253,7 +260,7 @@ public:
     // that cannot be read ends nothing: the wizard starts without it. Returns the notices of
     // what start-up left out (model files that are no models, libraries not in use), one box's
     // text; empty when there are none.
-    std::string InitWizard();
+    base::Message InitWizard();
     // A model picked in Combo1 (by its catalogue position).
     void ApplyModel(int position);
 
@@ -330,7 +337,7 @@ private:
     void fillCombo(ComboId id, const std::vector<std::string>& items);
     void applyTotal4Rule();
     void switchEditor(bool on);
-    void copyEntry(const std::string& entry);
+    void copyEntry(const base::Message& entry);
     bool anyCopyable() const;
     void refreshTransferButtons();
     void saveCapacityLists();

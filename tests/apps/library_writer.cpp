@@ -22,8 +22,8 @@ int main(int argc, char* argv[])
     forms::WizardForm form(folder, store);
     std::optional<forms::Refusal> refused;
     try {
-        if (const std::string notices = form.InitWizard(); !notices.empty())
-            refused = forms::Refusal{base::Data(notices), base::kSystemTitle};
+        if (base::Message notices = form.InitWizard(); !notices.empty())
+            refused = forms::Refusal{std::move(notices), base::kSystemTitle};
         form.userSelect(forms::OptionId::CustomList);
         for (int i = 0; i < count; ++i) {
             const std::string capacity = std::to_string(first + i);

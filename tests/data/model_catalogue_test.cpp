@@ -271,7 +271,7 @@ TEST(LoopChoices, BoundedByTheModelsOutputs)
 
 TEST(ModelWarningText, NamesTheOutputLimit)
 {
-    EXPECT_EQ(ModelWarningText(24),
+    EXPECT_EQ(ModelWarningText(24).text(),
               "注意：受硬件的限制，该控制器总输出回路数不得大于24，"
               "请慎重规划每只电容器的容量使其总输出路数在允许范围内。");
 }
@@ -302,7 +302,7 @@ TEST_F(ModelFolder, BrokenEntriesAndGapsCostOnlyThemselves)
         EXPECT_EQ(loaded.name, listing.models[static_cast<std::size_t>(position)].name);
         EXPECT_EQ(loaded.totalOutputs, 12 * (position + 1));
     }
-    EXPECT_EQ(ModelFolderNotice(listing), notice);
+    EXPECT_EQ(ModelFolderNotice(listing).text(), notice);
 
     // A box text that is not the entry's name opens the file rebuilt from it, as before.
     EXPECT_TRUE(failsWith([&] { ModelLine::read(folder.path(), listing, 1, "C"); },

@@ -44,11 +44,12 @@ TEST(LoopChecks, TheFirstFailureIsReported)
 
 TEST(LoopChecks, CheckTexts)
 {
-    EXPECT_EQ(LoopCheckText(LoopCheck::Passed), "");
-    EXPECT_EQ(LoopCheckText(LoopCheck::LoopsExceedOutputs),
+    EXPECT_EQ(LoopCheckText(LoopCheck::Passed).text(), "");
+    EXPECT_EQ(LoopCheckText(LoopCheck::LoopsExceedOutputs).text(),
               "当前共补与分补回路设置下，总回路大于当前选择的仪表的总回路，请更改回路大小！");
-    EXPECT_EQ(LoopCheckText(LoopCheck::NoLoops), "共补回路与分补回路不能同时为0，请更改回路大小！");
-    EXPECT_EQ(LoopCheckText(LoopCheck::UnitLoopsDiffer),
+    EXPECT_EQ(LoopCheckText(LoopCheck::NoLoops).text(),
+              "共补回路与分补回路不能同时为0，请更改回路大小！");
+    EXPECT_EQ(LoopCheckText(LoopCheck::UnitLoopsDiffer).text(),
               "当前共补与分补回路设置下，与主副机总回路不相等，请更改回路大小！");
 }
 

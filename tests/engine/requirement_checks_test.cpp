@@ -26,8 +26,8 @@ struct Click {
     }
     CheckOutcome run()
     {
-        return CheckRequirements(in, state, [this](const std::string& question) {
-            asked.push_back(question);
+        return CheckRequirements(in, state, [this](const base::Message& question) {
+            asked.push_back(question.text());
             return answer;
         });
     }
@@ -185,7 +185,7 @@ TEST(RequirementChecks, EachCheckFailsWithItsMessage)
         c.arrange(click);
         const CheckOutcome outcome = click.run();
         EXPECT_EQ(outcome.status, CheckStatus::Failed) << c.what;
-        EXPECT_EQ(outcome.message, c.message) << c.what;
+        EXPECT_EQ(outcome.message.text(), c.message) << c.what;
     }
 }
 
@@ -197,14 +197,15 @@ TEST(RequirementChecks, TheStep7ChecksRunInTheirOrder)
     c.in.commonTotal = "0";
     c.in.splitTotal = "0";
     c.in.requiredTotalEnabled = false;
-    EXPECT_EQ(c.run().message, "请在 步骤2 中，选择了自定义容量，共补与分补容量不能同时为0！");
+    EXPECT_EQ(c.run().message.text(),
+              "请在 步骤2 中，选择了自定义容量，共补与分补容量不能同时为0！");
 
     Click zero;
     zero.state.commonTotal = 0;
     zero.in.requiredTotal = "1";  // 2:1 of 1 kvar: common 1, split 0
     zero.in.commonLoops = "0";
     zero.in.splitLoops = "0";
-    EXPECT_EQ(zero.run().message,
+    EXPECT_EQ(zero.run().message.text(),
               "请在 步骤7 中，由于共补总容量大于0，所以共补回路不能为0，请更改回路大小！");
 
     Click none;
@@ -214,7 +215,8 @@ TEST(RequirementChecks, TheStep7ChecksRunInTheirOrder)
     none.in.requiredTotal = "1";  // 1:1 of 1 kvar: 0.5 and 0.5 round to 0 and 0
     none.in.commonLoops = "0";
     none.in.splitLoops = "0";
-    EXPECT_EQ(none.run().message, "请在 步骤7 中，共补回路与分补回路不能同时为0，请更改回路大小！");
+    EXPECT_EQ(none.run().message.text(),
+              "请在 步骤7 中，共补回路与分补回路不能同时为0，请更改回路大小！");
     EXPECT_EQ(none.state.commonTotal, 0);
     EXPECT_EQ(none.state.splitTotal, 0);
 }
@@ -239,7 +241,7 @@ TEST(RequirementChecks, AllowedErrorAbove20AsksFirst)
     no.in.commonC1Min.clear();  // a later failure is never reached
     const CheckOutcome outcome = no.run();
     EXPECT_EQ(outcome.status, CheckStatus::AnsweredNo);
-    EXPECT_EQ(outcome.message, "");
+    EXPECT_TRUE(outcome.message.empty());
     EXPECT_EQ(no.state.allowedError, 21);  // values derived before the question stay
     EXPECT_EQ(no.state.totalCapacity, 150);
 }

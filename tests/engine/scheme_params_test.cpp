@@ -44,7 +44,7 @@ TEST(SchemeRecord, FormatsParsesAndListsEveryField)
     for (const auto& c : cases) {
         EXPECT_EQ(FormatSchemeRecord(c.params), c.record);
         EXPECT_EQ(ParseSchemeRecord(c.record), c.params) << c.record;
-        EXPECT_EQ(SchemeEntryText(c.params), c.entry);
+        EXPECT_EQ(SchemeEntryText(c.params).text(), c.entry);
     }
 }
 

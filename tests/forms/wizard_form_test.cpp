@@ -25,6 +25,15 @@ using test::failsWith;
 using test::TempFolder;
 using Items = std::vector<std::string>;
 
+// A list's entries as the form's rules read them: in Chinese.
+Items texts(const std::vector<base::Message>& items)
+{
+    Items result;
+    for (const base::Message& item : items)
+        result.push_back(item.text());
+    return result;
+}
+
 // A program folder with five models and both libraries, and a form started on it.
 class Wizard : public ::testing::Test {
 protected:
@@ -64,10 +73,11 @@ protected:
 
 TEST_F(Wizard, StartsWithTheModelsTheLibrariesAndTheDefaultSteps)
 {
-    EXPECT_EQ(c.model.items, (Items{"Single-16", "Master-12", "Common-12", "Short", "First-16"}));
-    EXPECT_EQ(c.model.text, "请选择补偿器型号");
+    EXPECT_EQ(texts(c.model.items),
+              (Items{"Single-16", "Master-12", "Common-12", "Short", "First-16"}));
+    EXPECT_EQ(c.model.text(), "请选择补偿器型号");
     EXPECT_EQ(c.model.index, -1);
-    EXPECT_EQ(c.purchasable.items,
+    EXPECT_EQ(texts(c.purchasable.items),
               (Items{"共补-10", "共补-15", "共补-20", "分补-5", "分补-16.67"}));
     EXPECT_EQ(form.state.purchasableSplit.listText(), ";5;16.67;");
     EXPECT_TRUE(form.state.listsSaved);
@@ -83,7 +93,7 @@ TEST_F(Wizard, StartsWithTheModelsTheLibrariesAndTheDefaultSteps)
     EXPECT_EQ((Items{c.commonC1Min.text, c.commonC1Max.text, c.splitC1Min.text, c.splitC1Max.text}),
               (Items{"1", "45", "1", "20"}));
     EXPECT_EQ(c.commonCoding.index, 0);
-    EXPECT_EQ(c.commonCoding.text, "1:1:1:1:1");
+    EXPECT_EQ(c.commonCoding.text(), "1:1:1:1:1");
     EXPECT_EQ(c.commonCoding.items.size(), 11U);
     EXPECT_EQ(c.allowedError.text, "5");
     EXPECT_FALSE(c.schemes.enabled || c.viewDetails.enabled || c.download.enabled);
@@ -107,7 +117,7 @@ TEST_F(Wizard, TheFormOwnsTheRunsListAndItsButtons)
     EXPECT_EQ(form.state.commonTotal, 100);
     EXPECT_EQ(form.state.splitLoops, 2);
     ASSERT_EQ(c.schemes.items.size(), 2U);
-    EXPECT_EQ(c.schemes.items[1].rfind("总容量:149KVar", 0), 0U);
+    EXPECT_EQ(c.schemes.items[1].text().rfind("总容量:149KVar", 0), 0U);
     EXPECT_TRUE(c.schemes.enabled);
     EXPECT_FALSE(form.pickedScheme().has_value());  // the prompt is no scheme
 
@@ -212,8 +222,8 @@ TEST(WizardLibraries, ALibraryThatCannotBeReadIsNeitherUsedNorOverwritten)
 
         FolderLibraryStore store{folder.path()};
         WizardForm form{folder.path(), store};
-        const std::string notices = form.InitWizard();
-        EXPECT_EQ(form.controls.purchasable.items, c.startList);
+        const std::string notices = form.InitWizard().text();
+        EXPECT_EQ(texts(form.controls.purchasable.items), c.startList);
         EXPECT_EQ(form.controls.commonC1Min.text, "1");  // start-up went on to its end
         std::string notice = base::replaceAll(c.notice, "{gc}", gc);
         notice = base::replaceAll(notice, "{fc}", fc);
@@ -255,7 +265,7 @@ TEST(WizardLibraries, StaleTemporariesOfAKilledSaveGoAtStartUp)
     form.InitWizard();
     // Reading the libraries leaves nothing behind, not even a lock file.
     EXPECT_EQ(folder.listing("CCP/CCDB"), "fc gc");
-    EXPECT_EQ(form.controls.purchasable.items, (Items{"共补-10", "分补-5"}));
+    EXPECT_EQ(texts(form.controls.purchasable.items), (Items{"共补-10", "分补-5"}));
 }
 
 // Two wizards on one program folder: a save adds what its window added to the library as it is
@@ -286,7 +296,7 @@ TEST(WizardLibraries, TwoWindowsOnOneFolderKeepEachOthersAdditions)
     a.add("77", OptionId::AddToCommon);
     b.add("88", OptionId::AddToCommon);
     EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;15;77;88\n"));
-    EXPECT_EQ(b.form.controls.purchasable.items,
+    EXPECT_EQ(texts(b.form.controls.purchasable.items),
               (Items{"共补-10", "共补-15", "分补-5", "共补-88", "共补-77"}));
     EXPECT_TRUE(b.form.state.purchasableCommon.contains("77"));
 
@@ -294,7 +304,7 @@ TEST(WizardLibraries, TwoWindowsOnOneFolderKeepEachOthersAdditions)
     EXPECT_EQ(folder.read("CCP/CCDB/fc"), test::AsSaved("5;16.67\n"));
     // Any save of A's lists brings B's additions in, at the end of the list box.
     a.form.clickRemoveAll();
-    EXPECT_EQ(a.form.controls.purchasable.items,
+    EXPECT_EQ(texts(a.form.controls.purchasable.items),
               (Items{"共补-10", "共补-15", "分补-5", "共补-77", "共补-88", "分补-16.67"}));
     EXPECT_TRUE(a.form.controls.copyAll.enabled);
     EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;15;77;88\n"));
@@ -305,7 +315,7 @@ TEST(WizardLibraries, TwoWindowsOnOneFolderKeepEachOthersAdditions)
     a.form.selectPurchasable(1);
     a.form.clickCopySelected();  // 共补-15, still shown until this save
     EXPECT_EQ(folder.read("CCP/CCDB/gc"), test::AsSaved("10;77;88\n"));
-    EXPECT_EQ(a.form.controls.purchasable.items,
+    EXPECT_EQ(texts(a.form.controls.purchasable.items),
               (Items{"共补-10", "分补-5", "共补-77", "共补-88", "分补-16.67"}));
     EXPECT_EQ(a.form.controls.purchasable.index, -1);
 }
@@ -321,9 +331,9 @@ TEST(WizardModels, AModelIsOpenedByTheFileItWasListedFrom)
     folder.write("CCP/CCD/04 B", "24||1||0||0");
     FolderLibraryStore store{folder.path()};
     WizardForm form{folder.path(), store};
-    EXPECT_EQ(form.InitWizard(),
+    EXPECT_EQ(form.InitWizard().text(),
               "不是可读的型号文件，未列入型号目录：" + folder.path() + "/CCP/CCD/02 Broken");
-    EXPECT_EQ(form.controls.model.items, (Items{"A", "B"}));
+    EXPECT_EQ(texts(form.controls.model.items), (Items{"A", "B"}));
 
     form.ApplyModel(1);
     EXPECT_EQ(form.state.totalOutputs, 24);
@@ -337,16 +347,16 @@ TEST_F(Wizard, APickedModelSetsTheLoopChoicesAndClosesTheDetails)
     form.pick(ComboId::Model, 1);
     EXPECT_EQ(form.state.totalOutputs, 12);
     EXPECT_TRUE(c.hardwareWarningVisible);
-    EXPECT_EQ(c.hardwareWarning,
+    EXPECT_EQ(c.hardwareWarning.text(),
               "注意：受硬件的限制，该控制器总输出回路数不得大于12，"
               "请慎重规划每只电容器的容量使其总输出路数在允许范围内。");
     EXPECT_TRUE(form.state.hasSlaveUnits);
     EXPECT_TRUE(c.masterArrangement);
     EXPECT_EQ(c.commonLoops.items.size(), 13U);
-    EXPECT_EQ(c.commonLoops.text, "0");
-    EXPECT_EQ(c.splitLoops.items, (Items{"0", "1", "2", "3", "4"}));
+    EXPECT_EQ(c.commonLoops.text(), "0");
+    EXPECT_EQ(texts(c.splitLoops.items), (Items{"0", "1", "2", "3", "4"}));
     for (const ComboControl* unit : {&c.masterLoops, &c.slave1Loops, &c.slave2Loops}) {
-        EXPECT_EQ(unit->items, (Items{"0", "1", "2", "3", "4"}));
+        EXPECT_EQ(texts(unit->items), (Items{"0", "1", "2", "3", "4"}));
         EXPECT_EQ(unit->index, 0);
         EXPECT_TRUE(unit->enabled);
     }
@@ -388,7 +398,7 @@ TEST_F(Wizard, AModelLineTooShortAppliesOnlyTheTotal)
     EXPECT_TRUE(failsWith([&] { form.pick(ComboId::Model, 3); }, ErrorKind::SubscriptOutOfRange,
                           "下标越界：" + folder.path() + "/CCP/CCD/04 Short"));
     EXPECT_EQ(form.state.totalOutputs, 24);
-    EXPECT_NE(c.hardwareWarning.find("24"), std::string::npos);
+    EXPECT_NE(c.hardwareWarning.text().find("24"), std::string::npos);
     EXPECT_EQ(c.commonLoops.items.size(), 17U);  // the earlier model's loop choices stay
     EXPECT_FALSE(form.state.hasSlaveUnits);
 }
@@ -416,8 +426,8 @@ TEST_F(Wizard, OptionHandlersRunOnlyWhenTheOptionBecomesSelected)
 TEST_F(Wizard, CustomRatioShowsTheCurrentRatio)
 {
     form.userSelect(OptionId::CustomRatio);
-    EXPECT_EQ(c.ratioCommon.text, "2");
-    EXPECT_EQ(c.ratioSplit.text, "1");
+    EXPECT_EQ(c.ratioCommon.text(), "2");
+    EXPECT_EQ(c.ratioSplit.text(), "1");
     form.userPick(ComboId::RatioCommon, 2);
     form.userPick(ComboId::RatioSplit, 1);
     form.userSelect(OptionId::DefaultRatio);
@@ -427,8 +437,8 @@ TEST_F(Wizard, CustomRatioShowsTheCurrentRatio)
     form.state.ratioCommon = 3;
     form.state.ratioSplit = 2;
     form.userSelect(OptionId::CustomRatio);
-    EXPECT_EQ(c.ratioCommon.text, "3");
-    EXPECT_EQ(c.ratioSplit.text, "2");
+    EXPECT_EQ(c.ratioCommon.text(), "3");
+    EXPECT_EQ(c.ratioSplit.text(), "2");
     EXPECT_TRUE(c.ratioCommon.enabled && c.requiredTotal.enabled);
 }
 
@@ -549,18 +559,19 @@ TEST_F(ListEditor, CopyAllThenRemoveAll)
 {
     form.selectPurchasable(1);
     form.clickCopySelected();
-    EXPECT_EQ(c.candidates.items, (Items{"共补-15"}));
+    EXPECT_EQ(texts(c.candidates.items), (Items{"共补-15"}));
     EXPECT_TRUE(c.copyAll.enabled && c.removeSelected.enabled);
-    EXPECT_EQ(c.commonC1.items, (Items{"15"}));
+    EXPECT_EQ(texts(c.commonC1.items), (Items{"15"}));
     EXPECT_EQ(form.state.commonC1, 15);
 
     form.clickCopyAll();
-    EXPECT_EQ(c.candidates.items, (Items{"共补-15", "共补-10", "共补-20", "分补-5", "分补-16.67"}));
+    EXPECT_EQ(texts(c.candidates.items),
+              (Items{"共补-15", "共补-10", "共补-20", "分补-5", "分补-16.67"}));
     EXPECT_EQ(c.purchasable.index, 4);
     EXPECT_EQ(form.state.candidateCommon.listText(), ";15;10;20;");
     EXPECT_EQ(form.state.candidateSplit.listText(), ";5;16.67;");
     EXPECT_FALSE(c.copySelected.enabled || c.copyAll.enabled);
-    EXPECT_EQ(c.splitC1.items, (Items{"5", "16.67"}));
+    EXPECT_EQ(texts(c.splitC1.items), (Items{"5", "16.67"}));
     EXPECT_EQ(form.state.splitC1, 5.0f);
 
     form.clickRemoveAll();
@@ -568,7 +579,7 @@ TEST_F(ListEditor, CopyAllThenRemoveAll)
     EXPECT_FALSE(c.removeSelected.enabled || c.removeAll.enabled);
     EXPECT_TRUE(c.copySelected.enabled);
     EXPECT_TRUE(c.commonC1.items.empty() && c.splitC1.items.empty());
-    EXPECT_EQ(c.commonC1.text, "");
+    EXPECT_EQ(c.commonC1.text(), "");
     EXPECT_TRUE(form.state.candidateCommon.empty() && form.state.candidateSplit.empty());
     EXPECT_EQ(form.state.commonC1, 15);  // an empty list leaves the last value
 }
@@ -583,7 +594,7 @@ TEST_F(ListEditor, RemovingTheLastCandidateSelectsTheNewLast)
     form.selectCandidate(1);
     form.clickRemoveSelected();
     EXPECT_EQ(c.candidates.index, 1);
-    EXPECT_EQ(c.candidates.items, (Items{"共补-10", "共补-20", "分补-5"}));
+    EXPECT_EQ(texts(c.candidates.items), (Items{"共补-10", "共补-20", "分补-5"}));
     EXPECT_EQ(form.state.candidateCommon.listText(), ";10;20;");
     form.selectCandidate(-1);
     form.clickRemoveSelected();
@@ -620,7 +631,7 @@ TEST_F(ListEditor, AddingCustomCapacities)
         } else {
             EXPECT_FALSE(refusal.has_value()) << a.text;
         }
-        EXPECT_EQ(c.purchasable.items.back(), a.lastEntry) << a.text;
+        EXPECT_EQ(c.purchasable.items.back().text(), a.lastEntry) << a.text;
         EXPECT_EQ(c.customCapacity.text, a.text);
     }
     EXPECT_EQ(library("fc"), test::AsSaved("5;16.67;33.33;.33\n"));
@@ -652,7 +663,7 @@ TEST_F(ListEditor, AFailedSaveLeavesTheListsUnsaved)
     fs::permissions(fs::u8path(gc), fs::perms::owner_read);
     form.selectPurchasable(0);
     EXPECT_TRUE(failsWith([&] { form.clickCopySelected(); }, ErrorKind::PermissionDenied, gc));
-    EXPECT_EQ(c.candidates.items, (Items{"共补-10"}));
+    EXPECT_EQ(texts(c.candidates.items), (Items{"共补-10"}));
     EXPECT_FALSE(form.state.listsSaved);
     EXPECT_TRUE(c.commonC1.items.empty());
     EXPECT_EQ(library("gc"), "10;15;20\r\n");

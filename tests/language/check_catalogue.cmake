@@ -9,6 +9,7 @@ get_filename_component(name ${CATALOGUE} NAME)
 set(copy ${WORK}/${name})
 
 execute_process(COMMAND ${LUPDATE} ${SOURCES} -ts ${copy} -locations none -no-obsolete
+                -tr-function-alias QT_TRANSLATE_NOOP+=CORVANA_TEXT
                 RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed: ${said}")

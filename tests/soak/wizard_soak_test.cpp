@@ -452,7 +452,7 @@ public:
         if (schemes->isEnabled()) {
             QStringList expected;
             for (const engine::SchemeParams& scheme : state.schemes)
-                expected << QString::fromStdString(engine::SchemeEntryText(scheme));
+                expected << QString::fromStdString(engine::SchemeEntryText(scheme).text());
             QStringList shown;
             for (int i = 0; i < schemes->count(); ++i)
                 shown << schemes->itemText(i);

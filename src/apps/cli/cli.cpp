@@ -18,8 +18,7 @@ namespace corvana::cli {
 
 namespace {
 
-// One marked text a line: the edge translates what it prints line by line, so a line is the
-// unit a translator sees and aligns.
+// One marked text a line: a line is the unit a translator sees and aligns.
 constexpr const char* kUsageLines[] = {
     QT_TRANSLATE_NOOP("Cli", "用法: corvana-cli <命令> [选项]"),
     QT_TRANSLATE_NOOP("Cli", "命令:"),
@@ -82,17 +81,23 @@ constexpr const char* kUsageLines[] = {
     QT_TRANSLATE_NOOP("Cli", "  --version                       显示版本"),
 };
 
-std::string usage()
+std::string usage(const base::TextCatalogue& catalogue)
 {
     std::string text;
     for (const char* line : kUsageLines)
-        text.append(line).append(1, '\n');
+        text.append(base::Message("Cli", line).text(catalogue)).append(1, '\n');
     return text;
 }
 
-constexpr const char* kMissingValue = QT_TRANSLATE_NOOP("Cli", "选项 %1 缺少参数值");
-constexpr const char* kRepeated = QT_TRANSLATE_NOOP("Cli", "选项 %1 重复");
-constexpr const char* kNotTogether = QT_TRANSLATE_NOOP("Cli", "选项 %1 与 %2 不能同时使用");
+base::Message missingValue(const std::string& option)
+{
+    return CORVANA_TEXT("Cli", "选项 %1 缺少参数值").arg(option);
+}
+
+base::Message repeated(const std::string& option)
+{
+    return CORVANA_TEXT("Cli", "选项 %1 重复").arg(option);
+}
 
 struct Command {
     std::set<std::string> valueOptions;  // "--data" and friends, each followed by a value
@@ -109,14 +114,14 @@ Options parseOptions(const std::vector<std::string>& args, const Command& comman
         const std::string& arg = args[i];
         if (command.valueOptions.count(arg) != 0) {
             if (i + 1 >= args.size())
-                throw BadCommandLine{base::FillText(kMissingValue, {arg})};
+                throw BadCommandLine{missingValue(arg)};
             if (!options.values.emplace(arg, args[i + 1]).second)
-                throw BadCommandLine{base::FillText(kRepeated, {arg})};
+                throw BadCommandLine{repeated(arg)};
             ++i;
         } else if (command.flagOptions.count(arg) != 0) {
             options.flags.insert(arg);
         } else {
-            throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "未知的参数: %1"), {arg})};
+            throw BadCommandLine{CORVANA_TEXT("Cli", "未知的参数: %1").arg(arg)};
         }
     }
     return options;
@@ -127,12 +132,12 @@ char flag(bool value)
     return value ? '1' : '0';
 }
 
-int runModels(const Options&, const std::string& programFolder, std::ostream& out,
+int runModels(const Options& options, const std::string& programFolder, std::ostream& out,
               std::ostream& err)
 {
     const data::ModelFolderListing listing = data::ListModelFiles(programFolder);
-    if (const std::string notice = data::ModelFolderNotice(listing); !notice.empty())
-        err << notice << '\n';
+    if (const base::Message notice = data::ModelFolderNotice(listing); !notice.empty())
+        err << options.shown(notice) << '\n';
     for (std::size_t i = 0; i < listing.models.size(); ++i) {
         out << i << '\t' << listing.models[i].name << '\t';
         try {
@@ -141,7 +146,7 @@ int runModels(const Options&, const std::string& programFolder, std::ostream& ou
             out << model.totalOutputs << '\t' << flag(model.hasSlaveUnits) << '\t'
                 << flag(model.commonOutputsFirst) << '\t' << flag(model.commonOnly) << '\n';
         } catch (const base::Error& error) {
-            out << "error\t" << error.description() << '\n';
+            out << "error\t" << options.shown(error.message()) << '\n';
         }
     }
     return kSuccess;
@@ -198,7 +203,8 @@ bool asksVersion(const std::vector<std::string>& args)
 
 // --version on either side of a command, beside nothing but the common options: anything else
 // would be a request the program silently ignores.
-int runVersion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runVersion(const std::vector<std::string>& args, const base::TextCatalogue& catalogue,
+               std::ostream& out, std::ostream& err)
 {
     bool commandSeen = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -207,7 +213,7 @@ int runVersion(const std::vector<std::string>& args, std::ostream& out, std::ost
             continue;
         if (arg == "--data") {
             if (i + 1 >= args.size()) {
-                err << base::FillText(kMissingValue, {"--data"}) << '\n' << usage();
+                err << missingValue("--data").text(catalogue) << '\n' << usage(catalogue);
                 return kBadCommandLine;
             }
             ++i;
@@ -217,7 +223,12 @@ int runVersion(const std::vector<std::string>& args, std::ostream& out, std::ost
             commandSeen = true;
             continue;
         }
-        err << base::FillText(kNotTogether, {"--version", arg}) << '\n' << usage();
+        err << CORVANA_TEXT("Cli", "选项 %1 与 %2 不能同时使用")
+                   .arg("--version")
+                   .arg(arg)
+                   .text(catalogue)
+            << '\n'
+            << usage(catalogue);
         return kBadCommandLine;
     }
     out << "corvana-cli " << CORVANA_VERSION << '\n';
@@ -227,8 +238,9 @@ int runVersion(const std::vector<std::string>& args, std::ostream& out, std::ost
 int runCommand(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
                const EnglishTexts& english, std::ostream& out, std::ostream& err)
 {
+    const base::TextCatalogue& catalogue = english.catalogue;
     if (asksVersion(args))
-        return runVersion(args, out, err);
+        return runVersion(args, catalogue, out, err);
 
     // Global options may stand before the command, as in git and cmake: they move behind it.
     std::vector<std::string> commandLine;
@@ -236,13 +248,13 @@ int runCommand(const std::vector<std::string>& args, const std::string& defaultP
     std::size_t at = 0;
     for (; at < args.size() && args[at] == "--data"; at += 2) {
         if (at + 1 >= args.size()) {
-            err << base::FillText(kMissingValue, {"--data"}) << '\n' << usage();
+            err << missingValue("--data").text(catalogue) << '\n' << usage(catalogue);
             return kBadCommandLine;
         }
         globals.insert(globals.end(), {args[at], args[at + 1]});
     }
     if (at == args.size() || args[at] == "--help" || args[at] == "-h") {
-        (at == args.size() ? err : out) << usage();
+        (at == args.size() ? err : out) << usage(catalogue);
         return at == args.size() ? kBadCommandLine : kSuccess;
     }
     commandLine.push_back(args[at]);
@@ -251,17 +263,17 @@ int runCommand(const std::vector<std::string>& args, const std::string& defaultP
 
     const auto command = commands().find(commandLine[0]);
     if (command == commands().end()) {
-        err << base::FillText(QT_TRANSLATE_NOOP("Cli", "未知的命令: %1"), {commandLine[0]}) << '\n'
-            << usage();
+        err << CORVANA_TEXT("Cli", "未知的命令: %1").arg(commandLine[0]).text(catalogue) << '\n'
+            << usage(catalogue);
         return kBadCommandLine;
     }
     Options options;
     try {
         options = parseOptions(commandLine, command->second);
         options.translate = english.translate;
-        options.catalogue = english.catalogue;
+        options.catalogue = catalogue;
     } catch (const BadCommandLine& bad) {
-        err << bad.reason << '\n' << usage();
+        err << bad.reason.text(catalogue) << '\n' << usage(catalogue);
         return kBadCommandLine;
     }
     const auto data = options.values.find("--data");
@@ -270,10 +282,10 @@ int runCommand(const std::vector<std::string>& args, const std::string& defaultP
     try {
         return command->second.run(options, programFolder, out, err);
     } catch (const BadCommandLine& bad) {
-        err << bad.reason << '\n';
+        err << bad.reason.text(catalogue) << '\n';
         return kBadCommandLine;
     } catch (const base::Error& error) {
-        err << error.description() << '\n';
+        err << error.message().text(catalogue) << '\n';
         return kRuntimeError;
     }
 }
@@ -291,12 +303,12 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
         const std::string& arg = args[i];
         const bool lang = arg == "--lang" || arg.rfind("--lang=", 0) == 0;
         if (lang && code) {
-            err << base::FillText(kRepeated, {"--lang"}) << '\n' << usage();
+            err << repeated("--lang").text() << '\n' << usage({});
             return kBadCommandLine;
         }
         if (arg == "--lang") {
             if (i + 1 >= args.size()) {
-                err << base::FillText(kMissingValue, {"--lang"}) << '\n' << usage();
+                err << missingValue("--lang").text() << '\n' << usage({});
                 return kBadCommandLine;
             }
             code = args[++i];
@@ -311,8 +323,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
     const std::optional<base::Language> language =
         code ? base::LanguageNamed(*code) : base::Language::Chinese;
     if (!language) {
-        err << base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 --lang 须为 zh 或 en: %1"), {*code})
-            << '\n';
+        err << CORVANA_TEXT("Cli", "选项 --lang 须为 zh 或 en: %1").arg(*code).text() << '\n';
         return kBadCommandLine;
     }
     if (*language == base::Language::Chinese)

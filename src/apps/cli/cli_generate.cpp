@@ -42,7 +42,7 @@ class ScriptedUser {
 public:
     explicit ScriptedUser(WizardForm& form) : m_form(form) {}
 
-    void select(OptionId option, const std::string& why)
+    void select(OptionId option, const base::Message& why)
     {
         if (!m_form.isEnabled(option))
             throw BadCommandLine{why};
@@ -50,13 +50,12 @@ public:
     }
 
     // Picks the entry that reads `value`, or types it into the box's field when none does.
-    void choose(ComboId id, const std::string& value, const std::string& what)
+    void choose(ComboId id, const std::string& value, const base::Message& what)
     {
         const forms::ComboControl& box = m_form.combo(id);
         if (!box.enabled)
-            throw BadCommandLine{
-                base::FillText(QT_TRANSLATE_NOOP("Cli", "%1 当前不可设置"), {what})};
-        const auto entry = std::find(box.items.begin(), box.items.end(), value);
+            throw BadCommandLine{CORVANA_TEXT("Cli", "%1 当前不可设置").arg(what)};
+        const auto entry = std::find(box.items.begin(), box.items.end(), base::Data(value));
         if (entry == box.items.end()) {
             m_form.typeComboText(id, value);
             return;
@@ -64,11 +63,11 @@ public:
         m_form.userPick(id, static_cast<int>(entry - box.items.begin()));
     }
 
-    void pickIndex(ComboId id, int index, const std::string& what)
+    void pickIndex(ComboId id, int index, const base::Message& what)
     {
         const forms::ComboControl& box = m_form.combo(id);
         if (!box.enabled || index < 0 || index >= static_cast<int>(box.items.size()))
-            throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "%1 无法选择"), {what})};
+            throw BadCommandLine{CORVANA_TEXT("Cli", "%1 无法选择").arg(what)};
         m_form.userPick(id, index);
     }
 
@@ -76,25 +75,27 @@ public:
     // followed by its key release. A person sees the box refuse a key; a script would not, and
     // would plan with another number than it gave (15.0 as 150): a refused key is a bad command
     // line naming the option and the key.
-    void type(TextId box, const std::string& keys, const std::string& what,
+    void type(TextId box, const std::string& keys, const base::Message& what,
               const std::string& option)
     {
         if (!m_form.text(box).enabled)
-            throw BadCommandLine{
-                base::FillText(QT_TRANSLATE_NOOP("Cli", "%1 当前不可输入"), {what})};
+            throw BadCommandLine{CORVANA_TEXT("Cli", "%1 当前不可输入").arg(what)};
         m_form.setText(box, "");
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (!m_form.keyPressed(box, keys[i])) {
                 // The allowed-error box refuses a fourth digit for its length, not the digit.
                 const std::optional<std::size_t> limit = forms::KeyRuleLength(m_form.keyRule(box));
                 if (limit && i >= *limit)
-                    throw BadCommandLine{base::FillText(
-                        QT_TRANSLATE_NOOP("Cli",
-                                          "选项 %1 的值 %2 超出输入框的长度（至多 %3 个字符）"),
-                        {option, keys, std::to_string(*limit)})};
-                throw BadCommandLine{base::FillText(
-                    QT_TRANSLATE_NOOP("Cli", "选项 %1 的值 %2 含有输入框不接受的字符“%3”"),
-                    {option, keys, characterAt(keys, i)})};
+                    throw BadCommandLine{
+                        CORVANA_TEXT("Cli", "选项 %1 的值 %2 超出输入框的长度（至多 %3 个字符）")
+                            .arg(option)
+                            .arg(keys)
+                            .arg(std::to_string(*limit))};
+                throw BadCommandLine{
+                    CORVANA_TEXT("Cli", "选项 %1 的值 %2 含有输入框不接受的字符“%3”")
+                        .arg(option)
+                        .arg(keys)
+                        .arg(characterAt(keys, i))};
             }
             m_form.setText(box, m_form.text(box).text + keys[i]);
             m_form.keyReleased(box);
@@ -111,8 +112,8 @@ std::vector<std::string> pair(const Options& options, const std::string& name, c
     std::vector<std::string> parts =
         base::splitText(options.value(name), std::string(1, separator));
     if (parts.size() != count)
-        throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 %1 的格式不正确: %2"),
-                                            {name, options.value(name)})};
+        throw BadCommandLine{
+            CORVANA_TEXT("Cli", "选项 %1 的格式不正确: %2").arg(name).arg(options.value(name))};
     return parts;
 }
 
@@ -127,7 +128,7 @@ int codingIndex(const std::string& text)
         if (index < engine::kCodingCount)
             return index;
     }
-    throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "未知的输出编码: %1"), {text})};
+    throw BadCommandLine{CORVANA_TEXT("Cli", "未知的输出编码: %1").arg(text)};
 }
 
 // The candidate capacities of one side, copied from the purchasable list as a user would: an
@@ -138,29 +139,28 @@ void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& li
     if (list.empty())
         return;
     for (const std::string& capacity : base::splitText(list, ",")) {
-        const std::string entry =
-            base::FillText(common ? forms::kCommonEntry : forms::kSplitEntry, {capacity});
+        const base::Message entry = forms::CapacityEntry(common, capacity);
         auto position = [&] {
             const auto& items = form.controls.purchasable.items;
             return std::find(items.begin(), items.end(), entry) - items.begin();
         };
         if (position() == static_cast<long>(form.controls.purchasable.items.size())) {
             user.select(common ? OptionId::AddToCommon : OptionId::AddToSplit,
-                        QT_TRANSLATE_NOOP("Cli", "无法添加自定义容量"));
-            user.type(TextId::CustomCapacity, capacity, QT_TRANSLATE_NOOP("Cli", "电容器容量"),
-                      option);
+                        CORVANA_TEXT("Cli", "无法添加自定义容量"));
+            user.type(TextId::CustomCapacity, capacity, CORVANA_TEXT("Cli", "电容器容量"), option);
             const std::optional<forms::Refusal> refusal = form.clickAddCustom();
             if (position() == static_cast<long>(form.controls.purchasable.items.size())) {
                 // The form's refusal says why, when it gave one.
                 if (refusal)
-                    throw BadCommandLine{base::FillText(
-                        common ? QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的共补容量中: %2")
-                               : QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的分补容量中: %2"),
-                        {capacity, refusal->text.text()})};
-                throw BadCommandLine{base::FillText(
-                    common ? QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的共补容量中")
-                           : QT_TRANSLATE_NOOP("Cli", "无法将 %1 添加到可购买的分补容量中"),
-                    {capacity})};
+                    throw BadCommandLine{
+                        (common ? CORVANA_TEXT("Cli", "无法将 %1 添加到可购买的共补容量中: %2")
+                                : CORVANA_TEXT("Cli", "无法将 %1 添加到可购买的分补容量中: %2"))
+                            .arg(capacity)
+                            .arg(refusal->text)};
+                throw BadCommandLine{
+                    (common ? CORVANA_TEXT("Cli", "无法将 %1 添加到可购买的共补容量中")
+                            : CORVANA_TEXT("Cli", "无法将 %1 添加到可购买的分补容量中"))
+                        .arg(capacity)};
             }
         }
         form.selectPurchasable(static_cast<int>(position()));
@@ -171,8 +171,7 @@ void buildCandidates(WizardForm& form, ScriptedUser& user, const std::string& li
 void exclusive(const Options& options, const std::string& a, const std::string& b)
 {
     if (options.has(a) && options.has(b))
-        throw BadCommandLine{
-            base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 %1 与 %2 不能同时使用"), {a, b})};
+        throw BadCommandLine{CORVANA_TEXT("Cli", "选项 %1 与 %2 不能同时使用").arg(a).arg(b)};
 }
 
 }  // namespace
@@ -181,18 +180,18 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
                 std::ostream& err)
 {
     if (!options.has("--model"))
-        throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "缺少选项 --model")};
+        throw BadCommandLine{CORVANA_TEXT("Cli", "缺少选项 --model")};
     exclusive(options, "--ratio", "--capacities");
     exclusive(options, "--capacities", "--total");
     const bool customList = options.has("--common-list") || options.has("--split-list");
     if (customList && options.has("--c1-range"))
-        throw BadCommandLine{QT_TRANSLATE_NOOP(
+        throw BadCommandLine{CORVANA_TEXT(
             "Cli", "选项 --c1-range 只用于系统推荐的C1容量区间，不能与自定义列表同时使用")};
     if (!customList && options.has("--c1"))
-        throw BadCommandLine{QT_TRANSLATE_NOOP(
+        throw BadCommandLine{CORVANA_TEXT(
             "Cli", "选项 --c1 只能与自定义列表（--common-list / --split-list）同时使用")};
     if (!customList && options.has("--system-loops"))
-        throw BadCommandLine{QT_TRANSLATE_NOOP(
+        throw BadCommandLine{CORVANA_TEXT(
             "Cli", "选项 --system-loops 只能与自定义列表（--common-list / --split-list）同时使用")};
     exclusive(options, "--system-loops", "--loops");
     exclusive(options, "--system-loops", "--units");
@@ -200,57 +199,56 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     forms::MemoryLibraryStore libraries(programFolder);
     WizardForm form(programFolder, libraries);
     // A library that could not be read is a notice, as in the window: the run goes on without it.
-    if (const std::string notices = form.InitWizard(); !notices.empty())
-        err << notices << '\n';
+    if (const base::Message notices = form.InitWizard(); !notices.empty())
+        err << options.shown(notices) << '\n';
     ScriptedUser user(form);
 
     // Step 1.
     const auto& models = form.controls.model.items;
-    const auto model = std::find(models.begin(), models.end(), options.value("--model"));
+    const auto model =
+        std::find(models.begin(), models.end(), base::Data(options.value("--model")));
     if (model == models.end())
-        throw BadCommandLine{base::FillText(QT_TRANSLATE_NOOP("Cli", "型号目录中没有该型号: %1"),
-                                            {options.value("--model")})};
+        throw BadCommandLine{
+            CORVANA_TEXT("Cli", "型号目录中没有该型号: %1").arg(options.value("--model"))};
     form.userPick(ComboId::Model, static_cast<int>(model - models.begin()));
     const bool commonOnly = form.state.commonOnly;
 
     // Step 2.
     if (options.has("--ratio")) {
         user.select(OptionId::CustomRatio,
-                    QT_TRANSLATE_NOOP("Cli", "该型号仅支持共补，不能设置共补与分补的比例"));
+                    CORVANA_TEXT("Cli", "该型号仅支持共补，不能设置共补与分补的比例"));
         const std::vector<std::string> parts = pair(options, "--ratio", ':', 2);
-        const std::vector<std::string>& items = form.controls.ratioCommon.items;
+        const std::vector<base::Message>& items = form.controls.ratioCommon.items;
         for (std::size_t side = 0; side < 2; ++side) {
-            const auto at = std::find(items.begin(), items.end(), parts[side]);
+            const auto at = std::find(items.begin(), items.end(), base::Data(parts[side]));
             if (at == items.end())
-                throw BadCommandLine{
-                    base::FillText(QT_TRANSLATE_NOOP("Cli", "比例的两部分都必须为 1 到 10: %1"),
-                                   {options.value("--ratio")})};
+                throw BadCommandLine{CORVANA_TEXT("Cli", "比例的两部分都必须为 1 到 10: %1")
+                                         .arg(options.value("--ratio"))};
             user.pickIndex(side == 0 ? ComboId::RatioCommon : ComboId::RatioSplit,
-                           static_cast<int>(at - items.begin()), QT_TRANSLATE_NOOP("Cli", "比例"));
+                           static_cast<int>(at - items.begin()), CORVANA_TEXT("Cli", "比例"));
         }
     }
     if (options.has("--capacities")) {
         const std::vector<std::string> parts = pair(options, "--capacities", ',', 2);
-        user.select(OptionId::CustomTotals, QT_TRANSLATE_NOOP("Cli", "无法选择自定义容量"));
-        user.type(TextId::CommonTotal, parts[0], QT_TRANSLATE_NOOP("Cli", "共补总容量"),
-                  "--capacities");
+        user.select(OptionId::CustomTotals, CORVANA_TEXT("Cli", "无法选择自定义容量"));
+        user.type(TextId::CommonTotal, parts[0], CORVANA_TEXT("Cli", "共补总容量"), "--capacities");
         if (!commonOnly)
-            user.type(TextId::SplitTotal, parts[1], QT_TRANSLATE_NOOP("Cli", "分补总容量"),
+            user.type(TextId::SplitTotal, parts[1], CORVANA_TEXT("Cli", "分补总容量"),
                       "--capacities");
     }
 
     // Step 3.
     if (options.has("--total"))
         user.type(TextId::RequiredTotal, options.value("--total"),
-                  QT_TRANSLATE_NOOP("Cli", "补偿总容量（该型号仅支持共补，请用 --capacities）"),
+                  CORVANA_TEXT("Cli", "补偿总容量（该型号仅支持共补，请用 --capacities）"),
                   "--total");
     if (options.has("--error"))
         user.type(TextId::AllowedError, options.value("--error"),
-                  QT_TRANSLATE_NOOP("Cli", "方案允许误差"), "--error");
+                  CORVANA_TEXT("Cli", "方案允许误差"), "--error");
 
     // Step 4.
     if (customList) {
-        user.select(OptionId::CustomList, QT_TRANSLATE_NOOP("Cli", "无法选择自定义列表"));
+        user.select(OptionId::CustomList, CORVANA_TEXT("Cli", "无法选择自定义列表"));
         if (options.has("--common-list"))
             buildCandidates(form, user, options.value("--common-list"), true, "--common-list");
         if (options.has("--split-list"))
@@ -266,11 +264,10 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
             const std::vector<std::string> bounds = base::splitText(ranges[side], "-");
             if (bounds.size() != 2)
                 throw BadCommandLine{
-                    base::FillText(QT_TRANSLATE_NOOP("Cli", "C1容量区间的格式应为 最小-最大: %1"),
-                                   {ranges[side]})};
+                    CORVANA_TEXT("Cli", "C1容量区间的格式应为 最小-最大: %1").arg(ranges[side])};
             if (side == 1 && commonOnly)
                 break;
-            const char* const what = QT_TRANSLATE_NOOP("Cli", "C1容量区间");
+            const base::Message what = CORVANA_TEXT("Cli", "C1容量区间");
             user.type(boxes[side * 2], bounds[0], what, "--c1-range");
             user.type(boxes[side * 2 + 1], bounds[1], what, "--c1-range");
         }
@@ -279,10 +276,10 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     // Step 5.
     if (options.has("--c1")) {
         const std::vector<std::string> parts = pair(options, "--c1", ',', 2);
-        user.select(OptionId::UserC1, QT_TRANSLATE_NOOP("Cli", "无法选择用户自定义C1容量"));
-        user.choose(ComboId::CommonC1, parts[0], QT_TRANSLATE_NOOP("Cli", "共补C1容量"));
+        user.select(OptionId::UserC1, CORVANA_TEXT("Cli", "无法选择用户自定义C1容量"));
+        user.choose(ComboId::CommonC1, parts[0], CORVANA_TEXT("Cli", "共补C1容量"));
         if (!commonOnly)
-            user.choose(ComboId::SplitC1, parts[1], QT_TRANSLATE_NOOP("Cli", "分补C1容量"));
+            user.choose(ComboId::SplitC1, parts[1], CORVANA_TEXT("Cli", "分补C1容量"));
     }
 
     // Step 6.
@@ -290,28 +287,28 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
         const std::vector<std::string> parts = pair(options, "--coding", ',', 2);
         const int common = codingIndex(parts[0]);
         const int split = codingIndex(parts[1]);
-        user.select(OptionId::UserCodings, QT_TRANSLATE_NOOP("Cli", "无法选择用户自定义输出编码"));
-        user.pickIndex(ComboId::CommonCoding, common, QT_TRANSLATE_NOOP("Cli", "共补输出编码"));
+        user.select(OptionId::UserCodings, CORVANA_TEXT("Cli", "无法选择用户自定义输出编码"));
+        user.pickIndex(ComboId::CommonCoding, common, CORVANA_TEXT("Cli", "共补输出编码"));
         if (!commonOnly)
-            user.pickIndex(ComboId::SplitCoding, split, QT_TRANSLATE_NOOP("Cli", "分补输出编码"));
+            user.pickIndex(ComboId::SplitCoding, split, CORVANA_TEXT("Cli", "分补输出编码"));
     }
 
     // Step 7.
     if (options.has("--system-loops"))
-        user.select(OptionId::SystemLoops, QT_TRANSLATE_NOOP("Cli", "无法选择系统推荐回路"));
+        user.select(OptionId::SystemLoops, CORVANA_TEXT("Cli", "无法选择系统推荐回路"));
     if (options.has("--loops")) {
         const std::vector<std::string> parts = pair(options, "--loops", ',', 2);
-        user.choose(ComboId::CommonLoops, parts[0], QT_TRANSLATE_NOOP("Cli", "共补输出回路"));
+        user.choose(ComboId::CommonLoops, parts[0], CORVANA_TEXT("Cli", "共补输出回路"));
         if (!commonOnly)
-            user.choose(ComboId::SplitLoops, parts[1], QT_TRANSLATE_NOOP("Cli", "分补输出回路"));
+            user.choose(ComboId::SplitLoops, parts[1], CORVANA_TEXT("Cli", "分补输出回路"));
     }
     if (options.has("--units")) {
         if (!form.controls.masterArrangement)
-            throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "该型号没有副机，不能设置主副机回路")};
+            throw BadCommandLine{CORVANA_TEXT("Cli", "该型号没有副机，不能设置主副机回路")};
         const std::vector<std::string> parts = pair(options, "--units", ',', 3);
-        user.choose(ComboId::MasterLoops, parts[0], QT_TRANSLATE_NOOP("Cli", "主机回路"));
-        user.choose(ComboId::Slave1Loops, parts[1], QT_TRANSLATE_NOOP("Cli", "副机1回路"));
-        user.choose(ComboId::Slave2Loops, parts[2], QT_TRANSLATE_NOOP("Cli", "副机2回路"));
+        user.choose(ComboId::MasterLoops, parts[0], CORVANA_TEXT("Cli", "主机回路"));
+        user.choose(ComboId::Slave1Loops, parts[1], CORVANA_TEXT("Cli", "副机1回路"));
+        user.choose(ComboId::Slave2Loops, parts[2], CORVANA_TEXT("Cli", "副机2回路"));
     }
 
     // Step 8: the generate button.
@@ -319,19 +316,19 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
     // The allowed-error question is answered by --yes.
     const bool yes = options.has("--yes");
     const forms::GenerateOutcome outcome =
-        form.generate(pacing, [yes](const std::string&) { return yes; });
+        form.generate(pacing, [yes](const base::Message&) { return yes; });
     switch (outcome.status) {
         case forms::GenerateOutcome::Status::CheckFailed:
-            err << outcome.message << '\n';
+            err << options.shown(outcome.message) << '\n';
             return kCheckFailed;
         case forms::GenerateOutcome::Status::AnsweredNo:
-            err << engine::AllowedErrorQuestion(form.state.allowedError) << '\n';
+            err << options.shown(engine::AllowedErrorQuestion(form.state.allowedError)) << '\n';
             return kAnsweredNo;
         case forms::GenerateOutcome::Status::Failed:
-            err << outcome.error->description() << '\n';
+            err << options.shown(outcome.error->message()) << '\n';
             return kRuntimeError;
         case forms::GenerateOutcome::Status::NoScheme:
-            err << engine::kNoSchemeMessage << '\n';
+            err << options.shown(engine::kNoSchemeMessage) << '\n';
             return kNoScheme;
         case forms::GenerateOutcome::Status::Abandoned:
         case forms::GenerateOutcome::Status::Cancelled:
@@ -343,8 +340,8 @@ int RunGenerate(const Options& options, const std::string& programFolder, std::o
         for (const engine::SchemeParams& scheme : form.state.schemes)
             out << engine::FormatSchemeRecord(scheme) << '\n';
     } else {
-        for (const std::string& entry : form.controls.schemes.items)
-            out << entry << '\n';
+        for (const base::Message& entry : form.controls.schemes.items)
+            out << options.shown(entry) << '\n';
     }
     return kSuccess;
 }

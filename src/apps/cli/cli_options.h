@@ -11,6 +11,7 @@
 
 #include "apps/cli/cli.h"
 #include "base/error.h"
+#include "base/message.h"
 #include "base/translatable.h"
 #include "sheet/draw_pic.h"
 
@@ -45,7 +46,11 @@ struct Options {
 
 // Thrown for a command line the programs cannot stand for; exit 64 with the reason.
 struct BadCommandLine {
-    std::string reason;
+    BadCommandLine(base::Message why) : reason(std::move(why)) {}
+    // TRANSITIONAL: a finished Chinese text, shown as written.
+    BadCommandLine(const std::string& why) : reason(base::Data(why)) {}
+    BadCommandLine(const char* why) : reason(base::Data(why)) {}
+    base::Message reason;
 };
 
 // The model, record and unit loops that sheet and report take (--model, --record, --units),

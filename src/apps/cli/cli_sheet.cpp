@@ -62,7 +62,7 @@ SheetRequest SheetRequestFromOptions(const Options& options, const std::string& 
         request.recordError = error;
     }
     if (!request.recordError) {
-        const std::string problem = engine::SchemeFitProblem(inputs.scheme, inputs.context);
+        const base::Message problem = engine::SchemeFitProblem(inputs.scheme, inputs.context);
         if (!problem.empty())
             throw BadCommandLine{problem};
     }

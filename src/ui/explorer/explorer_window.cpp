@@ -17,7 +17,6 @@
 #include "engine/loop_checks.h"
 #include "forms/explorer_form.h"
 #include "forms/explorer_rules.h"
-#include "language/system_text.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
@@ -136,7 +135,7 @@ void fillList(QComboBox* box, const std::vector<std::string>& entries)
     const QSignalBlocker blocker(box);
     box->clear();
     for (const std::string& entry : entries)
-        box->addItem(language::SystemQText(entry));
+        box->addItem(QString::fromStdString(entry));
     box->setCurrentIndex(-1);
 }
 
@@ -361,8 +360,8 @@ void ExplorerWindow::fillModels()
 {
     m_models = data::ListModelFiles(m_programFolder.toStdString());
     fillList(m_combo1, m_models.names());
-    if (const std::string notice = data::ModelFolderNotice(m_models); !notice.empty())
-        dialogs().message(base::Data(language::SystemText(notice)), base::kSystemTitle);
+    if (const base::Message notice = data::ModelFolderNotice(m_models); !notice.empty())
+        dialogs().message(notice, base::kSystemTitle);
 }
 
 void ExplorerWindow::modelChanged(int selected)
@@ -499,8 +498,7 @@ void ExplorerWindow::RefreshSheet()
         if (*silent)
             CollapseExplorer();
         else
-            dialogs().message(base::Data(language::SystemText(engine::LoopCheckText(check))),
-                              base::kErrorTitle);
+            dialogs().message(engine::LoopCheckText(check), base::kErrorTitle);
         return;
     }
     // A sheet that cannot be drawn in full is not shown, saved or printed.

@@ -17,7 +17,7 @@
 #include "engine/scheme_search.h"
 #include "forms/numeric_input.h"
 #include "language/language.h"
-#include "language/system_text.h"
+#include "language/shown_text.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
@@ -40,14 +40,9 @@ constexpr double kClientHeight = 9120;
 
 // What the form shows, in the chosen language (a scheme entry, a list entry, the model prompt);
 // numbers and model names stay as they are.
-QString qt(const std::string& text)
+QString qt(const base::Message& text)
 {
-    return language::SystemQText(text);
-}
-
-base::Message legacy(const std::string& text)
-{
-    return base::Data(language::SystemText(text));
+    return language::ShownQText(text);
 }
 
 // The open list as wide as its longest entry, within the screen: a scheme entry is the scheme,
@@ -68,10 +63,10 @@ void fitPopupToEntries(QComboBox* box)
     view->setMinimumWidth(std::min(widest + margins, limit));
 }
 
-QStringList qtList(const std::vector<std::string>& items)
+QStringList qtList(const std::vector<base::Message>& items)
 {
     QStringList list;
-    for (const std::string& item : items)
+    for (const base::Message& item : items)
         list << qt(item);
     return list;
 }
@@ -151,9 +146,9 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
 
     // Start-up: an error ends it at the failing step and the window still opens.
     handle([&] {
-        const std::string notices = m_form->InitWizard();
+        const base::Message notices = m_form->InitWizard();
         if (!notices.empty())
-            dialogs().message(legacy(notices), base::kSystemTitle);
+            dialogs().message(notices, base::kSystemTitle);
     });
 }
 
@@ -208,8 +203,8 @@ void WizardWindow::showControls()
         }
         box->setCurrentIndex(state.index);
         if (box->isEditable()) {
-            if (box->currentText() != qt(state.text))
-                box->setEditText(qt(state.text));
+            if (const QString field = qt(state.field); box->currentText() != field)
+                box->setEditText(field);
             // A picked scheme entry reads from its beginning ("总容量…"), not from its end.
             box->lineEdit()->home(false);
         }
@@ -218,8 +213,8 @@ void WizardWindow::showControls()
     for (const auto& [id, edit] : m_boxes) {
         const forms::TextControl& state = m_form->text(id);
         const QSignalBlocker blocker(edit);
-        if (edit->text() != qt(state.text))
-            edit->setText(qt(state.text));
+        if (const QString text = QString::fromStdString(state.text); edit->text() != text)
+            edit->setText(text);
         m_shownTexts[id] = edit->text();
         edit->setEnabled(state.enabled);
         edit->setReadOnly(state.readOnly);
@@ -316,19 +311,19 @@ void WizardWindow::generateSchemes()
             RunPacing pacing(*this);
             forms::GenerateOutcome outcome = m_form->generate(
                 pacing,
-                [](const std::string& question) {
-                    return dialogs().question(legacy(question), base::kSystemTitle);
+                [](const base::Message& question) {
+                    return dialogs().question(question, base::kSystemTitle);
                 },
                 [this] { return m_abandonRun; });
             m_progressPanel->hide();
             switch (outcome.status) {
                 case Status::CheckFailed:
-                    dialogs().message(legacy(outcome.message), base::kErrorTitle);
+                    dialogs().message(outcome.message, base::kErrorTitle);
                     break;
                 case Status::Failed:
                     throw *outcome.error;
                 case Status::NoScheme:
-                    dialogs().message(legacy(engine::kNoSchemeMessage), base::kSystemTitle);
+                    dialogs().message(engine::kNoSchemeMessage, base::kSystemTitle);
                     break;
                 case Status::AnsweredNo:
                 case Status::Abandoned:
