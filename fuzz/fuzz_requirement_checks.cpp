@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool answer = (data[1] & 1U) != 0;
     fuzz::expectOnlySystemErrors([&] {
         const engine::CheckOutcome outcome =
-            engine::CheckRequirements(in, state, [answer](const std::string&) { return answer; });
+            engine::CheckRequirements(in, state, [answer](const base::Message&) { return answer; });
         fuzz::require((outcome.status == engine::CheckStatus::Failed) == !outcome.message.empty());
     });
     return 0;
