@@ -18,6 +18,7 @@
 #include "engineering/report_sections.h"
 #include "engineering/scheme_report.h"
 #include "language/language.h"
+#include "language/shown_text.h"
 #include "language/system_text_catalogue.h"
 
 namespace corvana::language {
@@ -67,7 +68,9 @@ TEST_F(InEnglish, EveryFilledTemplateTranslatesToItsOwnTranslation)
 {
     int templates = 0;
     for (const SourceText& text : SystemTextSources()) {
-        if (text.source.find("%1") == std::string::npos || text.source == "%1：%2")
+        // Separators (an error's kind and detail, a list's items) are no templates it finds.
+        if (text.source.find("%1") == std::string::npos || text.source == "%1：%2" ||
+            text.source == "%1，%2")
             continue;
         ++templates;
         const auto fill = [](const std::string& pattern) {
@@ -138,10 +141,10 @@ TEST_F(InEnglish, AWholeReportReadsInEnglish)
     const engineering::SchemeReport report = engineering::BuildSchemeReport(
         engine::ParseSchemeRecord("150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||"), site);
     const std::string text =
-        engineering::ReportText(engineering::ReportSections(report), SystemTextTranslator());
+        engineering::ReportText(engineering::ReportSections(report), CurrentCatalogue());
     EXPECT_FALSE(hasChinese(text)) << text;
     EXPECT_NE(text.find("1, 2, 3, 4"), std::string::npos) << text;
-    const std::string csv = engineering::BomCsv(report, SystemTextTranslator());
+    const std::string csv = engineering::BomCsv(report, CurrentCatalogue());
     EXPECT_FALSE(hasChinese(csv)) << csv;
 }
 
