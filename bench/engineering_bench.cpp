@@ -40,6 +40,21 @@ void BM_ReportTextOfTheLargestScheme(benchmark::State& state)
 }
 BENCHMARK(BM_ReportTextOfTheLargestScheme)->Unit(benchmark::kMicrosecond);
 
+// The same text in another language: every template passes a catalogue (here one that gives it
+// back, so that what is measured is the report's share, not the catalogue's lookup).
+void BM_ReportTextOfTheLargestSchemeThroughACatalogue(benchmark::State& state)
+{
+    const engineering::SchemeReport report =
+        engineering::BuildSchemeReport(engine::ParseSchemeRecord(kLargest), site());
+    const base::TextCatalogue catalogue = [](const char*, const char* source) {
+        return std::string(source);
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            engineering::ReportText(engineering::ReportSections(report), catalogue));
+}
+BENCHMARK(BM_ReportTextOfTheLargestSchemeThroughACatalogue)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1102,6 +1102,10 @@
         <source>C1 容量</source>
         <translation>C1 capacity</translation>
     </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "base/error.h"
-#include "base/translatable.h"
 #include "engineering/value_ranges.h"
 
 namespace corvana::engineering {
@@ -36,7 +35,7 @@ CompensationNeed ComputeCompensationNeed(const LoadInput& load)
     if (given != 1 || (load.voltageV.has_value() != load.currentA.has_value()))
         throw base::Error(
             base::ErrorKind::InvalidValue,
-            QT_TRANSLATE_NOOP("Engineering", "请给出有功功率、视在功率、或电压与电流三者之一"));
+            CORVANA_TEXT("Engineering", "请给出有功功率、视在功率、或电压与电流三者之一"));
     kPowerFactorRange.require(load.powerFactor);
     kTargetPowerFactorRange.require(load.targetPowerFactor);
     if (load.installedKvar)

@@ -3,28 +3,38 @@
 
 #include <algorithm>
 
-#include "base/translatable.h"
-
 namespace corvana::engineering {
 
 namespace {
 
-using base::FillText;
+using base::Data;
 
-std::string number(double value, int decimals = 2)
+base::Message number(double value, int decimals = 2)
 {
-    return ReportNumber(value, decimals);
+    return Data(ReportNumber(value, decimals));
 }
 
-std::string levelsText(const std::vector<int>& levels)
+base::Message whole(int value)
 {
-    std::string text;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
+    return Data(std::to_string(value));
+}
+
+// "0，1，2，4", and beyond ten levels the first eight, "…" and the last. Each separator is a text
+// of its own, so that the list reads in the punctuation of the user's language.
+base::Message levelsText(const std::vector<int>& levels)
+{
+    if (levels.empty())
+        return Data(std::string());
+    const auto joined = [](base::Message list, base::Message next) {
+        return CORVANA_TEXT("Engineering", "%1，%2").arg(std::move(list)).arg(std::move(next));
+    };
+    base::Message text = whole(levels.front());
+    for (std::size_t i = 1; i < levels.size(); ++i) {
         if (i == 8 && levels.size() > 10) {
-            text += "，…，" + std::to_string(levels.back());
+            text = joined(joined(std::move(text), Data("…")), whole(levels.back()));
             break;
         }
-        text += (i == 0 ? "" : "，") + std::to_string(levels[i]);
+        text = joined(std::move(text), whole(levels[i]));
     }
     return text;
 }
@@ -32,31 +42,36 @@ std::string levelsText(const std::vector<int>& levels)
 ReportSection siteSection(const SiteConditions& site)
 {
     ReportSection section;
-    section.title = QT_TRANSLATE_NOOP("Engineering", "现场条件");
+    section.title = CORVANA_TEXT("Engineering", "现场条件");
     section.lines.push_back(
-        FillText(QT_TRANSLATE_NOOP("Engineering", "电网：%1 V，%2 Hz；电容器额定：%3 V，%4 Hz"),
-                 {number(site.voltageV), number(site.frequencyHz), number(site.ratedVoltageV),
-                  number(site.ratedFrequencyHz)}));
+        CORVANA_TEXT("Engineering", "电网：%1 V，%2 Hz；电容器额定：%3 V，%4 Hz")
+            .arg(number(site.voltageV))
+            .arg(number(site.frequencyHz))
+            .arg(number(site.ratedVoltageV))
+            .arg(number(site.ratedFrequencyHz)));
     const std::optional<double> order = site.tuningOrder();
     if (order)
-        section.lines.push_back(FillText(
-            QT_TRANSLATE_NOOP("Engineering", "电抗率：%1%，调谐次数 %2，调谐频率 %3 Hz"),
-            {number(site.detuningPercent), number(*order), number(*site.tuningFrequencyHz(), 1)}));
+        section.lines.push_back(
+            CORVANA_TEXT("Engineering", "电抗率：%1%，调谐次数 %2，调谐频率 %3 Hz")
+                .arg(number(site.detuningPercent))
+                .arg(number(*order))
+                .arg(number(*site.tuningFrequencyHz(), 1)));
     else
-        section.lines.push_back(QT_TRANSLATE_NOOP("Engineering", "电抗率：无电抗器"));
+        section.lines.push_back(CORVANA_TEXT("Engineering", "电抗率：无电抗器"));
     section.lines.push_back(
-        FillText(QT_TRANSLATE_NOOP("Engineering", "电容器端电压：%1 V；实际容量为额定容量的 %2%"),
-                 {number(site.capacitorVoltageV(), 1), number(site.outputFactor() * 100.0)}));
+        CORVANA_TEXT("Engineering", "电容器端电压：%1 V；实际容量为额定容量的 %2%")
+            .arg(number(site.capacitorVoltageV(), 1))
+            .arg(number(site.outputFactor() * 100.0)));
     section.lines.push_back(
-        site.ctRatio ? FillText(QT_TRANSLATE_NOOP("Engineering", "电流互感器变比：%1"),
-                                {number(*site.ctRatio)})
-                     : QT_TRANSLATE_NOOP("Engineering", "电流互感器变比：未给出（不计算 C/k）"));
+        site.ctRatio ? CORVANA_TEXT("Engineering", "电流互感器变比：%1").arg(number(*site.ctRatio))
+                     : CORVANA_TEXT("Engineering", "电流互感器变比：未给出（不计算 C/k）"));
     if (site.overvoltage())
-        section.warnings.push_back(FillText(
-            QT_TRANSLATE_NOOP(
+        section.warnings.push_back(
+            CORVANA_TEXT(
                 "Engineering",
-                "电容器端电压 %1 V 超过额定电压的 1.1 倍（%2 V），请选用额定电压更高的电容器"),
-            {number(site.capacitorVoltageV(), 1), number(1.1 * site.ratedVoltageV, 1)}));
+                "电容器端电压 %1 V 超过额定电压的 1.1 倍（%2 V），请选用额定电压更高的电容器")
+                .arg(number(site.capacitorVoltageV(), 1))
+                .arg(number(1.1 * site.ratedVoltageV, 1)));
     return section;
 }
 
@@ -64,70 +79,70 @@ ReportSection groupSection(const GroupReport& group)
 {
     const bool split = group.kind == GroupKind::Split;
     ReportSection section;
-    section.title = split ? QT_TRANSLATE_NOOP("Engineering", "分补（单相，相对中性线）")
-                          : QT_TRANSLATE_NOOP("Engineering", "共补（三相）");
+    section.title = split ? CORVANA_TEXT("Engineering", "分补（单相，相对中性线）")
+                          : CORVANA_TEXT("Engineering", "共补（三相）");
+    section.lines.push_back((split ? CORVANA_TEXT("Engineering", "输出编码 %1，%2 路（每相）")
+                                   : CORVANA_TEXT("Engineering", "输出编码 %1，%2 路"))
+                                .arg(group.coding)
+                                .arg(whole(group.loops)));
     section.lines.push_back(
-        FillText(split ? QT_TRANSLATE_NOOP("Engineering", "输出编码 %1，%2 路（每相）")
-                       : QT_TRANSLATE_NOOP("Engineering", "输出编码 %1，%2 路"),
-                 {group.coding, std::to_string(group.loops)}));
-    section.lines.push_back(FillText(
-        QT_TRANSLATE_NOOP("Engineering", "C1 容量 %1 kvar，实际 %2 kvar，电流 %3 A；C/k %4"),
-        {number(group.c1Kvar), number(group.c1EffectiveKvar), number(group.c1CurrentA),
-         group.cK ? number(*group.cK, 3) : std::string("-")}));
-    section.lines.push_back(FillText(
-        split ? QT_TRANSLATE_NOOP("Engineering", "投切级数 %1（%2 倍 C1，每相），分辨率 %3")
-              : QT_TRANSLATE_NOOP("Engineering", "投切级数 %1（%2 倍 C1），分辨率 %3"),
-        {std::to_string(group.levels.size()), levelsText(group.levels),
-         group.totalKvar > 0.0 ? number(group.resolutionPercent) + "%" : std::string("-")}));
+        CORVANA_TEXT("Engineering", "C1 容量 %1 kvar，实际 %2 kvar，电流 %3 A；C/k %4")
+            .arg(number(group.c1Kvar))
+            .arg(number(group.c1EffectiveKvar))
+            .arg(number(group.c1CurrentA))
+            .arg(group.cK ? number(*group.cK, 3) : Data("-")));
     section.lines.push_back(
-        FillText(split ? QT_TRANSLATE_NOOP("Engineering", "合计 %1 kvar，实际 %2 kvar（三相）")
-                       : QT_TRANSLATE_NOOP("Engineering", "合计 %1 kvar，实际 %2 kvar"),
-                 {number(group.totalKvar), number(group.totalEffectiveKvar)}));
-    section.table.header = {QT_TRANSLATE_NOOP("Engineering", "输出"),
-                            QT_TRANSLATE_NOOP("Engineering", "系数"),
-                            QT_TRANSLATE_NOOP("Engineering", "额定容量(kvar)"),
-                            QT_TRANSLATE_NOOP("Engineering", "实际容量(kvar)"),
-                            QT_TRANSLATE_NOOP("Engineering", "电流(A)"),
-                            QT_TRANSLATE_NOOP("Engineering", "设计电流(A)"),
-                            QT_TRANSLATE_NOOP("Engineering", "熔断器(A)")};
+        (split ? CORVANA_TEXT("Engineering", "投切级数 %1（%2 倍 C1，每相），分辨率 %3")
+               : CORVANA_TEXT("Engineering", "投切级数 %1（%2 倍 C1），分辨率 %3"))
+            .arg(whole(static_cast<int>(group.levels.size())))
+            .arg(levelsText(group.levels))
+            .arg(group.totalKvar > 0.0 ? Data(ReportNumber(group.resolutionPercent) + "%")
+                                       : Data("-")));
+    section.lines.push_back((split
+                                 ? CORVANA_TEXT("Engineering", "合计 %1 kvar，实际 %2 kvar（三相）")
+                                 : CORVANA_TEXT("Engineering", "合计 %1 kvar，实际 %2 kvar"))
+                                .arg(number(group.totalKvar))
+                                .arg(number(group.totalEffectiveKvar)));
+    section.table.header = {CORVANA_TEXT("Engineering", "输出"),
+                            CORVANA_TEXT("Engineering", "系数"),
+                            CORVANA_TEXT("Engineering", "额定容量(kvar)"),
+                            CORVANA_TEXT("Engineering", "实际容量(kvar)"),
+                            CORVANA_TEXT("Engineering", "电流(A)"),
+                            CORVANA_TEXT("Engineering", "设计电流(A)"),
+                            CORVANA_TEXT("Engineering", "熔断器(A)")};
     for (const StepReport& step : group.steps)
         section.table.rows.push_back(
-            {step.output, std::to_string(step.factor), number(step.kvar),
-             number(step.effectiveKvar), number(step.currentA), number(step.designCurrentA),
-             step.fuseA            ? std::to_string(*step.fuseA)
-             : step.currentA > 0.0 ? QT_TRANSLATE_NOOP("Engineering", "超出 630")
-                                   : "-"});
+            {Data(step.output), whole(step.factor), number(step.kvar), number(step.effectiveKvar),
+             number(step.currentA), number(step.designCurrentA),
+             step.fuseA            ? whole(*step.fuseA)
+             : step.currentA > 0.0 ? CORVANA_TEXT("Engineering", "超出 630")
+                                   : Data("-")});
     return section;
 }
 
 ReportSection totalSection(const SchemeReport& report)
 {
     ReportSection section;
-    section.title = QT_TRANSLATE_NOOP("Engineering", "合计");
-    section.lines.push_back(
-        FillText(QT_TRANSLATE_NOOP("Engineering", "总容量 %1 kvar，实际 %2 kvar；总电流 %3 A"),
-                 {number(report.totalKvar), number(report.totalEffectiveKvar),
-                  number(report.bankCurrentA)}));
+    section.title = CORVANA_TEXT("Engineering", "合计");
+    section.lines.push_back(CORVANA_TEXT("Engineering", "总容量 %1 kvar，实际 %2 kvar；总电流 %3 A")
+                                .arg(number(report.totalKvar))
+                                .arg(number(report.totalEffectiveKvar))
+                                .arg(number(report.bankCurrentA)));
     return section;
 }
 
 ReportSection bomSection(const SchemeReport& report)
 {
     ReportSection section;
-    section.title = QT_TRANSLATE_NOOP("Engineering", "材料清单");
-    section.table.header = {QT_TRANSLATE_NOOP("Engineering", "名称"),
-                            QT_TRANSLATE_NOOP("Engineering", "类型"),
-                            QT_TRANSLATE_NOOP("Engineering", "容量(kvar)"),
-                            QT_TRANSLATE_NOOP("Engineering", "额定电压(V)"),
-                            QT_TRANSLATE_NOOP("Engineering", "额定电流(A)"),
-                            QT_TRANSLATE_NOOP("Engineering", "数量")};
+    section.title = CORVANA_TEXT("Engineering", "材料清单");
+    section.table.header = BomColumns();
     const auto optional = [](const std::optional<double>& value, int decimals) {
-        return value ? number(*value, decimals) : std::string("-");
+        return value ? number(*value, decimals) : Data("-");
     };
     for (const BomItem& item : report.bom)
         section.table.rows.push_back({BomItemName(item.kind), PhasesName(item.phases),
                                       optional(item.kvar, 2), optional(item.ratedVoltageV, 1),
-                                      optional(item.ratingA, 1), std::to_string(item.count)});
+                                      optional(item.ratingA, 1), whole(item.count)});
     return section;
 }
 
@@ -157,49 +172,38 @@ std::vector<ReportSection> ReportSections(const SchemeReport& report)
     return sections;
 }
 
-void TranslateSections(std::vector<ReportSection>& sections, const base::TextTranslator& translate)
+std::string ReportText(const std::vector<ReportSection>& sections,
+                       const base::TextCatalogue& catalogue)
 {
-    if (!translate)
-        return;
-    const auto each = [&](std::vector<std::string>& texts) {
-        for (std::string& text : texts)
-            text = translate(text);
+    const auto shown = [&](const base::Message& message) { return message.text(catalogue); };
+    const auto shownRow = [&](const std::vector<base::Message>& row) {
+        std::vector<std::string> texts;
+        texts.reserve(row.size());
+        for (const base::Message& cell : row)
+            texts.push_back(shown(cell));
+        return texts;
     };
-    for (ReportSection& section : sections) {
-        section.title = translate(section.title);
-        each(section.lines);
-        each(section.warnings);
-        each(section.table.header);
-        for (auto& row : section.table.rows)
-            each(row);
-    }
-}
-
-std::string ReportText(std::vector<ReportSection> sections, const base::TextTranslator& translate)
-{
-    TranslateSections(sections, translate);
-    const auto shown = [&](const std::string& text) { return translate ? translate(text) : text; };
     std::string text;
     for (const ReportSection& section : sections) {
         if (!text.empty())
             text += '\n';
-        text += shown(FillText(QT_TRANSLATE_NOOP("Engineering", "【%1】"), {section.title})) + '\n';
-        for (const std::string& warning : section.warnings)
-            text += shown(FillText(QT_TRANSLATE_NOOP("Engineering", "警告：%1"), {warning})) + '\n';
-        for (const std::string& line : section.lines)
-            text += line + '\n';
-        const ReportTable& table = section.table;
-        if (table.header.empty())
+        text += shown(CORVANA_TEXT("Engineering", "【%1】").arg(section.title)) + '\n';
+        for (const base::Message& warning : section.warnings)
+            text += shown(CORVANA_TEXT("Engineering", "警告：%1").arg(warning)) + '\n';
+        for (const base::Message& line : section.lines)
+            text += shown(line) + '\n';
+        if (section.table.header.empty())
             continue;
-        std::vector<std::size_t> widths(table.header.size(), 0);
-        const auto measure = [&](const std::vector<std::string>& row) {
+        // Aligned as the user reads the cells: a translation is wider or narrower than its
+        // Chinese.
+        std::vector<std::vector<std::string>> rows = {shownRow(section.table.header)};
+        for (const auto& row : section.table.rows)
+            rows.push_back(shownRow(row));
+        std::vector<std::size_t> widths(rows.front().size(), 0);
+        for (const auto& row : rows)
             for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
                 widths[c] = std::max(widths[c], columns(row[c]));
-        };
-        measure(table.header);
-        for (const auto& row : table.rows)
-            measure(row);
-        const auto print = [&](const std::vector<std::string>& row) {
+        for (const auto& row : rows) {
             std::string line;
             for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) {
                 line += row[c];
@@ -207,10 +211,7 @@ std::string ReportText(std::vector<ReportSection> sections, const base::TextTran
                     line += std::string(widths[c] - columns(row[c]) + 2, ' ');
             }
             text += line + '\n';
-        };
-        print(table.header);
-        for (const auto& row : table.rows)
-            print(row);
+        }
     }
     return text;
 }

@@ -202,42 +202,43 @@ SchemeReport BuildSchemeReport(const engine::SchemeParams& scheme, const SiteCon
     return report;
 }
 
-const char* BomItemName(BomItem::Kind kind)
+base::Message BomItemName(BomItem::Kind kind)
 {
     switch (kind) {
         case BomItem::Kind::Capacitor:
-            return QT_TRANSLATE_NOOP("Engineering", "电容器");
+            return CORVANA_TEXT("Engineering", "电容器");
         case BomItem::Kind::Switch:
-            return QT_TRANSLATE_NOOP("Engineering", "投切开关");
+            return CORVANA_TEXT("Engineering", "投切开关");
         case BomItem::Kind::Fuse:
-            return QT_TRANSLATE_NOOP("Engineering", "熔断器");
+            return CORVANA_TEXT("Engineering", "熔断器");
     }
-    return "";
+    return {};
 }
 
-const char* PhasesName(int phases)
+base::Message PhasesName(int phases)
 {
-    return phases == 1 ? QT_TRANSLATE_NOOP("Engineering", "单相")
-                       : QT_TRANSLATE_NOOP("Engineering", "三相");
+    return phases == 1 ? CORVANA_TEXT("Engineering", "单相") : CORVANA_TEXT("Engineering", "三相");
 }
 
-std::string BomCsv(const SchemeReport& report, const base::TextTranslator& translate)
+std::vector<base::Message> BomColumns()
 {
-    const auto shown = [&](const char* text) { return translate ? translate(text) : text; };
+    return {CORVANA_TEXT("Engineering", "名称"),        CORVANA_TEXT("Engineering", "类型"),
+            CORVANA_TEXT("Engineering", "容量(kvar)"),  CORVANA_TEXT("Engineering", "额定电压(V)"),
+            CORVANA_TEXT("Engineering", "额定电流(A)"), CORVANA_TEXT("Engineering", "数量")};
+}
+
+std::string BomCsv(const SchemeReport& report, const base::TextCatalogue& catalogue)
+{
     std::string csv = "\xEF\xBB\xBF";
-    const char* const header[] = {QT_TRANSLATE_NOOP("Engineering", "名称"),
-                                  QT_TRANSLATE_NOOP("Engineering", "类型"),
-                                  QT_TRANSLATE_NOOP("Engineering", "容量(kvar)"),
-                                  QT_TRANSLATE_NOOP("Engineering", "额定电压(V)"),
-                                  QT_TRANSLATE_NOOP("Engineering", "额定电流(A)"),
-                                  QT_TRANSLATE_NOOP("Engineering", "数量")};
-    for (const char* head : header)
-        csv += (head == header[0] ? "" : ",") + shown(head);
+    const std::vector<base::Message> header = BomColumns();
+    for (std::size_t i = 0; i < header.size(); ++i)
+        csv += (i == 0 ? "" : ",") + header[i].text(catalogue);
     csv += "\r\n";
     for (const BomItem& item : report.bom) {
-        csv += shown(BomItemName(item.kind)) + "," + shown(PhasesName(item.phases)) + "," +
-               csvField(item.kvar, 2) + "," + csvField(item.ratedVoltageV, 1) + "," +
-               csvField(item.ratingA, 1) + "," + std::to_string(item.count) + "\r\n";
+        csv += BomItemName(item.kind).text(catalogue) + "," +
+               PhasesName(item.phases).text(catalogue) + "," + csvField(item.kvar, 2) + "," +
+               csvField(item.ratedVoltageV, 1) + "," + csvField(item.ratingA, 1) + "," +
+               std::to_string(item.count) + "\r\n";
     }
     return csv;
 }

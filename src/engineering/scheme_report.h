@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/translatable.h"
+#include "base/message.h"
 #include "engine/scheme_params.h"
 #include "engineering/site_conditions.h"
 
@@ -68,12 +68,15 @@ struct SchemeReport {
 SchemeReport BuildSchemeReport(const engine::SchemeParams& scheme, const SiteConditions& site);
 
 // The item's name and kind as the report shows them: 电容器/投切开关/熔断器, 三相/单相.
-const char* BomItemName(BomItem::Kind kind);
-const char* PhasesName(int phases);
+base::Message BomItemName(BomItem::Kind kind);
+base::Message PhasesName(int phases);
+// The bill of materials' column heads, in the report's table and its CSV alike.
+std::vector<base::Message> BomColumns();
 
 // The bill of materials as CSV: UTF-8 with a byte-order mark and CRLF line ends, so that
-// spreadsheet programs on Chinese Windows open it as a table.
-std::string BomCsv(const SchemeReport& report, const base::TextTranslator& translate = {});
+// spreadsheet programs on Chinese Windows open it as a table; its texts in the catalogue's
+// language (empty: Chinese).
+std::string BomCsv(const SchemeReport& report, const base::TextCatalogue& catalogue = {});
 
 // A number as the report shows it: at most `decimals` decimals, trailing zeros dropped.
 std::string ReportNumber(double value, int decimals = 2);

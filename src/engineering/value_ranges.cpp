@@ -9,10 +9,11 @@
 
 namespace corvana::engineering {
 
-std::string ValueText(double value)
+namespace {
+
+// A finite value in figures.
+std::string figures(double value)
 {
-    if (!std::isfinite(value))
-        return QT_TRANSLATE_NOOP("Engineering", "无效数值");
     // Four decimals for what people type; tiny and huge values in their own magnitude.
     const double magnitude = std::fabs(value);
     if (magnitude != 0.0 && (magnitude < 1e-4 || magnitude >= 1e15)) {
@@ -23,23 +24,38 @@ std::string ValueText(double value)
     return base::trimmedFixedText(value, 4);
 }
 
+}  // namespace
+
+base::Message ValueText(double value)
+{
+    if (!std::isfinite(value))
+        return CORVANA_TEXT("Engineering", "无效数值");
+    return base::Data(figures(value));
+}
+
 bool ValueRange::holds(double value) const
 {
     // Written so that NaN is held by no range.
     return (value >= minimum && value <= maximum) || (zeroIsNone && value == 0.0);
 }
 
-void ValueRange::require(double value) const
+base::Message ValueRange::refusal(double value) const
 {
-    if (holds(value))
-        return;
     const auto withUnit = [this](double number) {
         // A value of no number has no unit either.
-        return std::isfinite(number) ? ValueText(number) + unit : ValueText(number);
+        return std::isfinite(number) ? base::Data(figures(number) + unit) : ValueText(number);
     };
-    throw base::Error(
-        base::ErrorKind::InvalidValue,
-        base::FillText(message, {name, withUnit(minimum), withUnit(maximum), withUnit(value)}));
+    return base::Message("Engineering", message)
+        .arg(base::Message("Engineering", name))
+        .arg(withUnit(minimum))
+        .arg(withUnit(maximum))
+        .arg(withUnit(value));
+}
+
+void ValueRange::require(double value) const
+{
+    if (!holds(value))
+        throw base::Error(base::ErrorKind::InvalidValue, refusal(value));
 }
 
 }  // namespace corvana::engineering

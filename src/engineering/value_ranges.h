@@ -7,23 +7,26 @@
 
 #include <string>
 
-#include "base/translatable.h"
+#include "base/message.h"
 
 namespace corvana::engineering {
 
 struct ValueRange {
-    const char* name;  // as a message names the value
+    const char* name;  // as the refusal names the value: a text of "Engineering"
     double minimum;
     double maximum;
     const char* unit;  // written after each number of a message: " kW", "%", "" for a ratio
-    // The refusal: %1 the name, %2 and %3 the bounds, %4 the value given, each with the unit.
+    // The refusal's template in "Engineering": %1 the name, %2 and %3 the bounds, %4 the value
+    // given, each with the unit.
     const char* message;
     // 0 stands for "none" besides the range (no reactor).
     bool zeroIsNone;
 
     bool holds(double value) const;
-    // Throws base::Error (数值无效) with the message when the value is not held; NaN and the
-    // infinities never are.
+    // What a refusal of the value says: the name, the bounds and the value, numbers as data.
+    base::Message refusal(double value) const;
+    // Throws base::Error (数值无效) with the refusal as its detail when the value is not held;
+    // NaN and the infinities never are.
     void require(double value) const;
 };
 
@@ -113,8 +116,9 @@ inline constexpr ValueRange kCtRatioRange{QT_TRANSLATE_NOOP("Engineering", "电�
 inline constexpr ValueRange kC1Range{
     QT_TRANSLATE_NOOP("Engineering", "C1 容量"), 0.0, 32767.0, " kvar", kOutsideRange, false};
 
-// A number as a message shows it: up to four decimals, trailing zeros dropped (1.2, 0.05); tiny
-// and huge values in their own magnitude (1e-300).
-std::string ValueText(double value);
+// A number as a refusal shows it: up to four decimals, trailing zeros dropped (1.2, 0.05); tiny
+// and huge values in their own magnitude (1e-300); data in every language, but for a value that
+// is no number at all, which is said in words.
+base::Message ValueText(double value);
 
 }  // namespace corvana::engineering

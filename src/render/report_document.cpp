@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include "base/error.h"
+#include "language/shown_text.h"
 #include "render/pdf_unicode.h"
 #include "render/sheet_output.h"
 #include "render/sheet_style.h"
@@ -18,15 +19,16 @@ namespace corvana::render {
 
 namespace {
 
-QString html(const std::string& text)
+QString html(const base::Message& text)
 {
-    return QString::fromStdString(text).toHtmlEscaped();
+    return language::ShownQText(text).toHtmlEscaped();
 }
 
 // A table cell that holds a number is right-aligned, as engineers read columns of figures.
-bool numeric(const std::string& cell)
+bool numeric(const base::Message& cell)
 {
-    return !cell.empty() && cell.find_first_not_of("0123456789.-") == std::string::npos;
+    const std::string text = language::ShownText(cell);
+    return !text.empty() && text.find_first_not_of("0123456789.-") == std::string::npos;
 }
 
 void layOut(QTextDocument& document, const QString& heading,
@@ -47,11 +49,11 @@ QString ReportHtml(const QString& heading, const std::vector<engineering::Report
     for (const engineering::ReportSection& section : sections) {
         out += QStringLiteral("<h3 style=\"margin:12px 0 4px 0\">") + html(section.title) +
                QStringLiteral("</h3>");
-        for (const std::string& warning : section.warnings)
+        for (const base::Message& warning : section.warnings)
             out += QStringLiteral("<p style=\"color:#c00000; margin:0 0 3px 0\"><b>") +
                    QCoreApplication::translate("ReportDocument", "警告：").toHtmlEscaped() +
                    QStringLiteral("</b>") + html(warning) + QStringLiteral("</p>");
-        for (const std::string& line : section.lines)
+        for (const base::Message& line : section.lines)
             out += QStringLiteral("<p style=\"margin:0 0 3px 0\">") + html(line) +
                    QStringLiteral("</p>");
         if (!section.table.header.empty())
@@ -62,13 +64,13 @@ QString ReportHtml(const QString& heading, const std::vector<engineering::Report
         out += QStringLiteral(
             "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
             "style=\"border-collapse:collapse; border-color:#808080\"><tr>");
-        for (const std::string& head : table.header)
+        for (const base::Message& head : table.header)
             out +=
                 QStringLiteral("<th bgcolor=\"#e8e8f4\">") + html(head) + QStringLiteral("</th>");
         out += QStringLiteral("</tr>");
         for (const auto& row : table.rows) {
             out += QStringLiteral("<tr>");
-            for (const std::string& cell : row)
+            for (const base::Message& cell : row)
                 out += (numeric(cell) ? QStringLiteral("<td align=\"right\">")
                                       : QStringLiteral("<td>")) +
                        html(cell) + QStringLiteral("</td>");

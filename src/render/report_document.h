@@ -14,7 +14,8 @@ class QTextDocument;
 
 namespace corvana::render {
 
-// The heading, then each section: its title, warnings in red, lines, and its table.
+// The heading, then each section: its title, warnings in red, lines, and its table; the
+// sections' texts in the language of this run.
 QString ReportHtml(const QString& heading, const std::vector<engineering::ReportSection>& sections);
 
 // Lays the report out on the device's pages (A4 by default) in the sheet's font.

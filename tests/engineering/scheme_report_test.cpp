@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "error_matchers.h"
+#include "fixed_catalogue.h"
 
 namespace corvana::engineering {
 namespace {
@@ -132,6 +133,21 @@ TEST(SchemeReportTest, BillOfMaterialsCountsCapacitorsSwitchesAndFuses)
     EXPECT_NE(csv.find("\r\n电容器,三相,25,400,,4\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\n电容器,单相,8.33,230.9,,3\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\n熔断器,三相,,,63,12\r\n"), std::string::npos) << csv;
+
+    // In another language the heads and names are looked up; the figures stay as they are.
+    const std::string translated = BomCsv(report, test::FixedCatalogue({
+                                                      {"Engineering", "名称", "Item"},
+                                                      {"Engineering", "类型", "Type"},
+                                                      {"Engineering", "电容器", "Capacitor"},
+                                                      {"Engineering", "三相", "Three-phase"},
+                                                  }));
+    EXPECT_EQ(
+        translated.rfind("\xEF\xBB\xBFItem,Type,容量(kvar),额定电压(V),额定电流(A),数量\r\n", 0),
+        0U);
+    EXPECT_NE(translated.find("\r\nCapacitor,Three-phase,25,400,,4\r\n"), std::string::npos)
+        << translated;
+    EXPECT_NE(translated.find("\r\n熔断器,Three-phase,,,63,12\r\n"), std::string::npos)
+        << translated;
 }
 
 TEST(SchemeReportTest, GroupsWithoutLoopsAreLeftOutAndUnknownCodingsFailAsOnTheSheet)

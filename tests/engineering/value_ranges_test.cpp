@@ -15,6 +15,7 @@
 #include "engineering/scheme_report.h"
 #include "engineering/site_conditions.h"
 #include "error_matchers.h"
+#include "fixed_catalogue.h"
 
 namespace corvana::engineering {
 namespace {
@@ -188,6 +189,50 @@ TEST(ValueRangesTest, TheRefusalNamesTheValueGiven)
             ADD_FAILURE() << "not refused: " << c.message;
         } catch (const base::Error& error) {
             EXPECT_EQ(error.description(), c.message);
+        }
+    }
+}
+
+// In another language the refusal reads as a whole there: the kind, the template and the value's
+// name are looked up, the figures and units stay as written, a value of no number is said in
+// words.
+TEST(ValueRangesTest, TheRefusalIsShownInTheUsersLanguage)
+{
+    const base::TextCatalogue catalogue = test::FixedCatalogue({
+        {"Base", "%1：%2", "%1: %2"},
+        {"Base", "数值无效", "Invalid value"},
+        {"Engineering", "%1须在 %2 至 %3 之间（给出 %4）",
+         "%1 must be between %2 and %3 (given: %4)"},
+        {"Engineering", "%1须为 0（无电抗器）或在 %2 至 %3 之间（给出 %4）",
+         "%1 must be 0 (no reactor) or between %2 and %3 (given: %4)"},
+        {"Engineering", "电网电压", "Grid voltage"},
+        {"Engineering", "电抗率", "Detuning factor"},
+        {"Engineering", "电流互感器二次电流", "CT secondary current"},
+        {"Engineering", "无效数值", "invalid value"},
+        {"Engineering", "请给出有功功率、视在功率、或电压与电流三者之一", "Give one load"},
+    });
+    LoadInput none;
+    none.powerFactor = 0.8;
+    none.targetPowerFactor = 0.9;
+    const struct {
+        std::function<void()> take;
+        const char* shown;
+    } cases[] = {
+        {[] { siteWith([](SiteConditions& s) { s.voltageV = -5; }); },
+         "Invalid value: Grid voltage must be between 100 V and 40000 V (given: -5 V)"},
+        {[] { siteWith([](SiteConditions& s) { s.detuningPercent = 100; }); },
+         "Invalid value: Detuning factor must be 0 (no reactor) or between 0.01% and 20% (given: "
+         "100%)"},
+        {[] { CtRatio(500, std::nan("")); },
+         "Invalid value: CT secondary current must be between 1 A and 5 A (given: invalid value)"},
+        {[&] { ComputeCompensationNeed(none); }, "Invalid value: Give one load"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.take();
+            ADD_FAILURE() << "not refused: " << c.shown;
+        } catch (const base::Error& error) {
+            EXPECT_EQ(error.message().text(catalogue), c.shown);
         }
     }
 }

@@ -6,15 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include "base/error.h"
 #include "engine/loop_checks.h"
 #include "engine/requirement_checks.h"
+#include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
+#include "engineering/report_sections.h"
+#include "engineering/scheme_report.h"
 #include "language/language.h"
 
 namespace corvana::language {
 namespace {
+
+bool hasChinese(const std::string& text)
+{
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{3000}-\\x{303F}\\x{3400}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+    return QString::fromStdString(text).contains(chinese);
+}
 
 std::string english(const char* context, const char* source)
 {
@@ -81,6 +92,23 @@ TEST_F(InEnglish, ATemplateTheCatalogueLacksIsShownInChinese)
 {
     const base::Message unknown = base::Message("Engine", "这不是系统的文字：%1").arg("42");
     EXPECT_EQ(ShownText(unknown), "这不是系统的文字：42");
+}
+
+// The whole report of a scheme behind a reactor, with a CT and an overvoltage warning: no Chinese
+// left, and the switching levels (a list of numbers inside a text) in English punctuation.
+TEST_F(InEnglish, AWholeReportReadsInEnglish)
+{
+    engineering::SiteConditions site;
+    site.detuningPercent = 14;
+    site.ctRatio = 100;
+    const engineering::SchemeReport report = engineering::BuildSchemeReport(
+        engine::ParseSchemeRecord("150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||"), site);
+    const std::string text =
+        engineering::ReportText(engineering::ReportSections(report), CurrentCatalogue());
+    EXPECT_FALSE(hasChinese(text)) << text;
+    EXPECT_NE(text.find("1, 2, 3, 4"), std::string::npos) << text;
+    const std::string csv = engineering::BomCsv(report, CurrentCatalogue());
+    EXPECT_FALSE(hasChinese(csv)) << csv;
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_options.h"
 #include "base/error.h"
+#include "base/message.h"
 #include "base/text_util.h"
-#include "base/translatable.h"
 #include "engineering/compensation_need.h"
 #include "engineering/report_sections.h"
 #include "engineering/scheme_report.h"
@@ -23,23 +23,28 @@ namespace {
 
 using engineering::ReportNumber;
 
+// A bad command line, saying why in the user's language.
+[[noreturn]] void refuse(const Options& options, const base::Message& why)
+{
+    throw BadCommandLine{options.shown(why)};
+}
+
 // A decimal number as written; anything else is a bad command line naming the option, or the
 // part of one, that held the text.
-double number(const std::string& text, const std::string& name)
+double number(const Options& options, const std::string& text, const base::Message& name)
 {
     const char* begin = text.c_str();
     char* end = nullptr;
     const double value = std::strtod(begin, &end);
     if (text.empty() || end != begin + text.size() || !std::isfinite(value) ||
         text.find_first_of("xXpPnN") != std::string::npos)
-        throw BadCommandLine{
-            base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 %1 须为数值: %2"), {name, text})};
+        refuse(options, CORVANA_TEXT("Cli", "选项 %1 须为数值: %2").arg(name).arg(text));
     return value;
 }
 
 double numberOption(const Options& options, const std::string& name)
 {
-    return number(options.value(name), name);
+    return number(options, options.value(name), base::Data(name));
 }
 
 std::optional<double> optionalNumber(const Options& options, const std::string& name)
@@ -51,13 +56,13 @@ std::optional<double> optionalNumber(const Options& options, const std::string& 
 
 // A value the rules refuse is a bad command line, saying why.
 template <typename Body>
-auto refusingBadValues(Body&& body)
+auto refusingBadValues(const Options& options, Body&& body)
 {
     try {
         return body();
     } catch (const base::Error& error) {
         if (error.kind() == base::ErrorKind::InvalidValue)
-            throw BadCommandLine{error.description()};
+            refuse(options, error.message());
         throw;
     }
 }
@@ -168,13 +173,14 @@ engineering::SiteConditions siteOptions(const Options& options)
     if (options.has("--ct")) {
         const std::vector<std::string> parts = base::splitText(options.value("--ct"), "/");
         if (parts.size() != 2)
-            throw BadCommandLine{
-                QT_TRANSLATE_NOOP("Cli", "选项 --ct 的格式应为 一次电流/二次电流，如 500/5")};
-        const double primary = number(parts[0], QT_TRANSLATE_NOOP("Cli", "--ct 一次电流"));
-        const double secondary = number(parts[1], QT_TRANSLATE_NOOP("Cli", "--ct 二次电流"));
-        site.ctRatio = refusingBadValues([&] { return engineering::CtRatio(primary, secondary); });
+            refuse(options,
+                   CORVANA_TEXT("Cli", "选项 --ct 的格式应为 一次电流/二次电流，如 500/5"));
+        const double primary = number(options, parts[0], CORVANA_TEXT("Cli", "--ct 一次电流"));
+        const double secondary = number(options, parts[1], CORVANA_TEXT("Cli", "--ct 二次电流"));
+        site.ctRatio =
+            refusingBadValues(options, [&] { return engineering::CtRatio(primary, secondary); });
     }
-    refusingBadValues([&] {
+    refusingBadValues(options, [&] {
         site.check();
         return 0;
     });
@@ -186,7 +192,7 @@ engineering::SiteConditions siteOptions(const Options& options)
 int RunNeed(const Options& options, const std::string&, std::ostream& out, std::ostream&)
 {
     if (!options.has("--pf") || !options.has("--target"))
-        throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "缺少选项 --pf 或 --target")};
+        refuse(options, CORVANA_TEXT("Cli", "缺少选项 --pf 或 --target"));
     engineering::LoadInput load;
     load.activePowerKw = optionalNumber(options, "--p");
     load.apparentPowerKva = optionalNumber(options, "--s");
@@ -196,7 +202,7 @@ int RunNeed(const Options& options, const std::string&, std::ostream& out, std::
     load.targetPowerFactor = numberOption(options, "--target");
     load.installedKvar = optionalNumber(options, "--installed");
     const engineering::CompensationNeed need =
-        refusingBadValues([&] { return engineering::ComputeCompensationNeed(load); });
+        refusingBadValues(options, [&] { return engineering::ComputeCompensationNeed(load); });
 
     if (options.has("--json")) {
         out << "{\"p_kw\":" << json(need.activePowerKw)
@@ -209,40 +215,31 @@ int RunNeed(const Options& options, const std::string&, std::ostream& out, std::
             << ",\"current_after_a\":" << json(need.currentAfterA) << "}\n";
         return kSuccess;
     }
-    using base::FillText;
-    out << FillText(QT_TRANSLATE_NOOP("Cli", "有功功率 P：%1 kW"),
-                    {ReportNumber(need.activePowerKw)})
-        << '\n'
-        << FillText(QT_TRANSLATE_NOOP("Cli", "视在功率 S：%1 kVA"),
-                    {ReportNumber(need.apparentPowerKva)})
-        << '\n'
-        << FillText(QT_TRANSLATE_NOOP("Cli", "无功功率 Q：%1 kvar"),
-                    {ReportNumber(need.reactivePowerKvar)})
-        << '\n';
+    const auto line = [&](const base::Message& message) { out << options.shown(message) << '\n'; };
+    const auto figure = [](double value, int decimals = 2) {
+        return base::Data(ReportNumber(value, decimals));
+    };
+    line(CORVANA_TEXT("Cli", "有功功率 P：%1 kW").arg(figure(need.activePowerKw)));
+    line(CORVANA_TEXT("Cli", "视在功率 S：%1 kVA").arg(figure(need.apparentPowerKva)));
+    line(CORVANA_TEXT("Cli", "无功功率 Q：%1 kvar").arg(figure(need.reactivePowerKvar)));
     if (need.targetAlreadyMet)
-        out << QT_TRANSLATE_NOOP("Cli", "所需补偿容量 Qc：0 kvar（功率因数已达到目标，无需补偿）")
-            << '\n';
+        line(CORVANA_TEXT("Cli", "所需补偿容量 Qc：0 kvar（功率因数已达到目标，无需补偿）"));
     else
-        out << FillText(
-                   QT_TRANSLATE_NOOP("Cli", "所需补偿容量 Qc：%1 kvar（取整 %2 kvar）"),
-                   {ReportNumber(need.requiredKvar), ReportNumber(need.requiredRoundedKvar, 0)})
-            << '\n';
-    const std::string powerFactor = ReportNumber(need.powerFactorAfter, 4);
+        line(CORVANA_TEXT("Cli", "所需补偿容量 Qc：%1 kvar（取整 %2 kvar）")
+                 .arg(figure(need.requiredKvar))
+                 .arg(figure(need.requiredRoundedKvar, 0)));
+    const base::Message powerFactor = figure(need.powerFactorAfter, 4);
     if (load.installedKvar)
-        out << FillText(
-            need.leading ? QT_TRANSLATE_NOOP("Cli", "装设 %1 kvar 后功率因数：%2（超前，过补偿）")
-                         : QT_TRANSLATE_NOOP("Cli", "装设 %1 kvar 后功率因数：%2"),
-            {ReportNumber(*load.installedKvar), powerFactor});
+        line((need.leading ? CORVANA_TEXT("Cli", "装设 %1 kvar 后功率因数：%2（超前，过补偿）")
+                           : CORVANA_TEXT("Cli", "装设 %1 kvar 后功率因数：%2"))
+                 .arg(figure(*load.installedKvar))
+                 .arg(powerFactor));
     else
-        out << FillText(need.leading
-                            ? QT_TRANSLATE_NOOP("Cli", "补偿后功率因数：%1（超前，过补偿）")
-                            : QT_TRANSLATE_NOOP("Cli", "补偿后功率因数：%1"),
-                        {powerFactor});
-    out << '\n';
+        line((need.leading ? CORVANA_TEXT("Cli", "补偿后功率因数：%1（超前，过补偿）")
+                           : CORVANA_TEXT("Cli", "补偿后功率因数：%1"))
+                 .arg(powerFactor));
     if (need.currentAfterA)
-        out << FillText(QT_TRANSLATE_NOOP("Cli", "补偿后电流：%1 A"),
-                        {ReportNumber(*need.currentAfterA)})
-            << '\n';
+        line(CORVANA_TEXT("Cli", "补偿后电流：%1 A").arg(figure(*need.currentAfterA)));
     return kSuccess;
 }
 
@@ -250,11 +247,11 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
               std::ostream&)
 {
     if (!options.has("--model") || !options.has("--record"))
-        throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "缺少选项 --model 或 --record")};
+        refuse(options, CORVANA_TEXT("Cli", "缺少选项 --model 或 --record"));
     const std::string format = options.has("--format") ? options.value("--format") : "text";
     if (format != "text" && format != "csv" && format != "json")
-        throw BadCommandLine{base::FillText(
-            QT_TRANSLATE_NOOP("Cli", "选项 --format 须为 text、csv 或 json: %1"), {format})};
+        refuse(options,
+               CORVANA_TEXT("Cli", "选项 --format 须为 text、csv 或 json: %1").arg(format));
     const engineering::SiteConditions site = siteOptions(options);
     const SheetRequest request = SheetRequestFromOptions(options, programFolder);
     if (request.recordError)
@@ -263,17 +260,17 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
     const engine::SchemeParams& scheme = inputs.scheme;
     // A C1 beyond what a capacity can be is a record that does not fit, as in sheet.
     const engineering::SchemeReport report =
-        refusingBadValues([&] { return engineering::BuildSchemeReport(scheme, site); });
+        refusingBadValues(options, [&] { return engineering::BuildSchemeReport(scheme, site); });
     if (format == "json")
         out << reportJson(report) << '\n';
     else if (format == "csv")
-        out << engineering::BomCsv(report, options.translator("Engineering"));
+        out << engineering::BomCsv(report, options.catalogue);
     else
-        out << base::FillText(QT_TRANSLATE_NOOP("Cli", "方案报告：%1  %2"),
-                              {inputs.context.modelName, request.record})
+        out << options.shown(CORVANA_TEXT("Cli", "方案报告：%1  %2")
+                                 .arg(inputs.context.modelName)
+                                 .arg(request.record))
             << "\n\n"
-            << engineering::ReportText(engineering::ReportSections(report),
-                                       options.translator("Engineering"));
+            << engineering::ReportText(engineering::ReportSections(report), options.catalogue);
     return kSuccess;
 }
 

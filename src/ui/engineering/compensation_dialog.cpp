@@ -9,7 +9,7 @@
 #include "base/error.h"
 #include "engineering/scheme_report.h"
 #include "engineering/value_ranges.h"
-#include "language/system_text.h"
+#include "language/shown_text.h"
 #include "ui/common/dialogs.h"
 
 namespace corvana::ui {
@@ -129,7 +129,7 @@ void CompensationDialog::recompute()
         m_need = engineering::ComputeCompensationNeed(load);
     } catch (const base::Error& error) {
         m_result->setText(QStringLiteral("<span style=\"color:#c00000\">") +
-                          language::SystemQText(error.description()).toHtmlEscaped() +
+                          language::ShownQText(error.message()).toHtmlEscaped() +
                           QStringLiteral("</span>"));
         m_fillButton->setEnabled(false);
         return;

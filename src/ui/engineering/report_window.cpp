@@ -11,7 +11,7 @@
 #include "base/error.h"
 #include "base/text_file.h"
 #include "engineering/value_ranges.h"
-#include "language/system_text.h"
+#include "language/shown_text.h"
 #include "render/report_document.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
@@ -201,16 +201,17 @@ QString ReportWindow::heading() const
 
 std::vector<engineering::ReportSection> ReportWindow::sections() const
 {
+    // The window's own texts are in the user's language already: data to the report.
+    const auto data = [](const QString& text) { return base::Data(text.toStdString()); };
     const QString model = QString::fromStdString(m_inputs.context.modelName);
     const QString record = QString::fromStdString(engine::FormatSchemeRecord(m_inputs.scheme));
     std::vector<engineering::ReportSection> all = {
-        {tr("方案").toStdString(),
-         {tr("型号：%1").arg(model).toStdString(), tr("方案记录：%1").arg(record).toStdString()},
+        {data(tr("方案")),
+         {data(tr("型号：%1").arg(model)), data(tr("方案记录：%1").arg(record))},
          {},
          {}}};
     if (m_report) {
         std::vector<engineering::ReportSection> report = engineering::ReportSections(*m_report);
-        engineering::TranslateSections(report, language::SystemTextTranslator("Engineering"));
         all.insert(all.end(), report.begin(), report.end());
     }
     return all;
@@ -223,7 +224,7 @@ void ReportWindow::refresh()
     try {
         m_report = engineering::BuildSchemeReport(m_inputs.scheme, site());
     } catch (const base::Error& error) {
-        problem = language::SystemQText(error.description());
+        problem = language::ShownQText(error.message());
     }
     QString html = render::ReportHtml(heading(), sections());
     if (!problem.isEmpty())
@@ -238,14 +239,13 @@ void ReportWindow::exportCsv()
 {
     if (!m_report)
         return;
-    ExportToChosenFile(
-        tr("CSV 表格 (*.csv)"),
-        QString::fromStdString(m_inputs.context.modelName) + tr(" 材料清单.csv"),
-        [this](const QString& path) {
-            base::writeFileAtomically(
-                path.toStdString(),
-                engineering::BomCsv(*m_report, language::SystemTextTranslator("Engineering")));
-        });
+    ExportToChosenFile(tr("CSV 表格 (*.csv)"),
+                       QString::fromStdString(m_inputs.context.modelName) + tr(" 材料清单.csv"),
+                       [this](const QString& path) {
+                           base::writeFileAtomically(
+                               path.toStdString(),
+                               engineering::BomCsv(*m_report, language::CurrentCatalogue()));
+                       });
 }
 
 void ReportWindow::exportPdf()

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "control_lookup.h"
+#include "language/language.h"
 #include "scripted_dialogs.h"
 
 namespace corvana::ui {
@@ -130,6 +131,24 @@ TEST_F(CompensationDialogTest, FillHandsOverTheWholeKvarOrSaysWhyNot)
     EXPECT_EQ(dialogs.shown()[1].text,
               "所需补偿容量 42132 kvar 超出补偿总容量的范围（至多 32767）");
     EXPECT_EQ(filled.size(), 2U);
+}
+
+// Started in English, a refusal reads in English: the kind, the value's name and its range.
+TEST(CompensationDialogInEnglish, ARefusalSaysWhyInEnglish)
+{
+    struct English {
+        English() { language::InstallLanguage(language::Language::English); }
+        ~English() { language::InstallLanguage(language::Language::Chinese); }
+    } english;
+    test::ScriptedDialogs dialogs;
+    CompensationDialog dialog([](int) { return true; });
+    dialog.setGiven(CompensationDialog::Given::ApparentPower);
+    test::control<QDoubleSpinBox>(&dialog, "apparentSpin")->setValue(0.01);
+    const QString result = test::control<QLabel>(&dialog, "resultLabel")->text();
+    EXPECT_TRUE(result.contains(QStringLiteral(
+        "Invalid value: Active power from apparent power and power factor must be between 0.01 kW "
+        "and 100000 kW (given: 0.008 kW)")))
+        << result.toStdString();
 }
 
 }  // namespace

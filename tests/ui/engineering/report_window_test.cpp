@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "control_lookup.h"
+#include "language/language.h"
 #include "scripted_dialogs.h"
 #include "scripted_print_dialogs.h"
 #include "temp_folder.h"
@@ -135,6 +136,38 @@ TEST_F(ReportWindowTest, ASchemeThatCannotBeReportedSaysWhyAndExportsNothing)
     EXPECT_TRUE(shown().contains(QStringLiteral("下标越界")));
     for (const char* name : {"exportCsvButton", "exportPdfButton", "printButton"})
         EXPECT_FALSE(test::control<QPushButton>(window, name)->isEnabled()) << name;
+}
+
+// Started in English, the report reads in English: each line as the catalogue words it, the
+// switching levels in English punctuation, the exported bill of materials with English heads,
+// and a scheme that cannot be reported says why in English too.
+TEST_F(ReportWindowTest, InEnglishTheReportAndItsExportReadInEnglish)
+{
+    struct English {
+        English() { language::InstallLanguage(language::Language::English); }
+        ~English() { language::InstallLanguage(language::Language::Chinese); }
+    } english;
+    ReportWindow report;
+    report.showScheme(scheme());
+    const QString text = report.view()->toPlainText();
+    for (const char* line :
+         {"Grid: 400 V, 50 Hz; capacitor rating: 400 V, 50 Hz",
+          "Switching levels 5 (C1 × 0, 1, 2, 3, 4), resolution 25%",
+          "Switching levels 4 (C1 × 0, 1, 2, 3, per phase), resolution 11.11%",
+          "Total capacity 174.97 kvar, actual 174.97 kvar; total current 252.55 A"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+
+    dialogs.savePaths.push_back(inFolder("bom.csv"));
+    QTest::mouseClick(test::control<QPushButton>(&report, "exportCsvButton"), Qt::LeftButton);
+    const std::string csv = folder.read("bom.csv");
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBFItem,Type,Capacity (kvar),Rated voltage (V),Rated current "
+                        "(A),Quantity\r\nCapacitor,Three-phase,25,400,,4\r\n",
+                        0),
+              0U)
+        << csv;
+
+    report.showScheme(scheme("150|25|8.33|1:3:3:3:3|1:2:2:2:2|4|2||"));
+    EXPECT_TRUE(report.view()->toPlainText().contains(QStringLiteral("Subscript out of range")));
 }
 
 }  // namespace
