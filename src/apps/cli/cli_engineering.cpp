@@ -23,28 +23,22 @@ namespace {
 
 using engineering::ReportNumber;
 
-// A bad command line, saying why in the user's language.
-[[noreturn]] void refuse(const Options& options, const base::Message& why)
-{
-    throw BadCommandLine{options.shown(why)};
-}
-
 // A decimal number as written; anything else is a bad command line naming the option, or the
 // part of one, that held the text.
-double number(const Options& options, const std::string& text, const base::Message& name)
+double number(const std::string& text, const base::Message& name)
 {
     const char* begin = text.c_str();
     char* end = nullptr;
     const double value = std::strtod(begin, &end);
     if (text.empty() || end != begin + text.size() || !std::isfinite(value) ||
         text.find_first_of("xXpPnN") != std::string::npos)
-        refuse(options, CORVANA_TEXT("Cli", "选项 %1 须为数值: %2").arg(name).arg(text));
+        throw BadCommandLine{CORVANA_TEXT("Cli", "选项 %1 须为数值: %2").arg(name).arg(text)};
     return value;
 }
 
 double numberOption(const Options& options, const std::string& name)
 {
-    return number(options, options.value(name), base::Data(name));
+    return number(options.value(name), base::Data(name));
 }
 
 std::optional<double> optionalNumber(const Options& options, const std::string& name)
@@ -56,13 +50,13 @@ std::optional<double> optionalNumber(const Options& options, const std::string& 
 
 // A value the rules refuse is a bad command line, saying why.
 template <typename Body>
-auto refusingBadValues(const Options& options, Body&& body)
+auto refusingBadValues(Body&& body)
 {
     try {
         return body();
     } catch (const base::Error& error) {
         if (error.kind() == base::ErrorKind::InvalidValue)
-            refuse(options, error.message());
+            throw BadCommandLine{error.message()};
         throw;
     }
 }
@@ -173,14 +167,13 @@ engineering::SiteConditions siteOptions(const Options& options)
     if (options.has("--ct")) {
         const std::vector<std::string> parts = base::splitText(options.value("--ct"), "/");
         if (parts.size() != 2)
-            refuse(options,
-                   CORVANA_TEXT("Cli", "选项 --ct 的格式应为 一次电流/二次电流，如 500/5"));
-        const double primary = number(options, parts[0], CORVANA_TEXT("Cli", "--ct 一次电流"));
-        const double secondary = number(options, parts[1], CORVANA_TEXT("Cli", "--ct 二次电流"));
-        site.ctRatio =
-            refusingBadValues(options, [&] { return engineering::CtRatio(primary, secondary); });
+            throw BadCommandLine{
+                CORVANA_TEXT("Cli", "选项 --ct 的格式应为 一次电流/二次电流，如 500/5")};
+        const double primary = number(parts[0], CORVANA_TEXT("Cli", "--ct 一次电流"));
+        const double secondary = number(parts[1], CORVANA_TEXT("Cli", "--ct 二次电流"));
+        site.ctRatio = refusingBadValues([&] { return engineering::CtRatio(primary, secondary); });
     }
-    refusingBadValues(options, [&] {
+    refusingBadValues([&] {
         site.check();
         return 0;
     });
@@ -192,7 +185,7 @@ engineering::SiteConditions siteOptions(const Options& options)
 int RunNeed(const Options& options, const std::string&, std::ostream& out, std::ostream&)
 {
     if (!options.has("--pf") || !options.has("--target"))
-        refuse(options, CORVANA_TEXT("Cli", "缺少选项 --pf 或 --target"));
+        throw BadCommandLine{CORVANA_TEXT("Cli", "缺少选项 --pf 或 --target")};
     engineering::LoadInput load;
     load.activePowerKw = optionalNumber(options, "--p");
     load.apparentPowerKva = optionalNumber(options, "--s");
@@ -202,7 +195,7 @@ int RunNeed(const Options& options, const std::string&, std::ostream& out, std::
     load.targetPowerFactor = numberOption(options, "--target");
     load.installedKvar = optionalNumber(options, "--installed");
     const engineering::CompensationNeed need =
-        refusingBadValues(options, [&] { return engineering::ComputeCompensationNeed(load); });
+        refusingBadValues([&] { return engineering::ComputeCompensationNeed(load); });
 
     if (options.has("--json")) {
         out << "{\"p_kw\":" << json(need.activePowerKw)
@@ -247,11 +240,11 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
               std::ostream&)
 {
     if (!options.has("--model") || !options.has("--record"))
-        refuse(options, CORVANA_TEXT("Cli", "缺少选项 --model 或 --record"));
+        throw BadCommandLine{CORVANA_TEXT("Cli", "缺少选项 --model 或 --record")};
     const std::string format = options.has("--format") ? options.value("--format") : "text";
     if (format != "text" && format != "csv" && format != "json")
-        refuse(options,
-               CORVANA_TEXT("Cli", "选项 --format 须为 text、csv 或 json: %1").arg(format));
+        throw BadCommandLine{
+            CORVANA_TEXT("Cli", "选项 --format 须为 text、csv 或 json: %1").arg(format)};
     const engineering::SiteConditions site = siteOptions(options);
     const SheetRequest request = SheetRequestFromOptions(options, programFolder);
     if (request.recordError)
@@ -260,7 +253,7 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
     const engine::SchemeParams& scheme = inputs.scheme;
     // A C1 beyond what a capacity can be is a record that does not fit, as in sheet.
     const engineering::SchemeReport report =
-        refusingBadValues(options, [&] { return engineering::BuildSchemeReport(scheme, site); });
+        refusingBadValues([&] { return engineering::BuildSchemeReport(scheme, site); });
     if (format == "json")
         out << reportJson(report) << '\n';
     else if (format == "csv")
