@@ -3,32 +3,9 @@
 
 #include <cstring>
 
+#include "base/translatable.h"
+
 namespace corvana::base {
-
-namespace {
-
-// The template with "%1" … "%9" replaced by the texts in their order of number; a "%" followed
-// by anything else stays as written.
-std::string fill(std::string_view pattern, const std::vector<std::string>& args)
-{
-    std::string text;
-    text.reserve(pattern.size() + 16 * args.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (n < args.size()) {
-                text += args[n];
-                ++i;
-                continue;
-            }
-        }
-        text += c;
-    }
-    return text;
-}
-
-}  // namespace
 
 Message::Message(const char* context, const char* source, std::vector<Message> args)
     : m_context(context), m_text(source), m_args(std::move(args))
@@ -90,7 +67,7 @@ std::string Message::text(const TextCatalogue& catalogue) const
     values.reserve(m_args.size());
     for (const Message& arg : m_args)
         values.push_back(arg.text(catalogue));
-    return fill(pattern, values);
+    return FillTemplate(pattern, values);
 }
 
 bool Message::operator==(const Message& other) const

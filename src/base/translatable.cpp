@@ -5,17 +5,16 @@
 
 namespace corvana::base {
 
-std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> args)
+std::string FillTemplate(std::string_view pattern, const std::vector<std::string>& args)
 {
-    const std::vector<std::string_view> values(args);
     std::string text;
-    text.reserve(pattern.size() + 16 * values.size());
+    text.reserve(pattern.size() + 16 * args.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
             const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (n < values.size()) {
-                text += values[n];
+            if (n < args.size()) {
+                text += args[n];
                 ++i;
                 continue;
             }
@@ -23,6 +22,11 @@ std::string FillText(std::string_view pattern, std::initializer_list<std::string
         text += c;
     }
     return text;
+}
+
+std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> args)
+{
+    return FillTemplate(pattern, std::vector<std::string>(args.begin(), args.end()));
 }
 
 std::optional<Language> LanguageNamed(std::string_view code)

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Qt's own definition, token for token, so that a file may include both.
 #ifndef QT_TRANSLATE_NOOP
@@ -33,7 +34,8 @@ enum class Language { Chinese, English };
 std::optional<Language> LanguageNamed(std::string_view code);
 
 // The template with "%1" … "%9" replaced by the arguments in their order of number; a "%"
-// followed by anything else stays as written.
+// followed by anything else stays as written, and an argument is never read again.
+std::string FillTemplate(std::string_view pattern, const std::vector<std::string>& args);
 std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 }  // namespace corvana::base
