@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts the core layers write for people are Chinese, and the windows and corvana-cli show
-// them in the user's language. A layer marks each such text with the context it names
-// (QT_TRANSLATE_NOOP("Engine", "…")) so that Qt's lupdate collects it into the translation
-// files, and builds texts with numbers or names in them from one template through FillText, so
-// that the edge can recognise the template in the finished text and translate it there. The
-// layers themselves never translate: their tests and the command line compare the Chinese.
+// The marking of the layers' texts and the languages the programs speak. A layer marks each text
+// it writes for people with the context it names (QT_TRANSLATE_NOOP("Engine", "…"), or
+// CORVANA_TEXT, which makes the message of base/message.h) so that Qt's lupdate collects it into
+// the translation files; the layers themselves never translate: their tests and the command line
+// compare the Chinese.
 #pragma once
 
 #include <functional>
