@@ -8,9 +8,6 @@
 #include "apps/cli/cli_options.h"
 #include "base/translatable.h"
 #include "data/program_folder.h"
-#include "language/language.h"
-#include "language/shown_text.h"
-#include "language/system_text.h"
 #include "render/raster_canvas.h"
 #include "render/sheet_document.h"
 #include "render/sheet_output.h"
@@ -78,17 +75,6 @@ int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
             break;
     }
     return kSuccess;
-}
-
-EnglishCatalogue EnglishCatalogueOfThisBuild()
-{
-    return [] {
-        language::InstallLanguage(language::Language::English);
-        return EnglishTexts{language::CurrentCatalogue(),
-                            [](const std::string& text, const char* layer) {
-                                return language::SystemText(text, layer);
-                            }};
-    };
 }
 
 }  // namespace corvana::cli
