@@ -71,8 +71,9 @@ SheetDocument markedSheet(int pages)
     for (int page = 0; page < pages; ++page) {
         const float top = 16200.0f * static_cast<float>(page);
         drawing.FillBox(0, top + 1200, 11535, top + 1800, colours[page % 4]);
-        drawing.DrawText(3500, top + 2400, "第" + std::to_string(page + 1) + "页 补偿方案参考", 10,
-                         false, {128, 0, 128});
+        drawing.DrawText(3500, top + 2400,
+                         base::Data("第" + std::to_string(page + 1) + "页 补偿方案参考"), 10, false,
+                         {128, 0, 128});
     }
     return document;
 }
@@ -121,7 +122,7 @@ TEST(VectorCanvasTest, TextsSitWhereThePictureHasThem)
 {
     const auto draw = [](sheet::SheetCanvas& canvas) {
         canvas.ClearCanvas();
-        canvas.DrawText(280, 842, "共补C1容量 150 KVar", 10, false, sheet::kBlue);
+        canvas.DrawText(280, 842, base::Data("共补C1容量 150 KVar"), 10, false, sheet::kBlue);
     };
     const BothCanvases drawn = drawnOnBoth(1500.0f, draw);
     // Glyphs are drawn unhinted and unkerned on the vector canvas: the ink may spread by a pixel
@@ -322,7 +323,7 @@ TEST(SheetSvgTest, EveryTextReadsBackFromTheXmlAsDrawn)
     document.drawing.ClearCanvas();
     float y = 0.0f;
     for (const auto& c : cases)
-        document.drawing.DrawText(100, y += 300, c.first, 10, false, sheet::kBlack);
+        document.drawing.DrawText(100, y += 300, base::Data(c.first), 10, false, sheet::kBlack);
     QXmlStreamReader reader(SheetSvg(document));
     QStringList texts;
     QString title;
@@ -369,10 +370,11 @@ protected:
     {
         if (m_kept == Shapes::Slanted)
             return;
-        m_target.DrawText(x, y, "", 10.0f, false, colour);  // an empty text only sets the colour
+        // An empty text only sets the colour.
+        m_target.DrawText(x, y, base::Data(""), 10.0f, false, colour);
         m_target.DrawCircle(x, y, radius);
     }
-    void paintText(float, float, const std::string&, float, bool, sheet::Colour) override {}
+    void paintText(float, float, const base::Message&, float, bool, sheet::Colour) override {}
 
 private:
     sheet::SheetRecording& m_target;
@@ -512,7 +514,7 @@ TEST(SheetSvgTest, ShownAt96DpiATextSitsWhereThePictureHasIt)
     document.modelName = "DMK-24";
     document.drawing.ClearCanvas();
     document.drawing.SetHeight(1500.0f);
-    document.drawing.DrawText(280, 842, "共补C1容量 150 KVar", 10, false, sheet::kBlue);
+    document.drawing.DrawText(280, 842, base::Data("共补C1容量 150 KVar"), 10, false, sheet::kBlue);
     const QImage picture = pictureOf(document);
     const QImage shown = renderedSvg(SheetSvg(document), picture.size());
     if (shown.isNull())

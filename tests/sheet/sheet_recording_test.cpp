@@ -16,6 +16,8 @@
 namespace corvana::sheet {
 namespace {
 
+using base::Data;
+
 SheetInputs tallSheet()
 {
     return {engine::ParseSchemeRecord("300|20|10|1:2:4:8:8|1:2:2:2:2|10|8||"),
@@ -45,11 +47,11 @@ TEST(SheetRecordingTest, ABandLeavesOutOnlyWhatLiesWhollyOutsideIt)
     SheetRecording recording;
     recording.ClearCanvas();
     recording.SetHeight(20000.0f);
-    recording.FillBox(200, 600, 11300, 600, kRed);                  // a rule above the band
-    recording.DrawLine(300, 4000, 300, 5200, kBlack);               // reaches into it from above
-    recording.DrawText(280, 4800, "共补C1容量", 10, false, kBlue);  // its cell ends inside
+    recording.FillBox(200, 600, 11300, 600, kRed);     // a rule above the band
+    recording.DrawLine(300, 4000, 300, 5200, kBlack);  // reaches into it from above
+    recording.DrawText(280, 4800, Data("共补C1容量"), 10, false, kBlue);  // its cell ends inside
     recording.SetTextPosition(500, 7000);
-    recording.PrintText("25");                            // inside, in the state drawn
+    recording.PrintText(Data("25"));                      // inside, in the state drawn
     recording.DrawCircle(900, 10010, 30);                 // its outline reaches into it
     recording.FillBox(200, 12000, 11300, 12000, kBlack);  // below the band
     OpRecorder band;
