@@ -391,5 +391,21 @@ TEST(RasterCanvasChineseTest, ChineseCharactersDrawAsDistinctGlyphs)
             EXPECT_NE(glyphs[i], glyphs[j]) << i << " and " << j;
 }
 
+TEST(RasterCanvasLanguageTest, TextsAreShownInTheLanguageOfTheCanvas)
+{
+    const auto english = [](const char*, const char* source) {
+        return std::string(source) == "%1 KVar" ? std::string("%1 kvar") : std::string(source);
+    };
+    RasterCanvas shown(QString(), 1500.0f, english);
+    shown.DrawText(2130, 842, CORVANA_TEXT("Sheet", "%1 KVar").arg("16.7"), 10, false, kBlue);
+    const auto writtenAs = [](const char* text) {
+        RasterCanvas written(QString(), 1500.0f);
+        written.DrawText(2130, 842, Data(text), 10, false, kBlue);
+        return written.image();
+    };
+    EXPECT_EQ(shown.image(), writtenAs("16.7 kvar"));
+    EXPECT_NE(shown.image(), writtenAs("16.7 KVar"));
+}
+
 }  // namespace
 }  // namespace corvana::render

@@ -342,6 +342,68 @@ TEST(SheetSvgTest, EveryTextReadsBackFromTheXmlAsDrawn)
     EXPECT_EQ(title, QStringLiteral("<DMK & 24> 补偿方案图"));
 }
 
+// The document's language is the one of every output made from it: the SVG's and the PDF's texts
+// and titles, and what the painter draws; the data among the texts stays as written.
+TEST(SheetDocumentTest, EveryOutputShowsTheTextsAndTheTitleInTheDocumentsLanguage)
+{
+    const auto english = [](const char*, const char* source) -> std::string {
+        const std::string text = source;
+        if (text == "共补C1容量")
+            return "Common C1";
+        return text == " 补偿方案图" ? " compensation scheme" : text;
+    };
+    const auto sheetWith = [](const base::Message& label) {
+        SheetDocument document;
+        document.modelName = "DMK-24";
+        document.drawing.ClearCanvas();
+        document.drawing.SetHeight(1500.0f);
+        document.drawing.DrawText(280, 842, label, 10, false, sheet::kBlue);
+        document.drawing.DrawText(2130, 842, base::Data("共补C1容量"), 10, false, sheet::kBlack);
+        return document;
+    };
+    SheetDocument document = sheetWith(CORVANA_TEXT("Sheet", "共补C1容量"));
+    document.catalogue = english;
+    EXPECT_EQ(document.title(), QStringLiteral("DMK-24 compensation scheme"));
+
+    QXmlStreamReader reader(SheetSvg(document));
+    QStringList texts;
+    QString title;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QStringLiteral("text"))
+            texts << reader.readElementText();
+        else if (reader.name() == QStringLiteral("title"))
+            title = reader.readElementText();
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Common C1"), QStringLiteral("共补C1容量")}));
+    EXPECT_EQ(title, QStringLiteral("DMK-24 compensation scheme"));
+
+    // Painted, it is the sheet that has the English written as data.
+    const auto painted = [](const SheetDocument& shown) {
+        QImage picture(sheet::PictureWidth(), 100, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.scale(1.0 / 15.0, 1.0 / 15.0);
+        PaintSheet(shown, painter);
+        painter.end();
+        return picture;
+    };
+    EXPECT_EQ(painted(document), painted(sheetWith(base::Data("Common C1"))));
+    EXPECT_NE(painted(document), painted(sheetWith(base::Data("共补C1容量"))));
+
+    test::TempFolder folder;
+    const QString path = inFolder(folder, "sheet.pdf");
+    WriteSheetPdf(document, path);
+    bool found = false;
+    const QString text = runTool("pdftotext", {path, QStringLiteral("-")}, &found);
+    if (!found)
+        GTEST_SKIP() << "pdftotext (poppler-utils) reads the PDF; not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("Common C1"))) << text.toStdString();
+    EXPECT_TRUE(runTool("pdfinfo", {path})
+                    .contains(QStringLiteral("Title:           DMK-24 compensation scheme")));
+}
+
 // A copy of some of a drawing's shapes, never its texts (the picture and an SVG renderer shape
 // glyphs each their own way): the slanted lines, or everything else. Every circle keeps the
 // colour it was drawn in.

@@ -66,6 +66,43 @@ TEST(SheetRecordingTest, ABandLeavesOutOnlyWhatLiesWhollyOutsideIt)
                           }));
 }
 
+// The recording keeps what each text is made of: a canvas it is replayed onto shows the labels in
+// its own language and the data as written, so one drawing serves a canvas of either language.
+TEST(SheetRecordingTest, EachCanvasShowsTheRecordedTextsInItsOwnLanguage)
+{
+    SheetRecording recording;
+    recording.ClearCanvas();
+    recording.DrawText(280, 842, CORVANA_TEXT("Sheet", "共补C1容量"), 10, false, kBlue);
+    recording.DrawText(2130, 842, CORVANA_TEXT("Sheet", "%1 KVar").arg("25"), 10, false, kBlack);
+    recording.SetTextPosition(2130, 4060);
+    recording.PrintText(Data("共补C1容量"));  // data that reads like a label stays data
+    const auto english = [](const char*, const char* source) {
+        return std::string(source) == "%1 KVar" ? "%1 kvar" : "Common C1";
+    };
+    for (const bool band : {false, true}) {
+        OpRecorder chinese;
+        OpRecorder inEnglish(english);
+        for (OpRecorder* target : {&chinese, &inEnglish}) {
+            if (band)
+                recording.Replay(*target, 0.0f, 5000.0f);
+            else
+                recording.Replay(*target);
+        }
+        EXPECT_EQ(chinese.ops(), (std::vector<std::string>{
+                                     "clear",
+                                     "text 280 842 10 0 0000FF 共补C1容量",
+                                     "text 2130 842 10 0 000000 25 KVar",
+                                     "text 2130 4060 10 0 000000 共补C1容量",
+                                 }));
+        EXPECT_EQ(inEnglish.ops(), (std::vector<std::string>{
+                                       "clear",
+                                       "text 280 842 10 0 0000FF Common C1",
+                                       "text 2130 842 10 0 000000 25 kvar",
+                                       "text 2130 4060 10 0 000000 共补C1容量",
+                                   }));
+    }
+}
+
 TEST(SheetRecordingTest, ANewDrawingDropsTheOldOne)
 {
     SheetRecording recording;

@@ -176,6 +176,22 @@ TEST(SvgCanvasTest, TextsAndTheTitleAreWhatXmlCanCarry)
     EXPECT_NE(SvgCanvas("t").document().find(" xml:space=\"preserve\">"), std::string::npos);
 }
 
+// A text is written as the canvas shows it, in its language, and what XML cannot carry is
+// escaped in the text shown, whichever language gave it.
+TEST(SvgCanvasTest, TextsAreWrittenInTheLanguageOfTheCanvas)
+{
+    const auto english = [](const char*, const char* source) {
+        return std::string(source) == "%1 KVar" ? std::string("%1 <kvar>") : std::string(source);
+    };
+    SvgCanvas canvas("t", std::nullopt, {}, 9000.0f, english);
+    canvas.DrawText(0, 0, CORVANA_TEXT("Sheet", "%1 KVar").arg("25 & 5"), 10, false, kBlack);
+    canvas.DrawText(0, 300, Data("%1 KVar"), 10, false, kBlack);
+    EXPECT_EQ(drawingOf(canvas.document()),
+              "<text x=\"0\" y=\"150\" font-size=\"200\" fill=\"#000000\">25 &amp; 5 &lt;kvar&gt;"
+              "</text>\n"
+              "<text x=\"0\" y=\"450\" font-size=\"200\" fill=\"#000000\">%1 KVar</text>\n");
+}
+
 TEST(SvgCanvasTest, TextsNameTheFaceWithTheViewersSansSerifBehindIt)
 {
     const struct {
