@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "render/raster_canvas.h"
 #include "render/sheet_output.h"
 #include "sheet/draw_pic.h"
@@ -32,7 +33,7 @@ struct Op {
     enum Kind { Box, Line, Circle, Text } kind;
     float x1, y1, x2, y2;
     sheet::Colour colour;
-    std::string text;
+    base::Message text;
     float size;
     bool bold;
 };
@@ -73,7 +74,8 @@ std::vector<Op> tallSheet()
             {Op::Circle, across(random), down(random), 25.0f, 0, sheet::kBlack, {}, 0, false});
     for (int i = 0; i < 400; ++i) {
         ops.push_back({Op::Text, across(random), down(random), 0, 0, colours[i % 3],
-                       labels[i % labels.size()], 8.0f + static_cast<float>(i % 3), i % 7 == 0});
+                       base::Data(labels[i % labels.size()]), 8.0f + static_cast<float>(i % 3),
+                       i % 7 == 0});
     }
     std::shuffle(ops.begin(), ops.end(), random);
     return ops;

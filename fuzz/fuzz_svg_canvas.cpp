@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       again->height == logo->height);
     }
     sheet::SvgCanvas canvas(bytes, logo);
-    canvas.DrawText(0, 0, bytes, 10, false, sheet::kBlack);
+    canvas.DrawText(0, 0, base::Data(bytes), 10, false, sheet::kBlack);
     const std::string document = canvas.document();
     requireCharacterData(between(document, "<title>", "</title>"));
     if (!bytes.empty())

@@ -4,6 +4,8 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace corvana::render {
 
@@ -21,12 +23,13 @@ QColor toQColor(sheet::Colour colour)
 
 }  // namespace
 
-RasterCanvas::RasterCanvas(const QString& logoPath, float height)
-    : RasterCanvas(LoadSheetLogo(logoPath), height)
+RasterCanvas::RasterCanvas(const QString& logoPath, float height, base::TextCatalogue catalogue)
+    : RasterCanvas(LoadSheetLogo(logoPath), height, std::move(catalogue))
 {
 }
 
-RasterCanvas::RasterCanvas(SheetLogo logo, float height) : m_height(height)
+RasterCanvas::RasterCanvas(SheetLogo logo, float height, base::TextCatalogue catalogue)
+    : SheetCanvas(std::move(catalogue)), m_height(height)
 {
     m_logo = std::move(logo.image);
     m_logoFailure = std::move(logo.failure);
@@ -139,9 +142,10 @@ std::size_t RasterCanvas::textStyle(float size, bool bold)
     return m_styles.size() - 1;
 }
 
-void RasterCanvas::paintText(float x, float y, const std::string& text, float size, bool bold,
+void RasterCanvas::paintText(float x, float y, const base::Message& message, float size, bool bold,
                              sheet::Colour colour)
 {
+    const std::string text = shown(message);
     if (text.empty())
         return;
     QPainter& p = painter();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/message.h"
 #include "render/pixels.h"
 #include "render/sheet_style.h"
 #include "sheet/sheet_canvas.h"
@@ -23,10 +24,13 @@ namespace corvana::render {
 class RasterCanvas : public sheet::SheetCanvas {
 public:
     // logoPath: the logo picture (CCP/logo.png); a missing file leaves the background plain, and
-    // so does a file that is no picture, which logoFailure() then names.
-    explicit RasterCanvas(const QString& logoPath, float height = 9000.0f);
+    // so does a file that is no picture, which logoFailure() then names. catalogue: the language
+    // of the texts drawn (empty: Chinese).
+    explicit RasterCanvas(const QString& logoPath, float height = 9000.0f,
+                          base::TextCatalogue catalogue = {});
     // A logo already loaded (a failure it carries is kept as logoFailure()).
-    explicit RasterCanvas(SheetLogo logo, float height = 9000.0f);
+    explicit RasterCanvas(SheetLogo logo, float height = 9000.0f,
+                          base::TextCatalogue catalogue = {});
     RasterCanvas(const RasterCanvas&) = delete;
     RasterCanvas& operator=(const RasterCanvas&) = delete;
 
@@ -44,7 +48,7 @@ public:
 
 protected:
     void paintCircle(float x, float y, float radius, sheet::Colour colour) override;
-    void paintText(float x, float y, const std::string& text, float size, bool bold,
+    void paintText(float x, float y, const base::Message& message, float size, bool bold,
                    sheet::Colour colour) override;
 
 private:

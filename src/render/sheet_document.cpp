@@ -3,7 +3,6 @@
 
 #include <QBuffer>
 #include <QColorSpace>
-#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -70,19 +69,19 @@ void paintPage(const SheetDocument& document, QPainter& painter, int page, doubl
 
 QString SheetDocument::title() const
 {
-    return QString::fromStdString(modelName) +
-           QCoreApplication::translate("SheetDocument", " 补偿方案图");
+    return QString::fromStdString(modelName +
+                                  CORVANA_TEXT("SheetDocument", " 补偿方案图").text(catalogue));
 }
 
 void PaintSheet(const SheetDocument& document, QPainter& painter)
 {
-    VectorCanvas canvas(painter, document.logo, document.drawing.Height());
+    VectorCanvas canvas(painter, document.logo, document.drawing.Height(), document.catalogue);
     document.drawing.Replay(canvas);
 }
 
 void PaintSheet(const SheetDocument& document, QPainter& painter, float top, float bottom)
 {
-    VectorCanvas canvas(painter, document.logo, document.drawing.Height());
+    VectorCanvas canvas(painter, document.logo, document.drawing.Height(), document.catalogue);
     document.drawing.Replay(canvas, top, bottom);
 }
 
@@ -149,7 +148,7 @@ QByteArray SheetSvg(const SheetDocument& document)
         logo = sheet::SvgLogo{png.toStdString(), document.logo.width(), document.logo.height()};
     }
     sheet::SvgCanvas canvas(document.title().toStdString(), std::move(logo), SheetSvgTextFace(),
-                            document.drawing.Height());
+                            document.drawing.Height(), document.catalogue);
     document.drawing.Replay(canvas);
     return QByteArray::fromStdString(canvas.document());
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A complete sheet as a document: its drawing kept as canvas operations, the logo under it, how
-// far down it reaches and the model it belongs to. PDF, printing and the print preview are made
-// from it as vectors, at the resolution of whatever they are drawn on; the SVG by the sheet
-// layer's own writer.
+// far down it reaches, the model it belongs to and the language its texts are shown in. PDF,
+// printing and the print preview are made from it as vectors, at the resolution of whatever they
+// are drawn on; the SVG by the sheet layer's own writer.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +10,7 @@
 #include <QString>
 #include <string>
 
+#include "base/message.h"
 #include "sheet/sheet_recording.h"
 
 class QPagedPaintDevice;
@@ -22,6 +23,9 @@ struct SheetDocument {
     QImage logo;
     float sheetBottom = 0.0f;
     std::string modelName;
+    // The language of the drawing's texts and the title wherever the document is shown; empty:
+    // Chinese.
+    base::TextCatalogue catalogue;
 
     // "<model> 补偿方案图": the PDF's and the SVG's title.
     QString title() const;

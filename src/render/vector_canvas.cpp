@@ -5,6 +5,8 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "render/pixels.h"
 #include "render/sheet_style.h"
@@ -34,8 +36,9 @@ QPen linePen(sheet::Colour colour)
 
 }  // namespace
 
-VectorCanvas::VectorCanvas(QPainter& painter, const QImage& logo, float height)
-    : m_painter(painter), m_logo(logo), m_height(height)
+VectorCanvas::VectorCanvas(QPainter& painter, const QImage& logo, float height,
+                           base::TextCatalogue catalogue)
+    : SheetCanvas(std::move(catalogue)), m_painter(painter), m_logo(logo), m_height(height)
 {
 }
 
@@ -93,9 +96,10 @@ const VectorCanvas::TextStyle& VectorCanvas::textStyle(float size, bool bold)
     return m_styles.back();
 }
 
-void VectorCanvas::paintText(float x, float y, const std::string& text, float size, bool bold,
+void VectorCanvas::paintText(float x, float y, const base::Message& message, float size, bool bold,
                              sheet::Colour colour)
 {
+    const std::string text = shown(message);
     if (text.empty())
         return;
     const TextStyle& style = textStyle(size, bold);

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/message.h"
 #include "sheet/sheet_canvas.h"
 
 namespace corvana::render {
@@ -18,7 +19,9 @@ namespace corvana::render {
 class VectorCanvas : public sheet::SheetCanvas {
 public:
     // `height`: how tall the sheet is, in twips; clearing paints it white with the logo.
-    VectorCanvas(QPainter& painter, const QImage& logo, float height);
+    // `catalogue`: the language of the texts drawn (empty: Chinese).
+    VectorCanvas(QPainter& painter, const QImage& logo, float height,
+                 base::TextCatalogue catalogue = {});
     VectorCanvas(const VectorCanvas&) = delete;
     VectorCanvas& operator=(const VectorCanvas&) = delete;
 
@@ -31,7 +34,7 @@ public:
 
 protected:
     void paintCircle(float x, float y, float radius, sheet::Colour colour) override;
-    void paintText(float x, float y, const std::string& text, float size, bool bold,
+    void paintText(float x, float y, const base::Message& message, float size, bool bold,
                    sheet::Colour colour) override;
 
 private:

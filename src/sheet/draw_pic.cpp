@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "base/message.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "base/text_util.h"
@@ -14,9 +15,11 @@
 
 namespace corvana::sheet {
 
+using base::Data;
 using base::Error;
 using base::ErrorKind;
 using base::Int16;
+using base::Message;
 
 namespace {
 
@@ -29,9 +32,15 @@ constexpr float kFigureWidth = 1350.0f;
 constexpr int kFiguresPerRow = 8;
 
 // A capacity with its unit, as the parameter table shows it.
-std::string kvarText(const std::string& value)
+Message kvarText(const std::string& value)
 {
-    return base::FillText(QT_TRANSLATE_NOOP("Sheet", "%1 KVar"), {value});
+    return CORVANA_TEXT("Sheet", "%1 KVar").arg(value);
+}
+
+// A number of the sheet (a terminal, a coding number, a loop count): data in every language.
+Message number(int value)
+{
+    return Data(std::to_string(value));
 }
 
 constexpr const char* kLegend[] = {
@@ -103,7 +112,7 @@ private:
         return *code.value;
     }
 
-    void text(float x, float y, const std::string& value, float size, bool bold, Colour colour)
+    void text(float x, float y, const Message& value, float size, bool bold, Colour colour)
     {
         m_canvas.DrawText(x, y, value, size, bold, colour);
     }
@@ -132,15 +141,15 @@ private:
         // for a picture of gigabytes.
         if (height > kMaxSheetHeight)
             throw Error(ErrorKind::SheetTooLarge,
-                        base::FillText(QT_TRANSLATE_NOOP("Sheet", "高 %1 缇，上限为 %2 缇"),
-                                       {std::to_string(static_cast<long long>(height)),
-                                        std::to_string(static_cast<long long>(kMaxSheetHeight))}));
+                        CORVANA_TEXT("Sheet", "高 %1 缇，上限为 %2 缇")
+                            .arg(std::to_string(static_cast<long long>(height)))
+                            .arg(std::to_string(static_cast<long long>(kMaxSheetHeight))));
         m_canvas.SetHeight(base::toSingle(height < 9000 ? 9000 : height));
     }
 
     void drawTitle()
     {
-        text(3500, 150, QT_TRANSLATE_NOOP("Sheet", "Dellmark 补偿方案参考"), 18, true, kBlue);
+        text(3500, 150, CORVANA_TEXT("Sheet", "Dellmark 补偿方案参考"), 18, true, kBlue);
         m_canvas.FillBox(kLeft, 600, kRight, 612, kRed);
     }
 
@@ -161,33 +170,33 @@ private:
             m_canvas.FillBox(x, top, x + 12, 1650, kBlack);
 
         const engine::CodingTable& table = engine::CodingTable::standard();
-        auto cell = [&](int column, float y, const std::string& value, bool label) {
+        auto cell = [&](int column, float y, const Message& value, bool label) {
             text(280 + kColumn * static_cast<float>(column), y, value, 10, false,
                  label ? kBlue : kBlack);
         };
-        cell(0, 842, QT_TRANSLATE_NOOP("Sheet", "仪表型号"), true);
-        cell(1, 842, m_context.modelName, false);
-        cell(4, 842, QT_TRANSLATE_NOOP("Sheet", "方案总补偿容量"), true);
+        cell(0, 842, CORVANA_TEXT("Sheet", "仪表型号"), true);
+        cell(1, 842, Data(m_context.modelName), false);
+        cell(4, 842, CORVANA_TEXT("Sheet", "方案总补偿容量"), true);
         cell(5, 842, kvarText(std::to_string(m_scheme.total)), false);
-        cell(0, 1142, QT_TRANSLATE_NOOP("Sheet", "共补C1容量"), true);
+        cell(0, 1142, CORVANA_TEXT("Sheet", "共补C1容量"), true);
         cell(1, 1142, kvarText(std::to_string(m_scheme.c1Common)), false);
-        cell(2, 1142, QT_TRANSLATE_NOOP("Sheet", "共补输出编码"), true);
-        cell(3, 1142, table.text(m_allocation.commonCodingIndex), false);
-        cell(4, 1142, QT_TRANSLATE_NOOP("Sheet", "共补输出回路"), true);
-        cell(5, 1142, " " + std::to_string(m_scheme.loopsCommon), false);
-        cell(0, 1442, QT_TRANSLATE_NOOP("Sheet", "分补C1容量"), true);
+        cell(2, 1142, CORVANA_TEXT("Sheet", "共补输出编码"), true);
+        cell(3, 1142, Data(table.text(m_allocation.commonCodingIndex)), false);
+        cell(4, 1142, CORVANA_TEXT("Sheet", "共补输出回路"), true);
+        cell(5, 1142, Data(" " + std::to_string(m_scheme.loopsCommon)), false);
+        cell(0, 1442, CORVANA_TEXT("Sheet", "分补C1容量"), true);
         cell(1, 1442, kvarText(splitC1Text(m_scheme.c1Split)), false);
-        cell(2, 1442, QT_TRANSLATE_NOOP("Sheet", "分补输出编码"), true);
-        cell(3, 1442, table.text(m_allocation.splitCodingIndex), false);
-        cell(4, 1442, QT_TRANSLATE_NOOP("Sheet", "分补输出回路"), true);
-        cell(5, 1442, " " + std::to_string(m_scheme.loopsSplit), false);
+        cell(2, 1442, CORVANA_TEXT("Sheet", "分补输出编码"), true);
+        cell(3, 1442, Data(table.text(m_allocation.splitCodingIndex)), false);
+        cell(4, 1442, CORVANA_TEXT("Sheet", "分补输出回路"), true);
+        cell(5, 1442, Data(" " + std::to_string(m_scheme.loopsSplit)), false);
     }
 
     void drawTerminalTable()
     {
         m_bottom = 1800;
-        text(280, m_bottom + 92, QT_TRANSLATE_NOOP("Sheet", "控制器的控制端子功能分配结果如下："),
-             10, true, kBlack);
+        text(280, m_bottom + 92, CORVANA_TEXT("Sheet", "控制器的控制端子功能分配结果如下："), 10,
+             true, kBlack);
         m_bottom += 380;
 
         const TerminalLayout& layout = m_allocation.layout;
@@ -201,18 +210,17 @@ private:
                 m_canvas.FillBox(200, y, 212, y + 900, kBlack);
                 m_canvas.FillBox(11300, y, 11312, y + 900, kBlack);
                 m_canvas.FillBox(2050, y + 300, 2062, y + 600, kBlack);
-                text(280, y + 380, QT_TRANSLATE_NOOP("Sheet", "原控制端子编号"), 10, true, kBlue);
-                text(4780, y + 680, QT_TRANSLATE_NOOP("Sheet", "主副机统一端子编号"), 10, true,
-                     kBlue);
+                text(280, y + 380, CORVANA_TEXT("Sheet", "原控制端子编号"), 10, true, kBlue);
+                text(4780, y + 680, CORVANA_TEXT("Sheet", "主副机统一端子编号"), 10, true, kBlue);
                 top = y + 900;
             }
             for (int r = 0; r <= 4; ++r)
                 rule(top + kRow * static_cast<float>(r));
             m_canvas.FillBox(200, top, 212, top + 1200, kBlack);
-            text(280, top + 80, QT_TRANSLATE_NOOP("Sheet", "控制端子编号"), 10, true, kBlue);
-            text(280, top + 380, QT_TRANSLATE_NOOP("Sheet", "分配功能编号"), 10, true, kBlue);
-            text(280, top + 680, QT_TRANSLATE_NOOP("Sheet", "编码编号"), 10, true, kBlue);
-            text(280, top + 980, QT_TRANSLATE_NOOP("Sheet", "驱动容量(KVar)"), 10, true, kBlue);
+            text(280, top + 80, CORVANA_TEXT("Sheet", "控制端子编号"), 10, true, kBlue);
+            text(280, top + 380, CORVANA_TEXT("Sheet", "分配功能编号"), 10, true, kBlue);
+            text(280, top + 680, CORVANA_TEXT("Sheet", "编码编号"), 10, true, kBlue);
+            text(280, top + 980, CORVANA_TEXT("Sheet", "驱动容量(KVar)"), 10, true, kBlue);
 
             for (int j = 0; j <= perBlock; ++j) {
                 const float x = 2050.0f + static_cast<float>(j) * kTerminalColumnsWidth /
@@ -227,7 +235,7 @@ private:
                 drawColumn(column, x, top);
                 if (layout.slaveLayout) {
                     m_canvas.FillBox(x, top - 600, x + 12, top - 300, kBlack);
-                    text(x + 80, top - 520, std::to_string(column.unitNumber), 10, false, kBlack);
+                    text(x + 80, top - 520, number(column.unitNumber), 10, false, kBlack);
                 }
             }
             if (layout.slaveLayout) {
@@ -243,40 +251,41 @@ private:
     {
         if (column.kind == ColumnKind::Blank)
             return;
-        text(x + 80, top + 80, std::to_string(column.shown), 10, false, kBlack);
+        text(x + 80, top + 80, number(column.shown), 10, false, kBlack);
         if (column.kind == ColumnKind::Empty) {
-            text(x + 80, top + 380, QT_TRANSLATE_NOOP("Sheet", "空"), 10, false, kBlack);
+            text(x + 80, top + 380, CORVANA_TEXT("Sheet", "空"), 10, false, kBlack);
             return;
         }
         const OutputAssignment& output = m_allocation.output(column.output);
-        text(x + 80, top + 380, functionCode(column.output), 10, false, kBlack);
+        text(x + 80, top + 380, Data(functionCode(column.output)), 10, false, kBlack);
         // An output beyond the coding numbers (unit loops adding up to more than the scheme's
         // outputs) has none: the drawing stops here.
         if (!output.codingNumber)
             throw Error(ErrorKind::SubscriptOutOfRange);
-        text(x + 80, top + 680, std::to_string(*output.codingNumber), 10, false, kBlack);
+        text(x + 80, top + 680, number(*output.codingNumber), 10, false, kBlack);
         // A common capacity is a text of its own, a split one is printed at the position.
         if (output.common) {
-            text(x + 80, top + 980, output.capacityText.get(), 9, false, kBlack);
+            text(x + 80, top + 980, Data(output.capacityText.get()), 9, false, kBlack);
         } else {
             m_canvas.SetTextPosition(x + 80, top + 980);
             m_canvas.SetFontSize(9);
-            m_canvas.PrintText(output.capacityText.get());
+            m_canvas.PrintText(Data(output.capacityText.get()));
         }
     }
 
     void drawLegend()
     {
         for (int i = 0; i < 5; ++i) {
-            text(i == 0 ? 280 : 680, m_bottom + 92, kLegend[i], 10, false, kBlack);
+            text(i == 0 ? 280 : 680, m_bottom + 92, Message("Sheet", kLegend[i]), 10, false,
+                 kBlack);
             m_bottom += i < 4 ? 300 : 380;
         }
     }
 
     void drawWiring()
     {
-        text(280, m_bottom + 92, QT_TRANSLATE_NOOP("Sheet", "控制器的控制端子接线图如下："), 10,
-             true, kBlack);
+        text(280, m_bottom + 92, CORVANA_TEXT("Sheet", "控制器的控制端子接线图如下："), 10, true,
+             kBlack);
         m_bottom += 380;
 
         if (m_rows == 0)
@@ -295,8 +304,8 @@ private:
         const float y = m_bottom;
         const std::array<const char*, 4> buses = {"A", "B", "C", "N"};
         for (int b = 0; b < 4; ++b)
-            text(280, y + 200.0f * static_cast<float>(b), buses[static_cast<std::size_t>(b)], 8,
-                 false, kBlack);
+            text(280, y + 200.0f * static_cast<float>(b), Data(buses[static_cast<std::size_t>(b)]),
+                 8, false, kBlack);
         for (int b = 0; b < 4; ++b)
             line(500, y + 200.0f * static_cast<float>(b), 11300,
                  y + 200.0f * static_cast<float>(b));
@@ -330,12 +339,12 @@ private:
             line(x, bus, x, y + 800);
             line(x, y + 800, x + 100, y + 1000);
             line(x, y + 1000, x, y + 1400);
-            text(x + 80, y + 1080, code, 8, false, kBlack);
+            text(x + 80, y + 1080, Data(code), 8, false, kBlack);
             line(x - 80, y + 1400, x + 80, y + 1400);
             line(x - 80, y + 1500, x + 80, y + 1500);
             line(x, y + 1500, x, y + 1900);
             line(x - 80, y + 1900, x + 80, y + 1900);
-            text(x, y + 1980, "N", 8, false, kBlack);
+            text(x, y + 1980, Data("N"), 8, false, kBlack);
         }
     }
 
@@ -354,7 +363,7 @@ private:
             const float dash = x + 50 + 60.0f * static_cast<float>(i);
             line(dash, y + 900, dash + 40, y + 900);
         }
-        text(x + 1130, y + 1080, code, 8, false, kBlack);
+        text(x + 1130, y + 1080, Data(code), 8, false, kBlack);
         line(x + 150, y + 1000, x + 150, y + 1900);
         line(x + 600, y + 1000, x + 600, y + 1450);
         line(x + 1050, y + 1000, x + 1050, y + 1900);
@@ -370,7 +379,7 @@ private:
     void drawFooter()
     {
         m_canvas.FillBox(kLeft, m_bottom + 300, kRight, m_bottom + 312, kRed);
-        text(4400, m_bottom + 380, m_inputs.contactLine, 8, true, kBlack);
+        text(4400, m_bottom + 380, Data(m_inputs.contactLine), 8, true, kBlack);
         m_bottom += 900;
     }
 

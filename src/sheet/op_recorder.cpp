@@ -50,12 +50,11 @@ void OpRecorder::paintCircle(float x, float y, float radius, Colour colour)
                     colourText(colour));
 }
 
-void OpRecorder::paintText(float x, float y, const std::string& text, float size, bool bold,
+void OpRecorder::paintText(float x, float y, const base::Message& text, float size, bool bold,
                            Colour colour)
 {
     m_ops.push_back("text " + twipsText(x) + " " + twipsText(y) + " " + twipsText(size) + " " +
-                    (bold ? "1 " : "0 ") + colourText(colour) + " " +
-                    (m_translate ? m_translate(text) : text));
+                    (bold ? "1 " : "0 ") + colourText(colour) + " " + shown(text));
 }
 
 }  // namespace corvana::sheet

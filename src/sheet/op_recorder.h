@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/translatable.h"
+#include "base/message.h"
 #include "sheet/sheet_canvas.h"
 
 namespace corvana::sheet {
@@ -19,8 +19,8 @@ std::string colourText(Colour colour);
 
 class OpRecorder : public SheetCanvas {
 public:
-    // Texts are written as the translator gives them back (as drawn without one).
-    explicit OpRecorder(base::TextTranslator translate = {}) : m_translate(std::move(translate)) {}
+    // Texts are written in the catalogue's language (in Chinese without one).
+    explicit OpRecorder(base::TextCatalogue catalogue = {}) : SheetCanvas(std::move(catalogue)) {}
 
     void ClearCanvas() override;
     void SetHeight(float height) override;
@@ -32,13 +32,12 @@ public:
 
 protected:
     void paintCircle(float x, float y, float radius, Colour colour) override;
-    void paintText(float x, float y, const std::string& text, float size, bool bold,
+    void paintText(float x, float y, const base::Message& text, float size, bool bold,
                    Colour colour) override;
 
 private:
     float m_height = 0.0f;
     std::vector<std::string> m_ops;
-    base::TextTranslator m_translate;
 };
 
 }  // namespace corvana::sheet

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+
+#include "base/message.h"
 
 namespace corvana::sheet {
 
@@ -31,9 +34,11 @@ inline constexpr int kMaxLogoSide = 2000;
 
 // The canvas keeps the drawing state — text position, font size, bold flag, colour — that every
 // text operation sets and that the circle and PrintCapacity's text read. Implementations paint;
-// the state rules live here once.
+// the state rules live here once. The drawing hands over its texts as messages; a canvas shows
+// them in the language of the catalogue it was given (an empty one shows the Chinese).
 class SheetCanvas {
 public:
+    explicit SheetCanvas(base::TextCatalogue catalogue = {}) : m_catalogue(std::move(catalogue)) {}
     virtual ~SheetCanvas() = default;
 
     // Erases all drawing; the background picture stays.
@@ -51,7 +56,7 @@ public:
 
     // Sets position, size, bold flag and colour, then draws the text with the top-left corner of
     // its line cell at (x, y).
-    void DrawText(float x, float y, const std::string& text, float size, bool bold, Colour colour)
+    void DrawText(float x, float y, const base::Message& text, float size, bool bold, Colour colour)
     {
         m_x = x;
         m_y = y;
@@ -68,17 +73,24 @@ public:
     }
     void SetFontSize(float size) { m_size = size; }
     // Draws at the current position in the current size, boldness and colour.
-    void PrintText(const std::string& text) { paintText(m_x, m_y, text, m_size, m_bold, m_colour); }
+    void PrintText(const base::Message& text)
+    {
+        paintText(m_x, m_y, text, m_size, m_bold, m_colour);
+    }
 
 protected:
     // A recording performs its texts and circles again with the state they were drawn in.
     friend class SheetRecording;
 
     virtual void paintCircle(float x, float y, float radius, Colour colour) = 0;
-    virtual void paintText(float x, float y, const std::string& text, float size, bool bold,
+    virtual void paintText(float x, float y, const base::Message& text, float size, bool bold,
                            Colour colour) = 0;
 
+    // The text as this canvas shows it.
+    std::string shown(const base::Message& text) const { return text.text(m_catalogue); }
+
 private:
+    base::TextCatalogue m_catalogue;
     float m_x = 0.0f;
     float m_y = 0.0f;
     float m_size = 9.0f;

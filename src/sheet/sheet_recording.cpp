@@ -32,7 +32,7 @@ void SheetRecording::paintCircle(float x, float y, float radius, Colour colour)
     m_ops.push_back({Kind::Circle, x, y, radius, 0.0f, colour, false, {}});
 }
 
-void SheetRecording::paintText(float x, float y, const std::string& text, float size, bool bold,
+void SheetRecording::paintText(float x, float y, const base::Message& text, float size, bool bold,
                                Colour colour)
 {
     m_ops.push_back({Kind::Text, x, y, size, 0.0f, colour, bold, text});
@@ -93,15 +93,6 @@ void SheetRecording::Replay(SheetCanvas& target, float top, float bottom) const
     for (const Op& op : m_ops)
         if (!liesOutside(op, top, bottom))
             perform(op, target);
-}
-
-void SheetRecording::TranslateTexts(const base::TextTranslator& translate)
-{
-    if (!translate)
-        return;
-    for (Op& op : m_ops)
-        if (op.kind == Kind::Text)
-            op.text = translate(op.text);
 }
 
 }  // namespace corvana::sheet

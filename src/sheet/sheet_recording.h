@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A drawn sheet kept as its canvas operations, so that one drawing (with the boxes its error
 // traps show) can be painted many times: into the 96-dpi sheet picture, onto the pages of a
-// PDF or a printer, into an SVG, and onto a screen at its own resolution.
+// PDF or a printer, into an SVG, and onto a screen at its own resolution. Its texts stay
+// messages: each canvas it is replayed onto shows them in its own language.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "base/translatable.h"
+#include "base/message.h"
 #include "sheet/sheet_canvas.h"
 
 namespace corvana::sheet {
@@ -30,13 +30,9 @@ public:
 
     bool empty() const { return m_ops.empty(); }
 
-    // Every text of the drawing as the translator gives it back (the sheet in the user's
-    // language); nothing changes without a translator.
-    void TranslateTexts(const base::TextTranslator& translate);
-
 protected:
     void paintCircle(float x, float y, float radius, Colour colour) override;
-    void paintText(float x, float y, const std::string& text, float size, bool bold,
+    void paintText(float x, float y, const base::Message& text, float size, bool bold,
                    Colour colour) override;
 
 private:
@@ -49,7 +45,7 @@ private:
         float y2 = 0.0f;
         Colour colour;
         bool bold = false;
-        std::string text;
+        base::Message text;
     };
     // Whether an operation draws nothing between top and bottom, so a screen may leave it out.
     static bool liesOutside(const Op& op, float top, float bottom);

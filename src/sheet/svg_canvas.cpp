@@ -154,8 +154,13 @@ std::string fill(Colour colour)
 
 }  // namespace
 
-SvgCanvas::SvgCanvas(std::string title, std::optional<SvgLogo> logo, SvgTextFace face, float height)
-    : m_title(std::move(title)), m_logo(std::move(logo)), m_face(std::move(face)), m_height(height)
+SvgCanvas::SvgCanvas(std::string title, std::optional<SvgLogo> logo, SvgTextFace face, float height,
+                     base::TextCatalogue catalogue)
+    : SheetCanvas(std::move(catalogue)),
+      m_title(std::move(title)),
+      m_logo(std::move(logo)),
+      m_face(std::move(face)),
+      m_height(height)
 {
 }
 
@@ -239,9 +244,10 @@ void SvgCanvas::paintCircle(float x, float y, float radius, Colour colour)
                  pixelTwips(1) + "\"/>\n";
 }
 
-void SvgCanvas::paintText(float x, float y, const std::string& text, float size, bool bold,
+void SvgCanvas::paintText(float x, float y, const base::Message& message, float size, bool bold,
                           Colour colour)
 {
+    const std::string text = shown(message);
     if (text.empty())
         return;
     // The picture hangs a text from the pixel of its position, its baseline whole pixels below.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "base/message.h"
 #include "sheet/sheet_canvas.h"
 #include "sheet/svg_logo.h"
 
@@ -28,9 +29,11 @@ struct SvgTextFace {
 
 class SvgCanvas : public SheetCanvas {
 public:
-    // title: the document's title (the sheet's "<model> 补偿方案图" in the user's language).
+    // title: the document's title (the sheet's "<model> 补偿方案图" in the user's language);
+    // catalogue: the language of the texts drawn (empty: Chinese).
     explicit SvgCanvas(std::string title, std::optional<SvgLogo> logo = std::nullopt,
-                       SvgTextFace face = {}, float height = 9000.0f);
+                       SvgTextFace face = {}, float height = 9000.0f,
+                       base::TextCatalogue catalogue = {});
 
     // Drops what was drawn; the white sheet with the logo stays.
     void ClearCanvas() override;
@@ -45,7 +48,7 @@ public:
 
 protected:
     void paintCircle(float x, float y, float radius, Colour colour) override;
-    void paintText(float x, float y, const std::string& text, float size, bool bold,
+    void paintText(float x, float y, const base::Message& message, float size, bool bold,
                    Colour colour) override;
 
 private:

@@ -6,7 +6,6 @@
 #include "base/error.h"
 #include "base/number_text.h"
 #include "base/text_util.h"
-#include "base/translatable.h"
 #include "engine/coding_table.h"
 #include "engine/loop_checks.h"
 
@@ -107,13 +106,11 @@ int CodingIndexOf(const std::string& codingText)
     return std::max(engine::CodingTable::standard().indexOf(codingText), 0);
 }
 
-std::string SlaveLayoutCaption(Int16 u)
+base::Message SlaveLayoutCaption(Int16 u)
 {
-    const std::string units = std::to_string(u);
-    return base::FillText(QT_TRANSLATE_NOOP("Sheet",
-                                            "原主副机端子编号（依次为：主机编号 1-%1；"
-                                            "副机1编号 1-%1；副机2编号 1-%1）"),
-                          {units});
+    return CORVANA_TEXT("Sheet",
+                        "原主副机端子编号（依次为：主机编号 1-%1；副机1编号 1-%1；副机2编号 1-%1）")
+        .arg(std::to_string(u));
 }
 
 TerminalLayout LayoutTerminals(const engine::SchemeParams& scheme,

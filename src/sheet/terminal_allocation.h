@@ -11,6 +11,7 @@
 
 #include "base/arithmetic.h"
 #include "base/error.h"
+#include "base/message.h"
 #include "engine/scheme_params.h"
 
 namespace corvana::sheet {
@@ -37,7 +38,7 @@ std::string CapacityText(float value);
 int CodingIndexOf(const std::string& codingText);
 
 // The caption of every block of the slave layout, with u terminals per unit.
-std::string SlaveLayoutCaption(Int16 unitOutputs);
+base::Message SlaveLayoutCaption(Int16 unitOutputs);
 
 enum class ColumnKind { Used, Empty, Blank };
 
@@ -97,7 +98,7 @@ struct TerminalAllocation {
     std::optional<base::Error> codingNumbersError;  // no coding numbers at all
     int commonCodingIndex = 0;
     int splitCodingIndex = 0;
-    std::string caption;  // slave layout only
+    base::Message caption;  // slave layout only
 
     // Output n; an n outside the list is the subscript error.
     const OutputAssignment& output(int n) const;

@@ -5,10 +5,12 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <sstream>
 
 #include "apps/cli/cli.h"
 #include "bitmap_header.h"
+#include "language/language.h"
 #include "temp_folder.h"
 
 namespace corvana::cli {
@@ -45,6 +47,15 @@ protected:
         std::ostringstream out;
         std::ostringstream err;
         const int code = RunCli(args, "/nonexistent", out, err);
+        return {code, out.str(), err.str()};
+    }
+    Result runInEnglish(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {"sheet", "--lang", "en", "--data", folder.path()});
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = RunCli(args, "/nonexistent", out, err, EnglishCatalogueOfThisBuild());
+        language::InstallLanguage(language::Language::Chinese);
         return {code, out.str(), err.str()};
     }
 
@@ -230,6 +241,42 @@ TEST_F(Sheet, SvgIsOneDrawingWithItsTextsAndOtherEndingsAreRefused)
     EXPECT_EQ(refused.code, kBadCommandLine);
     EXPECT_EQ(refused.err.rfind("--out 的文件名须以 .bmp、.png、.pdf 或 .svg 结尾\n", 0), 0U)
         << refused.err;
+}
+
+// In English the sheet's labels read in English in the operations and in every file; what the
+// user's files hold (the model name, the contact line) stays as written, even a contact line that
+// reads like a label of the sheet.
+TEST_F(Sheet, InEnglishTheLabelsAreEnglishAndTheDataStaysAsWritten)
+{
+    folder.contact("空");
+    const std::string record = "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||";
+    const Result ops = runInEnglish({"--model", "Single-12", "--record", record, "--ops"});
+    ASSERT_EQ(ops.code, kSuccess) << ops.err;
+    const std::vector<std::string> lines = ops.lines();
+    EXPECT_EQ(lines[2], "text 3500 150 18 1 0000FF Dellmark Compensation Scheme");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "text 2130 842 10 0 000000 Single-12"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "text 9530 842 10 0 000000 150 kvar"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "text 9838.33 2560 10 0 000000 -"),
+              lines.end());  // an empty terminal
+    EXPECT_EQ(lines[lines.size() - 3], "text 4400 8270 8 1 000000 空");
+
+    const std::string svg = folder.path() + "/sheet.svg";
+    ASSERT_EQ(runInEnglish({"--model", "Single-12", "--record", record, "--out", svg}).code,
+              kSuccess);
+    const std::string drawing = folder.read("sheet.svg");
+    EXPECT_NE(drawing.find("<title>Single-12 compensation scheme</title>"), std::string::npos);
+    EXPECT_NE(drawing.find(">Dellmark Compensation Scheme</text>"), std::string::npos);
+    EXPECT_NE(drawing.find(">空</text>"), std::string::npos);
+    EXPECT_EQ(drawing.find("补偿"), std::string::npos);
+
+    // The error on err is the user's; the error line among the operations stays as it always was.
+    const Result failed = runInEnglish(
+        {"--model", "Single-12", "--record", "0|0|0|1:1:1:1:1|1:1:1:1:1|0|0||", "--ops"});
+    EXPECT_EQ(failed.code, kRuntimeError);
+    EXPECT_EQ(failed.out, "clear\nerror 下标越界\n");
+    EXPECT_EQ(failed.err, "Subscript out of range\n");
 }
 
 TEST_F(Sheet, APdfCarriesEveryPageATallSheetNeedsWithTheFooterOnTheLast)

@@ -20,6 +20,7 @@
 namespace corvana::render {
 namespace {
 
+using base::Data;
 using sheet::kBlack;
 using sheet::kBlue;
 using sheet::kRed;
@@ -121,7 +122,7 @@ TEST_F(RasterCanvasTest, DrawLineIsOnePixelWideWithBothEndsAndNoBlending)
 
 TEST_F(RasterCanvasTest, CircleIsASmallOutlineCentredOnItsPixelInTheCurrentColour)
 {
-    canvas.DrawText(6000, 4500, "A", 10, false, kRed);  // sets the current colour
+    canvas.DrawText(6000, 4500, Data("A"), 10, false, kRed);  // sets the current colour
     canvas.DrawCircle(3000, 3000, 25);
     const QImage& picture = canvas.image();
     const QRect around(QPoint(190, 190), QPoint(210, 210));
@@ -189,7 +190,7 @@ TEST_F(RasterCanvasLogoTest, NewCanvasIsWhiteWithTheLogoInTheTopLeftCorner)
 TEST_F(RasterCanvasLogoTest, ClearCanvasErasesTheDrawingAndKeepsTheLogo)
 {
     canvas.FillBox(0, 0, 11535, 9000, kRed);
-    canvas.DrawText(3000, 3000, "方案", 18, true, kBlue);
+    canvas.DrawText(3000, 3000, Data("方案"), 18, true, kBlue);
     canvas.ClearCanvas();
     const QImage& picture = canvas.image();
     EXPECT_EQ(logoBlueInCorner(picture), logoBlue);
@@ -276,7 +277,7 @@ TEST_F(RasterCanvasTest, TextFillsItsLineCellBelowRightOfItsPositionInItsColourA
         SCOPED_TRACE(testing::Message()
                      << c.size << (c.bold ? " bold" : "") << " " << std::hex << rgbOf(c.colour));
         canvas.ClearCanvas();
-        canvas.DrawText(3000, 1500, "中", c.size, c.bold, c.colour);  // pixel (200, 100)
+        canvas.DrawText(3000, 1500, Data("中"), c.size, c.bold, c.colour);  // pixel (200, 100)
         const QImage& picture = canvas.image();
         const test::Ink ink = nonWhiteInk(picture);
         ASSERT_GT(ink.count, 0);
@@ -304,8 +305,8 @@ TEST_F(RasterCanvasTest, TableTextStaysBetweenTheRulesOfItsRow)
     // A parameter-table row: bars 12 twips thick at 750 and 1050, the text at 842.
     canvas.FillBox(200, 750, 11300, 762, kBlack);
     canvas.FillBox(200, 1050, 11300, 1062, kBlack);
-    canvas.DrawText(280, 842, "共补C1容量", 10, false, kBlue);
-    canvas.DrawText(2130, 842, "16.7 KVar", 10, false, kBlue);
+    canvas.DrawText(280, 842, Data("共补C1容量"), 10, false, kBlue);
+    canvas.DrawText(2130, 842, Data("16.7 KVar"), 10, false, kBlue);
     // Ink as the eye takes it: the faintest smoothing at a glyph's edge does not count.
     auto dark = [](QRgb pixel) {
         return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 170;
@@ -325,8 +326,8 @@ TEST_F(RasterCanvasTest, TableTextStaysBetweenTheRulesOfItsRow)
     canvas.ClearCanvas();
     for (float rule : {3000.0f, 3300.0f, 3600.0f})
         canvas.FillBox(200, rule, 11300, rule, kBlack);
-    canvas.DrawText(280, 3080, "控制端子编号", 10, true, kBlue);
-    canvas.DrawText(2130, 3380, "12.5", 9, false, kBlue);
+    canvas.DrawText(280, 3080, Data("控制端子编号"), 10, true, kBlue);
+    canvas.DrawText(2130, 3380, Data("12.5"), 9, false, kBlue);
     const QImage& picture = canvas.image();
     for (const auto& [top, bottom] : {std::pair{200, 220}, std::pair{220, 240}}) {
         const test::Ink row =
@@ -359,8 +360,8 @@ TEST(RasterCanvasLogoFileTest, AFileThatIsNoPictureIsNamedAndLeavesThePictureWhi
 
 TEST_F(RasterCanvasTest, BoldTextIsHeavierThanRegular)
 {
-    canvas.DrawText(1500, 1500, "补偿方案图 DMK", 10, false, kBlack);
-    canvas.DrawText(1500, 3000, "补偿方案图 DMK", 10, true, kBlack);
+    canvas.DrawText(1500, 1500, Data("补偿方案图 DMK"), 10, false, kBlack);
+    canvas.DrawText(1500, 3000, Data("补偿方案图 DMK"), 10, true, kBlack);
     const QImage& picture = canvas.image();
     const int regular = nonWhiteInk(picture, QRect(0, 90, 769, 100)).count;
     const int bold = nonWhiteInk(picture, QRect(0, 190, 769, 100)).count;
@@ -381,13 +382,29 @@ TEST(RasterCanvasChineseTest, ChineseCharactersDrawAsDistinctGlyphs)
     std::vector<QImage> glyphs;
     for (const char* character : {"中", "国", "图", "补"}) {
         RasterCanvas canvas(QString(), 600.0f);
-        canvas.DrawText(150, 150, character, 10, false, kBlack);
+        canvas.DrawText(150, 150, Data(character), 10, false, kBlack);
         glyphs.push_back(canvas.image());
         EXPECT_GT(nonWhiteInk(glyphs.back()).count, 20) << character;
     }
     for (std::size_t i = 0; i < glyphs.size(); ++i)
         for (std::size_t j = i + 1; j < glyphs.size(); ++j)
             EXPECT_NE(glyphs[i], glyphs[j]) << i << " and " << j;
+}
+
+TEST(RasterCanvasLanguageTest, TextsAreShownInTheLanguageOfTheCanvas)
+{
+    const auto english = [](const char*, const char* source) {
+        return std::string(source) == "%1 KVar" ? std::string("%1 kvar") : std::string(source);
+    };
+    RasterCanvas shown(QString(), 1500.0f, english);
+    shown.DrawText(2130, 842, CORVANA_TEXT("Sheet", "%1 KVar").arg("16.7"), 10, false, kBlue);
+    const auto writtenAs = [](const char* text) {
+        RasterCanvas written(QString(), 1500.0f);
+        written.DrawText(2130, 842, Data(text), 10, false, kBlue);
+        return written.image();
+    };
+    EXPECT_EQ(shown.image(), writtenAs("16.7 kvar"));
+    EXPECT_NE(shown.image(), writtenAs("16.7 KVar"));
 }
 
 }  // namespace

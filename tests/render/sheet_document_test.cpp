@@ -71,8 +71,9 @@ SheetDocument markedSheet(int pages)
     for (int page = 0; page < pages; ++page) {
         const float top = 16200.0f * static_cast<float>(page);
         drawing.FillBox(0, top + 1200, 11535, top + 1800, colours[page % 4]);
-        drawing.DrawText(3500, top + 2400, "第" + std::to_string(page + 1) + "页 补偿方案参考", 10,
-                         false, {128, 0, 128});
+        drawing.DrawText(3500, top + 2400,
+                         base::Data("第" + std::to_string(page + 1) + "页 补偿方案参考"), 10, false,
+                         {128, 0, 128});
     }
     return document;
 }
@@ -121,7 +122,7 @@ TEST(VectorCanvasTest, TextsSitWhereThePictureHasThem)
 {
     const auto draw = [](sheet::SheetCanvas& canvas) {
         canvas.ClearCanvas();
-        canvas.DrawText(280, 842, "共补C1容量 150 KVar", 10, false, sheet::kBlue);
+        canvas.DrawText(280, 842, base::Data("共补C1容量 150 KVar"), 10, false, sheet::kBlue);
     };
     const BothCanvases drawn = drawnOnBoth(1500.0f, draw);
     // Glyphs are drawn unhinted and unkerned on the vector canvas: the ink may spread by a pixel
@@ -322,7 +323,7 @@ TEST(SheetSvgTest, EveryTextReadsBackFromTheXmlAsDrawn)
     document.drawing.ClearCanvas();
     float y = 0.0f;
     for (const auto& c : cases)
-        document.drawing.DrawText(100, y += 300, c.first, 10, false, sheet::kBlack);
+        document.drawing.DrawText(100, y += 300, base::Data(c.first), 10, false, sheet::kBlack);
     QXmlStreamReader reader(SheetSvg(document));
     QStringList texts;
     QString title;
@@ -339,6 +340,68 @@ TEST(SheetSvgTest, EveryTextReadsBackFromTheXmlAsDrawn)
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(texts[static_cast<int>(i)], cases[i].second) << cases[i].first;
     EXPECT_EQ(title, QStringLiteral("<DMK & 24> 补偿方案图"));
+}
+
+// The document's language is the one of every output made from it: the SVG's and the PDF's texts
+// and titles, and what the painter draws; the data among the texts stays as written.
+TEST(SheetDocumentTest, EveryOutputShowsTheTextsAndTheTitleInTheDocumentsLanguage)
+{
+    const auto english = [](const char*, const char* source) -> std::string {
+        const std::string text = source;
+        if (text == "共补C1容量")
+            return "Common C1";
+        return text == " 补偿方案图" ? " compensation scheme" : text;
+    };
+    const auto sheetWith = [](const base::Message& label) {
+        SheetDocument document;
+        document.modelName = "DMK-24";
+        document.drawing.ClearCanvas();
+        document.drawing.SetHeight(1500.0f);
+        document.drawing.DrawText(280, 842, label, 10, false, sheet::kBlue);
+        document.drawing.DrawText(2130, 842, base::Data("共补C1容量"), 10, false, sheet::kBlack);
+        return document;
+    };
+    SheetDocument document = sheetWith(CORVANA_TEXT("Sheet", "共补C1容量"));
+    document.catalogue = english;
+    EXPECT_EQ(document.title(), QStringLiteral("DMK-24 compensation scheme"));
+
+    QXmlStreamReader reader(SheetSvg(document));
+    QStringList texts;
+    QString title;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QStringLiteral("text"))
+            texts << reader.readElementText();
+        else if (reader.name() == QStringLiteral("title"))
+            title = reader.readElementText();
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Common C1"), QStringLiteral("共补C1容量")}));
+    EXPECT_EQ(title, QStringLiteral("DMK-24 compensation scheme"));
+
+    // Painted, it is the sheet that has the English written as data.
+    const auto painted = [](const SheetDocument& shown) {
+        QImage picture(sheet::PictureWidth(), 100, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.scale(1.0 / 15.0, 1.0 / 15.0);
+        PaintSheet(shown, painter);
+        painter.end();
+        return picture;
+    };
+    EXPECT_EQ(painted(document), painted(sheetWith(base::Data("Common C1"))));
+    EXPECT_NE(painted(document), painted(sheetWith(base::Data("共补C1容量"))));
+
+    test::TempFolder folder;
+    const QString path = inFolder(folder, "sheet.pdf");
+    WriteSheetPdf(document, path);
+    bool found = false;
+    const QString text = runTool("pdftotext", {path, QStringLiteral("-")}, &found);
+    if (!found)
+        GTEST_SKIP() << "pdftotext (poppler-utils) reads the PDF; not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("Common C1"))) << text.toStdString();
+    EXPECT_TRUE(runTool("pdfinfo", {path})
+                    .contains(QStringLiteral("Title:           DMK-24 compensation scheme")));
 }
 
 // A copy of some of a drawing's shapes, never its texts (the picture and an SVG renderer shape
@@ -369,10 +432,11 @@ protected:
     {
         if (m_kept == Shapes::Slanted)
             return;
-        m_target.DrawText(x, y, "", 10.0f, false, colour);  // an empty text only sets the colour
+        // An empty text only sets the colour.
+        m_target.DrawText(x, y, base::Data(""), 10.0f, false, colour);
         m_target.DrawCircle(x, y, radius);
     }
-    void paintText(float, float, const std::string&, float, bool, sheet::Colour) override {}
+    void paintText(float, float, const base::Message&, float, bool, sheet::Colour) override {}
 
 private:
     sheet::SheetRecording& m_target;
@@ -512,7 +576,7 @@ TEST(SheetSvgTest, ShownAt96DpiATextSitsWhereThePictureHasIt)
     document.modelName = "DMK-24";
     document.drawing.ClearCanvas();
     document.drawing.SetHeight(1500.0f);
-    document.drawing.DrawText(280, 842, "共补C1容量 150 KVar", 10, false, sheet::kBlue);
+    document.drawing.DrawText(280, 842, base::Data("共补C1容量 150 KVar"), 10, false, sheet::kBlue);
     const QImage picture = pictureOf(document);
     const QImage shown = renderedSvg(SheetSvg(document), picture.size());
     if (shown.isNull())

@@ -45,7 +45,7 @@ QImage samplePicture()
     RasterCanvas canvas(logoPath(), 3000.0f);
     canvas.ClearCanvas();
     canvas.FillBox(1500, 900, 4500, 1200, sheet::kRed);
-    canvas.DrawText(3000, 1500, "低压无功补偿方案图", 10, false, sheet::kBlue);
+    canvas.DrawText(3000, 1500, base::Data("低压无功补偿方案图"), 10, false, sheet::kBlue);
     canvas.FillBox(0, 2985, 11535, 2985, sheet::kBlack);
     return canvas.image();
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "sheet/op_recorder.h"
 #include "temp_folder.h"
@@ -307,6 +309,11 @@ TEST(DrawPic, ASheetTallerThanTheBoundIsAnErrorBeforeAnyPictureGrows)
     EXPECT_FALSE(huge.outcome.completed);
     EXPECT_EQ(huge.outcome.error->kind(), ErrorKind::SheetTooLarge);
     EXPECT_EQ(huge.outcome.error->description(), "方案图过大：高 3758130 缇，上限为 200000 缇");
+    // The detail is a text of the sheet, shown in the user's language with the error.
+    EXPECT_EQ(huge.outcome.error->message().text([](const char* context, const char* source) {
+        return "<" + std::string(context) + ":" + source + ">";
+    }),
+              "<Base:<Base:方案图过大>：<Sheet:高 3758130 缇，上限为 200000 缇>>");
     EXPECT_EQ(huge.ops, (Ops{"clear"}));  // no height was set
 
     // The largest catalogue a prefix allows (99 outputs, slave units, 99 common loops) fits.
@@ -314,6 +321,83 @@ TEST(DrawPic, ASheetTallerThanTheBoundIsAnErrorBeforeAnyPictureGrows)
         draw("990|10|0|1:1:1:1:1|1:1:1:1:1|99|0||", context(99, true, false, 33, 33, 33));
     EXPECT_TRUE(largest.outcome.completed) << largest.outcome.error->description();
     EXPECT_LT(largest.sheetBottom, kMaxSheetHeight / 3);
+}
+
+// What the drawing hands the canvas: its labels as texts of the sheet, to be shown in the
+// canvas's language; the model name, the contact line, numbers, codings and function codes as
+// data, written as they are in every language, even where they read like a label.
+TEST(DrawPic, LabelsAreTextsOfTheSheetAndValuesAreData)
+{
+    // A language that shows where each template comes from and leaves data alone.
+    const auto tagged = [](const char* context, const char* source) {
+        return "<" + std::string(context) + ":" + source + ">";
+    };
+    engine::DrawingContext slaves = context(36, true, false, 12);
+    slaves.modelName = "空";
+    SheetInputs inputs{engine::ParseSchemeRecord("150|25|5|1:1:1:1:1|1:1:1:1:1|3|3||"), slaves,
+                       "编码编号"};
+    OpRecorder chinese;
+    OpRecorder shown(tagged);
+    float bottom = 0.0f;
+    ASSERT_TRUE(DrawPic(inputs, SheetVariant::Details, chinese, bottom).completed);
+    ASSERT_TRUE(DrawPic(inputs, SheetVariant::Details, shown, bottom).completed);
+    ASSERT_EQ(shown.ops().size(), chinese.ops().size());
+
+    std::set<std::string> labels;
+    std::set<std::string> data;
+    for (std::size_t i = 0; i < chinese.ops().size(); ++i) {
+        const std::string& op = chinese.ops()[i];
+        if (op.rfind("text ", 0) != 0) {
+            EXPECT_EQ(shown.ops()[i], op);
+            continue;
+        }
+        // "text X Y SIZE BOLD COLOUR " and the text.
+        std::size_t at = 0;
+        for (int field = 0; field < 6; ++field)
+            at = op.find(' ', at) + 1;
+        const std::string head = op.substr(0, at);
+        const std::string text = op.substr(at);
+        if (shown.ops()[i] == op)
+            data.insert(text);
+        else if (shown.ops()[i] == head + "<Sheet:" + text + ">")
+            labels.insert(text);
+        else
+            ADD_FAILURE() << op << " shown as " << shown.ops()[i];
+    }
+    EXPECT_EQ(
+        labels,
+        (std::set<std::string>{
+            "Dellmark 补偿方案参考",
+            "仪表型号",
+            "方案总补偿容量",
+            "150 KVar",
+            "共补C1容量",
+            "25 KVar",
+            "共补输出编码",
+            "共补输出回路",
+            "分补C1容量",
+            "5 KVar",
+            "分补输出编码",
+            "分补输出回路",
+            "控制器的控制端子功能分配结果如下：",
+            "原主副机端子编号（依次为：主机编号 1-12；副机1编号 1-12；副机2编号 1-12）",
+            "原控制端子编号",
+            "主副机统一端子编号",
+            "控制端子编号",
+            "分配功能编号",
+            "编码编号",
+            "驱动容量(KVar)",
+            "空",
+            "注:A1表示A相第1路分补，A2表示A相第2路分补，A3表示A相第3路分补...An表示A相第n路分补；",
+            "B1表示B相第1路分补，B2表示B相第2路分补，B3表示B相第3路分补...Bn表示B相第n路分补；",
+            "C1表示C相第1路分补，C2表示C相第2路分补，C3表示C相第3路分补...Cn表示C相第n路分补；",
+            "G1表示第1路共补，G2表示第2路共补，G3表示第3路共补...Gn表示第n路共补；",
+            "空端子表示未使用。",
+            "控制器的控制端子接线图如下：",
+        }));
+    for (const char* value :
+         {"空", "编码编号", "1:1:1:1:1", " 3", "12", "A1", "C3", "G1", "25", "5", "A", "N"})
+        EXPECT_EQ(data.count(value), 1U) << value;
 }
 
 TEST(LoadContactLine, DecodedBoundedAndOnlyAMissingFileIsSilent)

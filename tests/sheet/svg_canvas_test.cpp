@@ -13,6 +13,8 @@
 namespace corvana::sheet {
 namespace {
 
+using base::Data;
+
 // The drawing elements of the document, between the group that holds them and its end.
 std::string drawingOf(const std::string& document)
 {
@@ -101,7 +103,7 @@ TEST(SvgCanvasTest, ShapesLieOnThePixelsThePictureHasThem)
          "fill=\"#000000\"/>"},
         {"connection dot in the current colour",
          [](SheetCanvas& c) {
-             c.DrawText(0, 0, "", 10, false, kBlue);
+             c.DrawText(0, 0, Data(""), 10, false, kBlue);
              c.DrawCircle(762.5f, 6840, 25);
          },
          "<circle cx=\"772.5\" cy=\"6847.5\" r=\"30\" fill=\"none\" stroke=\"#0000FF\" "
@@ -111,15 +113,17 @@ TEST(SvgCanvasTest, ShapesLieOnThePixelsThePictureHasThem)
          "stroke-width=\"15\"/>"},
         // 18 points are 360 twips; the baseline lies round(0.73 × 24) = 18 pixels below the top.
         {"bold title",
-         [](SheetCanvas& c) { c.DrawText(3500, 150, "Dellmark 补偿方案参考", 18, true, kBlue); },
+         [](SheetCanvas& c) {
+             c.DrawText(3500, 150, Data("Dellmark 补偿方案参考"), 18, true, kBlue);
+         },
          "<text x=\"3495\" y=\"420\" font-size=\"360\" font-weight=\"bold\" fill=\"#0000FF\">"
          "Dellmark 补偿方案参考</text>"},
         {"text in the current state",
          [](SheetCanvas& c) {
-             c.DrawText(0, 0, "", 12, false, kRed);
+             c.DrawText(0, 0, Data(""), 12, false, kRed);
              c.SetTextPosition(500, 7000);
              c.SetFontSize(10);
-             c.PrintText("25");
+             c.PrintText(Data("25"));
          },
          "<text x=\"495\" y=\"7155\" font-size=\"200\" fill=\"#FF0000\">25</text>"},
     };
@@ -133,7 +137,7 @@ TEST(SvgCanvasTest, ClearingDropsTheDrawingAndAnEmptyTextDrawsNothing)
     canvas.FillBox(0, 0, 100, 100, kRed);
     canvas.ClearCanvas();
     canvas.FillBox(0, 0, 0, 0, kBlue);
-    canvas.DrawText(300, 300, "", 10, false, kBlack);
+    canvas.DrawText(300, 300, Data(""), 10, false, kBlack);
     EXPECT_EQ(drawingOf(canvas.document()),
               "<rect x=\"0\" y=\"0\" width=\"15\" height=\"15\" fill=\"#0000FF\"/>\n");
 }
@@ -160,7 +164,7 @@ TEST(SvgCanvasTest, TextsAndTheTitleAreWhatXmlCanCarry)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SvgCanvas canvas(c.text);
-        canvas.DrawText(0, 0, c.text, 10, false, kBlack);
+        canvas.DrawText(0, 0, Data(c.text), 10, false, kBlack);
         const std::string document = canvas.document();
         EXPECT_NE(document.find("<title>" + c.written + "</title>"), std::string::npos) << document;
         EXPECT_NE(document.find("fill=\"#000000\">" + c.written + "</text>"), std::string::npos)
@@ -170,6 +174,22 @@ TEST(SvgCanvasTest, TextsAndTheTitleAreWhatXmlCanCarry)
     EXPECT_NE(SvgCanvas("t").document().find("<svg xmlns=\"http://www.w3.org/2000/svg\" "),
               std::string::npos);
     EXPECT_NE(SvgCanvas("t").document().find(" xml:space=\"preserve\">"), std::string::npos);
+}
+
+// A text is written as the canvas shows it, in its language, and what XML cannot carry is
+// escaped in the text shown, whichever language gave it.
+TEST(SvgCanvasTest, TextsAreWrittenInTheLanguageOfTheCanvas)
+{
+    const auto english = [](const char*, const char* source) {
+        return std::string(source) == "%1 KVar" ? std::string("%1 <kvar>") : std::string(source);
+    };
+    SvgCanvas canvas("t", std::nullopt, {}, 9000.0f, english);
+    canvas.DrawText(0, 0, CORVANA_TEXT("Sheet", "%1 KVar").arg("25 & 5"), 10, false, kBlack);
+    canvas.DrawText(0, 300, Data("%1 KVar"), 10, false, kBlack);
+    EXPECT_EQ(drawingOf(canvas.document()),
+              "<text x=\"0\" y=\"150\" font-size=\"200\" fill=\"#000000\">25 &amp; 5 &lt;kvar&gt;"
+              "</text>\n"
+              "<text x=\"0\" y=\"450\" font-size=\"200\" fill=\"#000000\">%1 KVar</text>\n");
 }
 
 TEST(SvgCanvasTest, TextsNameTheFaceWithTheViewersSansSerifBehindIt)
@@ -189,7 +209,7 @@ TEST(SvgCanvasTest, TextsNameTheFaceWithTheViewersSansSerifBehindIt)
     };
     for (const auto& c : cases) {
         SvgCanvas canvas("t", std::nullopt, c.face);
-        canvas.DrawText(0, 0, "共补", 10, false, kBlack);
+        canvas.DrawText(0, 0, Data("共补"), 10, false, kBlack);
         const std::string document = canvas.document();
         EXPECT_NE(document.find("font-family=\"" + std::string(c.fontFamily) + "\">"),
                   std::string::npos)

@@ -171,7 +171,7 @@ TEST(TerminalLayout, SlaveNumberingRunsOnOverTheUnits)
     EXPECT_EQ(zero.layout.columns[11].kind, ColumnKind::Used);
     EXPECT_EQ(zero.layout.columns[12].kind, ColumnKind::Empty);
     EXPECT_EQ(zero.layout.columns[12].unitNumber, 1);
-    EXPECT_EQ(zero.caption,
+    EXPECT_EQ(zero.caption.text(),
               "原主副机端子编号（依次为：主机编号 1-12；副机1编号 1-12；副机2编号 1-12）");
 }
 

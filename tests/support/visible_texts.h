@@ -19,7 +19,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "sheet/sheet_recording.h"
+#include "render/sheet_document.h"
 
 namespace corvana::test {
 
@@ -83,10 +83,13 @@ inline QStringList VisibleTexts(const QWidget* window)
     return texts;
 }
 
-// The texts a drawing shows, in the order drawn.
+// The texts a sheet document shows, in the order drawn and in the document's language.
 class SheetTexts : public sheet::SheetCanvas {
 public:
-    explicit SheetTexts(const sheet::SheetRecording& drawing) { drawing.Replay(*this); }
+    explicit SheetTexts(const render::SheetDocument& document) : SheetCanvas(document.catalogue)
+    {
+        document.drawing.Replay(*this);
+    }
     QStringList texts;
 
     void ClearCanvas() override {}
@@ -97,9 +100,9 @@ public:
 
 protected:
     void paintCircle(float, float, float, sheet::Colour) override {}
-    void paintText(float, float, const std::string& text, float, bool, sheet::Colour) override
+    void paintText(float, float, const base::Message& text, float, bool, sheet::Colour) override
     {
-        texts << QString::fromStdString(text);
+        texts << QString::fromStdString(shown(text));
     }
 
 private:

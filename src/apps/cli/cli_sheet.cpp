@@ -95,17 +95,18 @@ int RunSheet(const Options& options, const std::string& programFolder, std::ostr
 
     if (options.has("--out"))
         return DrawSheetFile(request, variant, programFolder, options.value("--out"),
-                             options.translator("Sheet"), err);
+                             options.catalogue, err);
 
-    sheet::OpRecorder recorder(options.translator("Sheet"));
+    sheet::OpRecorder recorder(options.catalogue);
     float sheetBottom = 0.0f;
     const sheet::DrawOutcome outcome = DrawRequest(request, variant, recorder, sheetBottom);
     for (const std::string& op : recorder.ops())
         out << op << '\n';
     if (!outcome.completed) {
-        const std::string failure = outcome.error->description();
-        out << "error " << failure << '\n';
-        err << failure << '\n';
+        // The error line among the operations stays in Chinese in either language, as it always
+        // has; the user reads the error on err.
+        out << "error " << outcome.error->description() << '\n';
+        err << options.shown(outcome.error->message()) << '\n';
         return kRuntimeError;
     }
     out << "bottom " << sheet::twipsText(sheetBottom) << '\n';

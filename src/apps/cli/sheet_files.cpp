@@ -6,11 +6,9 @@
 
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_options.h"
+#include "base/message.h"
 #include "base/translatable.h"
 #include "data/program_folder.h"
-#include "language/language.h"
-#include "language/shown_text.h"
-#include "language/system_text.h"
 #include "render/raster_canvas.h"
 #include "render/sheet_document.h"
 #include "render/sheet_output.h"
@@ -40,29 +38,29 @@ FileType fileTypeOf(const QString& path)
 
 int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
                   const std::string& programFolder, const std::string& path,
-                  const base::TextTranslator& translate, std::ostream& err)
+                  const base::TextCatalogue& catalogue, std::ostream& err)
 {
     const QString target = QString::fromStdString(path);
     const FileType type = fileTypeOf(target);
     render::SheetLogo logo =
         render::LoadSheetLogo(QString::fromStdString(data::ProgramFolder(programFolder).logo()));
     if (logo.failure)
-        err << logo.failure->description() << '\n';
+        err << logo.failure->message().text(catalogue) << '\n';
 
     render::SheetDocument document;
     document.logo = logo.image;
     document.modelName = request.inputs.context.modelName;
+    document.catalogue = catalogue;
     const sheet::DrawOutcome outcome =
         DrawRequest(request, variant, document.drawing, document.sheetBottom);
     if (!outcome.completed) {
-        err << outcome.error->description() << '\n';
+        err << outcome.error->message().text(catalogue) << '\n';
         return kRuntimeError;
     }
-    document.drawing.TranslateTexts(translate);
     switch (type) {
         case FileType::Bitmap:
         case FileType::Png: {
-            render::RasterCanvas canvas(std::move(logo));
+            render::RasterCanvas canvas(std::move(logo), sheet::kVisibleSheetHeight, catalogue);
             document.drawing.Replay(canvas);
             if (type == FileType::Bitmap)
                 render::WriteSheetBitmap(canvas.image(), target);
@@ -78,17 +76,6 @@ int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
             break;
     }
     return kSuccess;
-}
-
-EnglishCatalogue EnglishCatalogueOfThisBuild()
-{
-    return [] {
-        language::InstallLanguage(language::Language::English);
-        return EnglishTexts{language::CurrentCatalogue(),
-                            [](const std::string& text, const char* layer) {
-                                return language::SystemText(text, layer);
-                            }};
-    };
 }
 
 }  // namespace corvana::cli

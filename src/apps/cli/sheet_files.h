@@ -7,15 +7,16 @@
 #include <string>
 
 #include "apps/cli/cli_options.h"
-#include "base/translatable.h"
+#include "base/message.h"
 #include "sheet/draw_pic.h"
 
 namespace corvana::cli {
 
 // The file type follows the ending: .bmp, .png, .pdf or .svg (any other is a bad command line);
-// the build without Qt writes .svg alone.
+// the build without Qt writes .svg alone. The sheet's texts, its title and the errors written to
+// err are in the catalogue's language.
 int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
                   const std::string& programFolder, const std::string& path,
-                  const base::TextTranslator& translate, std::ostream& err);
+                  const base::TextCatalogue& catalogue, std::ostream& err);
 
 }  // namespace corvana::cli

@@ -9,6 +9,7 @@
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_options.h"
 #include "apps/cli/sheet_files.h"
+#include "base/message.h"
 #include "base/text_file.h"
 #include "base/translatable.h"
 #include "data/program_folder.h"
@@ -37,7 +38,7 @@ bool endsWithSvg(const std::string& path)
 
 int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
                   const std::string& programFolder, const std::string& path,
-                  const base::TextTranslator& translate, std::ostream& err)
+                  const base::TextCatalogue& catalogue, std::ostream& err)
 {
     if (!endsWithSvg(path))
         throw BadCommandLine{QT_TRANSLATE_NOOP(
@@ -45,19 +46,18 @@ int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
     // A logo file that is no usable PNG is named as the Qt build names it, and left out.
     sheet::LoadedSvgLogo logo = sheet::LoadSvgLogo(data::ProgramFolder(programFolder).logo());
     if (logo.failure)
-        err << logo.failure->description() << '\n';
+        err << logo.failure->message().text(catalogue) << '\n';
 
     sheet::SheetRecording drawing;
     float sheetBottom = 0.0f;
     const sheet::DrawOutcome outcome = DrawRequest(request, variant, drawing, sheetBottom);
     if (!outcome.completed) {
-        err << outcome.error->description() << '\n';
+        err << outcome.error->message().text(catalogue) << '\n';
         return kRuntimeError;
     }
-    drawing.TranslateTexts(translate);
-    sheet::SvgCanvas canvas(
-        request.inputs.context.modelName + QT_TRANSLATE_NOOP("SheetDocument", " 补偿方案图"),
-        std::move(logo.logo), {}, drawing.Height());
+    sheet::SvgCanvas canvas(request.inputs.context.modelName +
+                                CORVANA_TEXT("SheetDocument", " 补偿方案图").text(catalogue),
+                            std::move(logo.logo), {}, drawing.Height(), catalogue);
     drawing.Replay(canvas);
     base::writeFileAtomically(path, canvas.document());
     return kSuccess;

@@ -2,7 +2,7 @@
 #include "ui/sheet/sheet_pane.h"
 
 #include "data/program_folder.h"
-#include "language/system_text.h"
+#include "language/shown_text.h"
 #include "ui/common/dialogs.h"
 
 namespace corvana::ui {
@@ -12,10 +12,11 @@ SheetPane::SheetPane(const QString& programFolder, QWidget* window, QWidget* par
     : m_programFolder(programFolder),
       m_logo(render::LoadSheetLogo(
           QString::fromStdString(data::ProgramFolder(programFolder.toStdString()).logo()))),
-      m_canvas(m_logo),
+      m_canvas(m_logo, sheet::kVisibleSheetHeight, language::CurrentCatalogue()),
       m_viewport(std::make_unique<SheetViewport>(window, parent, frameTwips, pictureTopTwips))
 {
     m_document.logo = m_logo.image;
+    m_document.catalogue = language::CurrentCatalogue();
     m_viewport->showPicture(m_canvas.image());
     m_viewport->picture()->setVectorPainter([this](QPainter& painter, float top, float bottom) {
         render::PaintSheet(m_document, painter, top, bottom);
@@ -45,7 +46,6 @@ void SheetPane::DrawPic(const engine::SchemeParams& scheme, const engine::Drawin
         sheet::DrawPic(m_inputs, variant, m_document.drawing, m_document.sheetBottom);
     for (const base::Error& notice : outcome.notices)
         dialogs().message(notice.message(), base::kSystemTitle);
-    m_document.drawing.TranslateTexts(language::SystemTextTranslator("Sheet"));
     m_completed = outcome.completed;
     m_document.drawing.Replay(m_canvas);
     m_viewport->showPicture(m_canvas.image());

@@ -111,7 +111,7 @@ TEST_F(InEnglish, TheWizardAndEveryWindowItOpens)
          {static_cast<const QWidget*>(details), static_cast<const QWidget*>(report),
           static_cast<const QWidget*>(window.compensationDialog())})
         texts << test::VisibleTexts(other);
-    const QStringList sheet = test::SheetTexts(details->document().drawing).texts;
+    const QStringList sheet = test::SheetTexts(details->document()).texts;
     EXPECT_TRUE(sheet.contains(kContact)) << "the contact line is data and stays as written";
     texts << sheet;
     EXPECT_EQ(test::WithChinese(texts, kData), QStringList())
@@ -135,7 +135,7 @@ TEST_F(InEnglish, TheExplorer)
     ASSERT_NE(report, nullptr);
 
     QStringList texts = test::VisibleTexts(&window) + test::VisibleTexts(report);
-    texts << test::SheetTexts(window.document().drawing).texts;
+    texts << test::SheetTexts(window.document()).texts;
     EXPECT_EQ(test::WithChinese(texts, kData), QStringList())
         << test::WithChinese(texts, kData).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(clipped(&window), QStringList())
