@@ -6,7 +6,6 @@
 // compare the Chinese.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -19,11 +18,6 @@
 #endif
 
 namespace corvana::base {
-
-// What the edge hands a core function that lays out texts (aligned columns, a CSV) so that it
-// measures and writes the texts as the user reads them: a text of the layers in, the same text in
-// the user's language out. An empty translator leaves every text as written.
-using TextTranslator = std::function<std::string(const std::string&)>;
 
 // The languages the programs speak; Simplified Chinese is the system's own.
 enum class Language { Chinese, English };

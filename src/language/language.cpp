@@ -6,8 +6,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "language/system_text_catalogue.h"
-
 namespace corvana::language {
 
 namespace {
@@ -73,11 +71,9 @@ std::optional<Language> LanguageArgument(const QStringList& arguments, bool* val
 bool InstallLanguage(Language language)
 {
     current = language;
-    ForgetTranslatedTexts();
     if (language == Language::English) {
         // Qt's own texts are English already; numbers never go through QLocale.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        LoadSystemTextCatalogue();
         return installTranslator(QStringLiteral("corvana_en"), {QStringLiteral(":/i18n")});
     }
     // Qt's catalogue from the program folder first, so that a portable folder speaks Chinese on

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "apps/cli/cli_options.h"
-#include "apps/cli/translated_stream.h"
 #include "base/error.h"
 #include "base/translatable.h"
 #include "data/model_catalogue.h"
@@ -236,9 +235,8 @@ int runVersion(const std::vector<std::string>& args, const base::TextCatalogue& 
 }
 
 int runCommand(const std::vector<std::string>& args, const std::string& defaultProgramFolder,
-               const EnglishTexts& english, std::ostream& out, std::ostream& err)
+               const base::TextCatalogue& catalogue, std::ostream& out, std::ostream& err)
 {
-    const base::TextCatalogue& catalogue = english.catalogue;
     if (asksVersion(args))
         return runVersion(args, catalogue, out, err);
 
@@ -270,7 +268,6 @@ int runCommand(const std::vector<std::string>& args, const std::string& defaultP
     Options options;
     try {
         options = parseOptions(commandLine, command->second);
-        options.translate = english.translate;
         options.catalogue = catalogue;
     } catch (const BadCommandLine& bad) {
         err << bad.reason.text(catalogue) << '\n' << usage(catalogue);
@@ -334,13 +331,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultProgr
             << '\n';
         return kBadCommandLine;
     }
-    const EnglishTexts texts = english();
-    const auto anyLayer = [&texts](const std::string& text) {
-        return texts.translate(text, nullptr);
-    };
-    TranslatedStream translatedOut(out, anyLayer);
-    TranslatedStream translatedErr(err, anyLayer);
-    return runCommand(rest, defaultProgramFolder, texts, translatedOut, translatedErr);
+    return runCommand(rest, defaultProgramFolder, english(), out, err);
 }
 
 }  // namespace corvana::cli

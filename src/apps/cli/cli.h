@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/message.h"
-#include "base/translatable.h"
 
 namespace corvana::cli {
 
@@ -23,17 +22,9 @@ enum ExitCode : int {
     kBadCommandLine = 64,
 };
 
-// A text of the layers in the user's language, preferring the texts of the layer named (or none).
-using LayerTranslator = std::function<std::string(const std::string& text, const char* layer)>;
-// The layers' texts in English: the catalogue their messages are shown in, and the translator of
-// finished texts.
-struct EnglishTexts {
-    base::TextCatalogue catalogue;
-    LayerTranslator translate;
-};
 // The English texts, which only the build with Qt carries (its translation catalogue): makes
-// English the language of the run and gives back its texts.
-using EnglishCatalogue = std::function<EnglishTexts()>;
+// English the language of the run and gives back the catalogue the messages are shown in.
+using EnglishCatalogue = std::function<base::TextCatalogue()>;
 
 // args: the command line without the program name. defaultProgramFolder: the folder holding
 // CCP/ when --data is not given (the executable's folder). --lang en speaks English where the

@@ -20,22 +20,12 @@ namespace corvana::cli {
 struct Options {
     std::map<std::string, std::string> values;
     std::set<std::string> flags;
-    // The user's language for texts a command lays out itself (the sheet's texts, the report's
-    // aligned columns, the CSV), preferring the texts of the layer named; empty in Chinese.
-    // Everything written also passes it line by line.
-    LayerTranslator translate;
-    // The user's language for the layers' messages; empty in Chinese.
+    // The user's language for the layers' messages, also where a command lays texts out itself
+    // (the sheet's texts, the report's aligned columns, the CSV); empty in Chinese.
     base::TextCatalogue catalogue;
 
     // A message as the user reads it.
     std::string shown(const base::Message& message) const { return message.text(catalogue); }
-
-    base::TextTranslator translator(const char* layer) const
-    {
-        if (!translate)
-            return {};
-        return [this, layer](const std::string& text) { return translate(text, layer); };
-    }
 
     bool has(const std::string& name) const
     {
@@ -47,9 +37,6 @@ struct Options {
 // Thrown for a command line the programs cannot stand for; exit 64 with the reason.
 struct BadCommandLine {
     BadCommandLine(base::Message why) : reason(std::move(why)) {}
-    // TRANSITIONAL: a finished Chinese text, shown as written.
-    BadCommandLine(const std::string& why) : reason(base::Data(why)) {}
-    BadCommandLine(const char* why) : reason(base::Data(why)) {}
     base::Message reason;
 };
 

@@ -27,8 +27,7 @@ SheetRequest SheetRequestFromOptions(const Options& options, const std::string& 
     while (position < listing.models.size() && listing.models[position].name != name)
         ++position;
     if (position == listing.models.size())
-        throw BadCommandLine{
-            base::FillText(QT_TRANSLATE_NOOP("Cli", "型号目录中没有该型号: %1"), {name})};
+        throw BadCommandLine{CORVANA_TEXT("Cli", "型号目录中没有该型号: %1").arg(name)};
     const data::ModelSpec model =
         data::LoadModelSpec(programFolder, listing, base::toInt16(static_cast<double>(position)));
 
@@ -41,19 +40,17 @@ SheetRequest SheetRequestFromOptions(const Options& options, const std::string& 
     inputs.context.commonOutputsFirst = model.commonOutputsFirst;
     if (options.has("--units")) {
         if (!model.hasSlaveUnits)
-            throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "该型号没有副机，不能设置主副机回路")};
+            throw BadCommandLine{CORVANA_TEXT("Cli", "该型号没有副机，不能设置主副机回路")};
         const std::vector<std::string> units = base::splitText(options.value("--units"), ",");
         if (units.size() != 3)
-            throw BadCommandLine{
-                QT_TRANSLATE_NOOP("Cli", "选项 --units 的格式应为 主机,副机1,副机2")};
+            throw BadCommandLine{CORVANA_TEXT("Cli", "选项 --units 的格式应为 主机,副机1,副机2")};
         try {
             inputs.context.masterLoops = base::textToInt16(units[0]);
             inputs.context.slave1Loops = base::textToInt16(units[1]);
             inputs.context.slave2Loops = base::textToInt16(units[2]);
         } catch (const base::Error&) {
-            throw BadCommandLine{
-                base::FillText(QT_TRANSLATE_NOOP("Cli", "选项 --units 的回路数必须为整数: %1"),
-                               {options.value("--units")})};
+            throw BadCommandLine{CORVANA_TEXT("Cli", "选项 --units 的回路数必须为整数: %1")
+                                     .arg(options.value("--units"))};
         }
     }
     try {
@@ -86,9 +83,9 @@ int RunSheet(const Options& options, const std::string& programFolder, std::ostr
              std::ostream& err)
 {
     if (!options.has("--model") || !options.has("--record"))
-        throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "缺少选项 --model 或 --record")};
+        throw BadCommandLine{CORVANA_TEXT("Cli", "缺少选项 --model 或 --record")};
     if (options.has("--out") == options.has("--ops"))
-        throw BadCommandLine{QT_TRANSLATE_NOOP("Cli", "请给出 --out 文件 或 --ops 之一")};
+        throw BadCommandLine{CORVANA_TEXT("Cli", "请给出 --out 文件 或 --ops 之一")};
     const sheet::SheetVariant variant =
         options.has("--explorer") ? sheet::SheetVariant::Explorer : sheet::SheetVariant::Details;
     const SheetRequest request = SheetRequestFromOptions(options, programFolder);

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The English of the build with Qt: its translation catalogue, which the language layer installs.
-#include <string>
-
 #include "apps/cli/cli.h"
 #include "language/language.h"
 #include "language/shown_text.h"
-#include "language/system_text.h"
 
 namespace corvana::cli {
 
@@ -13,10 +10,7 @@ EnglishCatalogue EnglishCatalogueOfThisBuild()
 {
     return [] {
         language::InstallLanguage(language::Language::English);
-        return EnglishTexts{language::CurrentCatalogue(),
-                            [](const std::string& text, const char* layer) {
-                                return language::SystemText(text, layer);
-                            }};
+        return language::CurrentCatalogue();
     };
 }
 

@@ -30,8 +30,7 @@ FileType fileTypeOf(const QString& path)
     for (const auto& [ending, type] : endings)
         if (path.endsWith(QString::fromLatin1(ending), Qt::CaseInsensitive))
             return type;
-    throw BadCommandLine{
-        QT_TRANSLATE_NOOP("Cli", "--out 的文件名须以 .bmp、.png、.pdf 或 .svg 结尾")};
+    throw BadCommandLine{CORVANA_TEXT("Cli", "--out 的文件名须以 .bmp、.png、.pdf 或 .svg 结尾")};
 }
 
 }  // namespace

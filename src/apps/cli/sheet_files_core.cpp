@@ -41,7 +41,7 @@ int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
                   const base::TextCatalogue& catalogue, std::ostream& err)
 {
     if (!endsWithSvg(path))
-        throw BadCommandLine{QT_TRANSLATE_NOOP(
+        throw BadCommandLine{CORVANA_TEXT(
             "Cli", "此版本的 corvana-cli 只写 SVG 文件：--out 的文件名须以 .svg 结尾")};
     // A logo file that is no usable PNG is named as the Qt build names it, and left out.
     sheet::LoadedSvgLogo logo = sheet::LoadSvgLogo(data::ProgramFolder(programFolder).logo());
