@@ -31,6 +31,28 @@
 namespace corvana::render {
 namespace {
 
+struct SvgTexts {
+    QStringList texts;
+    QString title;
+};
+
+// The texts and the title of the document's SVG, in their order.
+SvgTexts svgTexts(const SheetDocument& document)
+{
+    QXmlStreamReader reader(SheetSvg(document));
+    SvgTexts found;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QStringLiteral("text"))
+            found.texts << reader.readElementText();
+        else if (reader.name() == QStringLiteral("title"))
+            found.title = reader.readElementText();
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return found;
+}
+
 QString logoPath()
 {
     return QString::fromUtf8(CORVANA_SOURCE_DIR "/resources/CCP/logo.png");
@@ -324,18 +346,7 @@ TEST(SheetSvgTest, EveryTextReadsBackFromTheXmlAsDrawn)
     float y = 0.0f;
     for (const auto& c : cases)
         document.drawing.DrawText(100, y += 300, base::Data(c.first), 10, false, sheet::kBlack);
-    QXmlStreamReader reader(SheetSvg(document));
-    QStringList texts;
-    QString title;
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (reader.name() == QStringLiteral("text"))
-            texts << reader.readElementText();
-        else if (reader.name() == QStringLiteral("title"))
-            title = reader.readElementText();
-    }
-    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    const auto [texts, title] = svgTexts(document);
     ASSERT_EQ(texts.size(), static_cast<int>(cases.size()));
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(texts[static_cast<int>(i)], cases[i].second) << cases[i].first;
@@ -365,17 +376,7 @@ TEST(SheetDocumentTest, EveryOutputShowsTheTextsAndTheTitleInTheDocumentsLanguag
     document.catalogue = english;
     EXPECT_EQ(document.title(), QStringLiteral("DMK-24 compensation scheme"));
 
-    QXmlStreamReader reader(SheetSvg(document));
-    QStringList texts;
-    QString title;
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (reader.name() == QStringLiteral("text"))
-            texts << reader.readElementText();
-        else if (reader.name() == QStringLiteral("title"))
-            title = reader.readElementText();
-    }
+    const auto [texts, title] = svgTexts(document);
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Common C1"), QStringLiteral("共补C1容量")}));
     EXPECT_EQ(title, QStringLiteral("DMK-24 compensation scheme"));
 
