@@ -1106,6 +1106,30 @@
         <source>%1，%2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1不能为负（给出 %2）</source>
+        <translation>%1 cannot be negative (given: %2)</translation>
+    </message>
+    <message>
+        <source>功率因数考核标准须为 0.90、0.85 或 0.80（给出 %1）</source>
+        <translation>The power factor standard must be 0.90, 0.85 or 0.80 (given: %1)</translation>
+    </message>
+    <message>
+        <source>有功电量须大于 0（给出 %1）</source>
+        <translation>Active energy must be greater than 0 (given: %1)</translation>
+    </message>
+    <message>
+        <source>无功电量</source>
+        <translation>Reactive energy</translation>
+    </message>
+    <message>
+        <source>反向无功电量</source>
+        <translation>Exported reactive energy</translation>
+    </message>
+    <message>
+        <source>无功电量过大（给出 %1）</source>
+        <translation>Reactive energy too large (given: %1)</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engineering/tariff.h"
+
+#include <cmath>
+
+#include "base/error.h"
+#include "engineering/value_ranges.h"
+
+namespace corvana::engineering {
+
+namespace {
+
+[[noreturn]] void refuse(const base::Message& reason)
+{
+    throw base::Error(base::ErrorKind::InvalidValue, reason);
+}
+
+void requireEnergy(double value, const base::Message& name)
+{
+    if (!std::isfinite(value) || value < 0.0)
+        refuse(
+            CORVANA_TEXT("Engineering", "%1不能为负（给出 %2）").arg(name).arg(ValueText(value)));
+}
+
+// The rebate above the standard, in hundredths of a percent, for `steps` hundredths above it:
+// the rules step the rebate per hundredth and hold it from a power factor on.
+int rebate(int billed, PowerFactorStandard standard)
+{
+    const int s = static_cast<int>(standard);
+    switch (standard) {
+        case PowerFactorStandard::P90:
+            // 0.91 … 0.94: 0.15 % each; 0.95 and above: 0.75 %.
+            return billed >= 95 ? 75 : 15 * (billed - s);
+        case PowerFactorStandard::P85:
+            // 0.86 … 0.90: 0.10 % each; 0.91 … 0.93: 0.15 % each on top; 0.94 and above: 1.10 %.
+            if (billed >= 94)
+                return 110;
+            return billed <= 90 ? 10 * (billed - s) : 50 + 15 * (billed - 90);
+        case PowerFactorStandard::P80:
+            // 0.81 … 0.90: 0.10 % each; 0.91: 1.15 %; 0.92 and above: 1.30 %.
+            if (billed >= 92)
+                return 130;
+            return billed <= 90 ? 10 * (billed - s) : 115;
+    }
+    return 0;
+}
+
+// The surcharge below the standard, in hundredths of a percent: 0.5 % for each of the first
+// twenty hundredths, 1 % for each of the next five, 2 % for each one further down.
+int surcharge(int billed, PowerFactorStandard standard)
+{
+    const int below = static_cast<int>(standard) - billed;
+    if (below <= 20)
+        return 50 * below;
+    if (below <= 25)
+        return 1000 + 100 * (below - 20);
+    return 1500 + 200 * (below - 25);
+}
+
+}  // namespace
+
+PowerFactorStandard PowerFactorStandardOf(double value)
+{
+    for (const PowerFactorStandard standard :
+         {PowerFactorStandard::P90, PowerFactorStandard::P85, PowerFactorStandard::P80})
+        if (value == static_cast<int>(standard) / 100.0)
+            return standard;
+    refuse(CORVANA_TEXT("Engineering", "功率因数考核标准须为 0.90、0.85 或 0.80（给出 %1）")
+               .arg(ValueText(value)));
+}
+
+int BilledPowerFactor(const MonthEnergy& month)
+{
+    if (!std::isfinite(month.kwh) || month.kwh <= 0.0)
+        refuse(
+            CORVANA_TEXT("Engineering", "有功电量须大于 0（给出 %1）").arg(ValueText(month.kwh)));
+    requireEnergy(month.kvarh, CORVANA_TEXT("Engineering", "无功电量"));
+    requireEnergy(month.kvarhExport, CORVANA_TEXT("Engineering", "反向无功电量"));
+    const long double p = month.kwh;
+    const long double q = static_cast<long double>(month.kvarh) + month.kvarhExport;
+    if (!std::isfinite(static_cast<double>(q)))
+        refuse(CORVANA_TEXT("Engineering", "无功电量过大（给出 %1）").arg(ValueText(month.kvarh)));
+    // cos φ in hundredths, half up. The ratio is computed as kWh over the hypotenuse scaled to
+    // the larger energy, so that no square overflows; a value a rounding error below a half
+    // (0.855 computed as 0.85499…) is read as the half it stands for.
+    const long double larger = p > q ? p : q;
+    const long double ratio =
+        (p / larger) / std::sqrt((p / larger) * (p / larger) + (q / larger) * (q / larger));
+    return static_cast<int>(std::floor(ratio * 100.0L + 0.5L + 1e-12L));
+}
+
+int FeeAdjustment(int billed, PowerFactorStandard standard)
+{
+    const int s = static_cast<int>(standard);
+    if (billed == s)
+        return 0;
+    return billed > s ? -rebate(billed, standard) : surcharge(billed, standard);
+}
+
+}  // namespace corvana::engineering
