@@ -91,6 +91,9 @@ int BilledPowerFactor(const MonthEnergy& month)
 
 int FeeAdjustment(int billed, PowerFactorStandard standard)
 {
+    // A power factor beyond 0 … 1 is no billed one: a caller's fault, never a fee.
+    if (billed < 0 || billed > 100)
+        throw base::Error(base::ErrorKind::InvalidArgument);
     const int s = static_cast<int>(standard);
     if (billed == s)
         return 0;

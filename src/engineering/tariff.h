@@ -29,7 +29,8 @@ struct MonthEnergy {
 int BilledPowerFactor(const MonthEnergy& month);
 
 // The adjustment of the fee subject to it, in hundredths of a percent of that fee: positive a
-// surcharge, negative a rebate. `billed` in hundredths (0 to 100).
+// surcharge, negative a rebate. `billed` in hundredths (0 to 100; anything else is
+// base::Error 无效的过程调用或参数).
 int FeeAdjustment(int billed, PowerFactorStandard standard);
 
 }  // namespace corvana::engineering

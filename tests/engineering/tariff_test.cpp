@@ -66,6 +66,10 @@ TEST(FeeAdjustment, FollowsTheTableOfEachStandard)
     for (const auto& c : cases)
         EXPECT_EQ(FeeAdjustment(c.billed, c.standard), c.adjustment)
             << static_cast<int>(c.standard) << " " << c.billed;
+    for (const int impossible : {-1, 101, std::numeric_limits<int>::min()})
+        EXPECT_TRUE(test::failsWith([&] { FeeAdjustment(impossible, Standard::P90); },
+                                    base::ErrorKind::InvalidArgument))
+            << impossible;
 }
 
 // cos φ of the month as billed, from energies that give a known power factor.
