@@ -1130,6 +1130,26 @@
         <source>无功电量过大（给出 %1）</source>
         <translation>Reactive energy too large (given: %1)</translation>
     </message>
+    <message>
+        <source>运行小时须在 0 至 744 之间（给出 %1）</source>
+        <translation>Operating hours must be between 0 and 744 (given: %1)</translation>
+    </message>
+    <message>
+        <source>电费</source>
+        <translation>Fee</translation>
+    </message>
+    <message>
+        <source>目标功率因数须在 0 至 1 之间（给出 %1）</source>
+        <translation>The target power factor must be between 0 and 1 (given: %1)</translation>
+    </message>
+    <message>
+        <source>补偿容量</source>
+        <translation>Compensation capacity</translation>
+    </message>
+    <message>
+        <source>补偿装置价格</source>
+        <translation>Bank price</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>

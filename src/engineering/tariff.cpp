@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engineering/tariff.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/error.h"
@@ -98,6 +99,91 @@ int FeeAdjustment(int billed, PowerFactorStandard standard)
     if (billed == s)
         return 0;
     return billed > s ? -rebate(billed, standard) : surcharge(billed, standard);
+}
+
+namespace {
+
+// The longest month's hours: a month cannot have run longer.
+constexpr double kMonthHours = 31.0 * 24.0;
+
+void requireMonth(const MonthBill& month)
+{
+    BilledPowerFactor(month.energy);  // refuses energies no meter reads
+    if (!(month.hours > 0.0 && month.hours <= kMonthHours))
+        refuse(CORVANA_TEXT("Engineering", "运行小时须在 0 至 744 之间（给出 %1）")
+                   .arg(ValueText(month.hours)));
+    if (!std::isfinite(month.feeYuan) || month.feeYuan < 0.0)
+        refuse(CORVANA_TEXT("Engineering", "%1不能为负（给出 %2）")
+                   .arg(CORVANA_TEXT("Engineering", "电费"))
+                   .arg(ValueText(month.feeYuan)));
+}
+
+}  // namespace
+
+BillsNeed NeedFromBills(const std::vector<MonthBill>& months, double targetCosPhi)
+{
+    if (!(targetCosPhi > 0.0 && targetCosPhi <= 1.0))
+        refuse(CORVANA_TEXT("Engineering", "目标功率因数须在 0 至 1 之间（给出 %1）")
+                   .arg(ValueText(targetCosPhi)));
+    const double tanTarget = std::sqrt(1.0 - targetCosPhi * targetCosPhi) / targetCosPhi;
+    BillsNeed need;
+    for (const MonthBill& month : months) {
+        requireMonth(month);
+        const double kvar =
+            std::max(0.0, (month.energy.kvarh - month.energy.kwh * tanTarget) / month.hours);
+        need.monthlyKvar.push_back(kvar);
+    }
+    if (need.monthlyKvar.empty())
+        return need;
+    const auto [smallest, largest] =
+        std::minmax_element(need.monthlyKvar.begin(), need.monthlyKvar.end());
+    need.bankKvar = *largest;
+    need.fixedKvar = *smallest;
+    need.switchedKvar = *largest - *smallest;
+    return need;
+}
+
+MonthSaving SavingOfMonth(const MonthBill& month, double effectiveKvar,
+                          PowerFactorStandard standard)
+{
+    requireMonth(month);
+    if (!std::isfinite(effectiveKvar) || effectiveKvar < 0.0)
+        refuse(CORVANA_TEXT("Engineering", "%1不能为负（给出 %2）")
+                   .arg(CORVANA_TEXT("Engineering", "补偿容量"))
+                   .arg(ValueText(effectiveKvar)));
+    MonthSaving saving;
+    saving.billedBefore = BilledPowerFactor(month.energy);
+    MonthEnergy after = month.energy;
+    after.kvarh = std::max(0.0, month.energy.kvarh - effectiveKvar * month.hours);
+    after.kvarhExport = 0.0;
+    saving.billedAfter = BilledPowerFactor(after);
+    saving.adjustmentBefore = FeeAdjustment(saving.billedBefore, standard);
+    saving.adjustmentAfter = FeeAdjustment(saving.billedAfter, standard);
+    saving.savingYuan =
+        (saving.adjustmentBefore - saving.adjustmentAfter) / 10000.0 * month.feeYuan;
+    return saving;
+}
+
+Payback PaybackOfBank(const std::vector<MonthBill>& bills, double effectiveKvar,
+                      PowerFactorStandard standard, double bankCostYuan)
+{
+    if (!std::isfinite(bankCostYuan) || bankCostYuan < 0.0)
+        refuse(CORVANA_TEXT("Engineering", "%1不能为负（给出 %2）")
+                   .arg(CORVANA_TEXT("Engineering", "补偿装置价格"))
+                   .arg(ValueText(bankCostYuan)));
+    Payback payback;
+    double sum = 0.0;
+    for (const MonthBill& month : bills) {
+        payback.months.push_back(SavingOfMonth(month, effectiveKvar, standard));
+        sum += payback.months.back().savingYuan;
+    }
+    if (bills.empty())
+        return payback;
+    payback.scaled = bills.size() != 12;
+    payback.annualSavingYuan = sum * 12.0 / static_cast<double>(bills.size());
+    if (payback.annualSavingYuan > 0.0)
+        payback.paybackMonths = bankCostYuan / (payback.annualSavingYuan / 12.0);
+    return payback;
 }
 
 }  // namespace corvana::engineering

@@ -4,6 +4,9 @@
 // and what a bank saves.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "base/message.h"
 
 namespace corvana::engineering {
@@ -32,5 +35,50 @@ int BilledPowerFactor(const MonthEnergy& month);
 // surcharge, negative a rebate. `billed` in hundredths (0 to 100; anything else is
 // base::Error 无效的过程调用或参数).
 int FeeAdjustment(int billed, PowerFactorStandard standard);
+
+// One month of the bills: its energies, its operating hours and the fee subject to adjustment.
+struct MonthBill {
+    MonthEnergy energy;
+    double hours = 0.0;
+    double feeYuan = 0.0;
+};
+
+// The bank the bills ask for at a target power factor: each month's Qc = max(0, (kvarh − kWh ·
+// tan φ2) / h) over its operating hours h; the bank is the largest month's, its fixed part the
+// smallest month's, the switched part the difference. base::Error (数值无效) naming the value for
+// a month the rules cannot read (see BilledPowerFactor; hours not within 0 < h ≤ 744, a month's
+// 31 days; a fee below 0) or a target outside (0, 1].
+struct BillsNeed {
+    std::vector<double> monthlyKvar;
+    double bankKvar = 0.0;
+    double fixedKvar = 0.0;
+    double switchedKvar = 0.0;
+};
+BillsNeed NeedFromBills(const std::vector<MonthBill>& months, double targetCosPhi);
+
+// A month before and after a bank of `effectiveKvar`: the kvarh left is max(0, kvarh − Qe · h)
+// (a switched bank does not overcompensate), billed and adjusted as the rules do; the saving is
+// the adjustment before less the one after, in yuan of the month's fee.
+struct MonthSaving {
+    int billedBefore = 0;  // hundredths
+    int billedAfter = 0;
+    int adjustmentBefore = 0;  // hundredths of a percent
+    int adjustmentAfter = 0;
+    double savingYuan = 0.0;
+};
+MonthSaving SavingOfMonth(const MonthBill& month, double effectiveKvar,
+                          PowerFactorStandard standard);
+
+// The saving of a year from the months given: their sum, scaled to twelve months when another
+// number of months is given (`scaled` says so); the payback in months of a bank that cost
+// `bankCostYuan`, none while the bank saves nothing.
+struct Payback {
+    std::vector<MonthSaving> months;
+    double annualSavingYuan = 0.0;
+    bool scaled = false;
+    std::optional<double> paybackMonths;
+};
+Payback PaybackOfBank(const std::vector<MonthBill>& bills, double effectiveKvar,
+                      PowerFactorStandard standard, double bankCostYuan);
 
 }  // namespace corvana::engineering

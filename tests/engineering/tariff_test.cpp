@@ -127,5 +127,82 @@ TEST(PowerFactorStandard, OnlyTheThreeStandardsOfTheRules)
             << other;
 }
 
+TEST(NeedFromBills, TheLargestMonthIsTheBankAndTheSmallestItsFixedPart)
+{
+    // 70,000 kvarh over 350 h to cos φ 1: 200 kvar; 30,000 kvarh over 300 h: 100 kvar.
+    const BillsNeed need = NeedFromBills(
+        {{{100000.0, 70000.0, 0.0}, 350.0, 1.0}, {{50000.0, 30000.0, 0.0}, 300.0, 1.0}}, 1.0);
+    ASSERT_EQ(need.monthlyKvar.size(), 2U);
+    EXPECT_DOUBLE_EQ(need.monthlyKvar[0], 200.0);
+    EXPECT_DOUBLE_EQ(need.monthlyKvar[1], 100.0);
+    EXPECT_DOUBLE_EQ(need.bankKvar, 200.0);
+    EXPECT_DOUBLE_EQ(need.fixedKvar, 100.0);
+    EXPECT_DOUBLE_EQ(need.switchedKvar, 100.0);
+
+    // 475 kW at tan φ 0.88 to tan φ 0.31 over any hours: 475 × 0.57 = 270.75 kvar.
+    const double target = 1.0 / std::sqrt(1.0 + 0.31 * 0.31);
+    EXPECT_NEAR(
+        NeedFromBills({{{475.0 * 300, 0.88 * 475.0 * 300, 0.0}, 300.0, 1.0}}, target).bankKvar,
+        270.75, 1e-9);
+    // A month already better than the target needs nothing.
+    EXPECT_EQ(NeedFromBills({{{100.0, 50.0, 0.0}, 10.0, 1.0}}, 0.8).bankKvar, 0.0);
+    EXPECT_EQ(NeedFromBills({}, 0.95).bankKvar, 0.0);
+}
+
+TEST(NeedFromBills, RefusesMonthsAndTargetsTheRulesCannotRead)
+{
+    const MonthEnergy energy{100.0, 50.0, 0.0};
+    const struct {
+        MonthBill month;
+        double target;
+    } refused[] = {
+        {{energy, 0.0, 1.0}, 0.95},
+        {{energy, 744.5, 1.0}, 0.95},
+        {{energy, std::nan(""), 1.0}, 0.95},
+        {{energy, 300.0, -1.0}, 0.95},
+        {{{0.0, 50.0, 0.0}, 300.0, 1.0}, 0.95},
+        {{energy, 300.0, 1.0}, 0.0},
+        {{energy, 300.0, 1.0}, 1.01},
+    };
+    for (const auto& c : refused)
+        EXPECT_TRUE(test::failsWith([&] { NeedFromBills({c.month}, c.target); },
+                                    base::ErrorKind::InvalidValue))
+            << c.month.hours << " " << c.month.feeYuan << " " << c.target;
+}
+
+TEST(PaybackOfBank, SavesTheAdjustmentTheBankRemovesAndScalesToAYear)
+{
+    // cos φ 0.86 under the 0.90 standard: +2 %. A 100 kvar bank over 300 h takes 30,000 kvarh
+    // away: cos φ 0.96, −0.75 %. On a 200,000 yuan fee that saves 2.75 %: 5,500 yuan.
+    const MonthBill month{{100000.0, 59337.0, 0.0}, 300.0, 200000.0};
+    const MonthSaving saving = SavingOfMonth(month, 100.0, Standard::P90);
+    EXPECT_EQ(saving.billedBefore, 86);
+    EXPECT_EQ(saving.billedAfter, 96);
+    EXPECT_EQ(saving.adjustmentBefore, 200);
+    EXPECT_EQ(saving.adjustmentAfter, -75);
+    EXPECT_DOUBLE_EQ(saving.savingYuan, 5500.0);
+
+    // Three such months: 16,500 yuan, 66,000 a year; a 15,000 yuan bank pays in 15,000 / 5,500
+    // months.
+    const Payback payback = PaybackOfBank({month, month, month}, 100.0, Standard::P90, 15000.0);
+    EXPECT_TRUE(payback.scaled);
+    EXPECT_DOUBLE_EQ(payback.annualSavingYuan, 66000.0);
+    ASSERT_TRUE(payback.paybackMonths.has_value());
+    EXPECT_DOUBLE_EQ(*payback.paybackMonths, 15000.0 / 5500.0);
+
+    // A bank larger than the month's reactive energy leaves none, and never a negative one.
+    EXPECT_EQ(SavingOfMonth(month, 1000.0, Standard::P90).billedAfter, 100);
+    // No bank, no saving, no payback.
+    const Payback none =
+        PaybackOfBank(std::vector<MonthBill>(12, month), 0.0, Standard::P90, 15000.0);
+    EXPECT_FALSE(none.scaled);
+    EXPECT_EQ(none.annualSavingYuan, 0.0);
+    EXPECT_FALSE(none.paybackMonths.has_value());
+    EXPECT_TRUE(test::failsWith([&] { PaybackOfBank({month}, 100.0, Standard::P90, -1.0); },
+                                base::ErrorKind::InvalidValue));
+    EXPECT_TRUE(test::failsWith([&] { SavingOfMonth(month, -1.0, Standard::P90); },
+                                base::ErrorKind::InvalidValue));
+}
+
 }  // namespace
 }  // namespace corvana::engineering
