@@ -5,7 +5,8 @@
 // 1 kvar; a report has one step per output of its loops, and its bill of materials counts each
 // capacitor, switch and fuse once. Whatever the ranges let through prints as people read numbers:
 // no number of more than 15 significant digits (the most a double holds exactly), and no blank
-// ("-") where a value applies.
+// ("-") where a value applies. The tariff's rules over the same numbers: a billed power factor
+// within 0 … 1, a need and a saving that are numbers, never negative kvar.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "engineering/compensation_need.h"
 #include "engineering/report_sections.h"
 #include "engineering/scheme_report.h"
+#include "engineering/tariff.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -103,6 +105,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(need.currentAfterA.has_value() == load.voltageV.has_value());
         if (need.currentAfterA)
             requireShown(*need.currentAfterA);
+    });
+
+    fuzz::expectOnlySystemErrors([&] {
+        const engineering::MonthBill month{
+            {v[0], v[1], (data[0] & 4U) != 0 ? v[2] : 0.0}, v[3], v[4]};
+        const int billed = engineering::BilledPowerFactor(month.energy);
+        fuzz::require(billed >= 0 && billed <= 100);
+        const engineering::PowerFactorStandard standard =
+            engineering::PowerFactorStandardOf(data[0] % 2 == 0 ? 0.9 : v[5]);
+        const engineering::Payback payback =
+            engineering::PaybackOfBank({month, month}, v[6], standard, v[7]);
+        for (const engineering::MonthSaving& saving : payback.months)
+            fuzz::require(std::isfinite(saving.savingYuan) && saving.billedAfter >= 0 &&
+                          saving.billedAfter <= 100);
+        fuzz::require(std::isfinite(payback.annualSavingYuan));
+        fuzz::require(!payback.paybackMonths || *payback.paybackMonths >= 0.0);
+        const engineering::BillsNeed need = engineering::NeedFromBills({month}, v[5]);
+        fuzz::require(need.bankKvar >= 0.0 && need.fixedKvar >= 0.0 && need.switchedKvar >= 0.0);
+        fuzz::require(std::isfinite(need.bankKvar) && std::isfinite(need.switchedKvar));
     });
 
     fuzz::expectOnlySystemErrors([&] {

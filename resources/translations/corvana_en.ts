@@ -1127,14 +1127,6 @@
         <translation>Exported reactive energy</translation>
     </message>
     <message>
-        <source>无功电量过大（给出 %1）</source>
-        <translation>Reactive energy too large (given: %1)</translation>
-    </message>
-    <message>
-        <source>运行小时须在 0 至 744 之间（给出 %1）</source>
-        <translation>Operating hours must be between 0 and 744 (given: %1)</translation>
-    </message>
-    <message>
         <source>电费</source>
         <translation>Fee</translation>
     </message>
@@ -1149,6 +1141,14 @@
     <message>
         <source>补偿装置价格</source>
         <translation>Bank price</translation>
+    </message>
+    <message>
+        <source>有功电量</source>
+        <translation>Active energy</translation>
+    </message>
+    <message>
+        <source>运行小时</source>
+        <translation>Operating hours</translation>
     </message>
 </context>
 <context>

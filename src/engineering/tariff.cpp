@@ -16,11 +16,26 @@ namespace {
     throw base::Error(base::ErrorKind::InvalidValue, reason);
 }
 
+// A trillion kWh, kvarh or yuan a month is far beyond any customer's meter and bill, and keeps
+// every product of the rules a finite number.
+constexpr double kLargestMonthly = 1e12;
+
+void requireWithin(double value, double minimum, double maximum, const base::Message& name)
+{
+    if (!(value >= minimum && value <= maximum))
+        refuse(CORVANA_TEXT("Engineering", "%1须在 %2 至 %3 之间（给出 %4）")
+                   .arg(name)
+                   .arg(ValueText(minimum))
+                   .arg(ValueText(maximum))
+                   .arg(ValueText(value)));
+}
+
 void requireEnergy(double value, const base::Message& name)
 {
     if (!std::isfinite(value) || value < 0.0)
         refuse(
             CORVANA_TEXT("Engineering", "%1不能为负（给出 %2）").arg(name).arg(ValueText(value)));
+    requireWithin(value, 0.0, kLargestMonthly, name);
 }
 
 // The rebate above the standard, in hundredths of a percent, for `steps` hundredths above it:
@@ -75,12 +90,11 @@ int BilledPowerFactor(const MonthEnergy& month)
     if (!std::isfinite(month.kwh) || month.kwh <= 0.0)
         refuse(
             CORVANA_TEXT("Engineering", "有功电量须大于 0（给出 %1）").arg(ValueText(month.kwh)));
+    requireWithin(month.kwh, 0.0, kLargestMonthly, CORVANA_TEXT("Engineering", "有功电量"));
     requireEnergy(month.kvarh, CORVANA_TEXT("Engineering", "无功电量"));
     requireEnergy(month.kvarhExport, CORVANA_TEXT("Engineering", "反向无功电量"));
     const long double p = month.kwh;
     const long double q = static_cast<long double>(month.kvarh) + month.kvarhExport;
-    if (!std::isfinite(static_cast<double>(q)))
-        refuse(CORVANA_TEXT("Engineering", "无功电量过大（给出 %1）").arg(ValueText(month.kvarh)));
     // cos φ in hundredths, half up. The ratio is computed as kWh over the hypotenuse scaled to
     // the larger energy, so that no square overflows; a value a rounding error below a half
     // (0.855 computed as 0.85499…) is read as the half it stands for.
@@ -109,13 +123,9 @@ constexpr double kMonthHours = 31.0 * 24.0;
 void requireMonth(const MonthBill& month)
 {
     BilledPowerFactor(month.energy);  // refuses energies no meter reads
-    if (!(month.hours > 0.0 && month.hours <= kMonthHours))
-        refuse(CORVANA_TEXT("Engineering", "运行小时须在 0 至 744 之间（给出 %1）")
-                   .arg(ValueText(month.hours)));
-    if (!std::isfinite(month.feeYuan) || month.feeYuan < 0.0)
-        refuse(CORVANA_TEXT("Engineering", "%1不能为负（给出 %2）")
-                   .arg(CORVANA_TEXT("Engineering", "电费"))
-                   .arg(ValueText(month.feeYuan)));
+    // An hour at the least: a month that ran less has no power factor worth a bank.
+    requireWithin(month.hours, 1.0, kMonthHours, CORVANA_TEXT("Engineering", "运行小时"));
+    requireWithin(month.feeYuan, 0.0, kLargestMonthly, CORVANA_TEXT("Engineering", "电费"));
 }
 
 }  // namespace
@@ -147,10 +157,7 @@ MonthSaving SavingOfMonth(const MonthBill& month, double effectiveKvar,
                           PowerFactorStandard standard)
 {
     requireMonth(month);
-    if (!std::isfinite(effectiveKvar) || effectiveKvar < 0.0)
-        refuse(CORVANA_TEXT("Engineering", "%1不能为负（给出 %2）")
-                   .arg(CORVANA_TEXT("Engineering", "补偿容量"))
-                   .arg(ValueText(effectiveKvar)));
+    requireWithin(effectiveKvar, 0.0, kLargestMonthly, CORVANA_TEXT("Engineering", "补偿容量"));
     MonthSaving saving;
     saving.billedBefore = BilledPowerFactor(month.energy);
     MonthEnergy after = month.energy;
@@ -167,10 +174,7 @@ MonthSaving SavingOfMonth(const MonthBill& month, double effectiveKvar,
 Payback PaybackOfBank(const std::vector<MonthBill>& bills, double effectiveKvar,
                       PowerFactorStandard standard, double bankCostYuan)
 {
-    if (!std::isfinite(bankCostYuan) || bankCostYuan < 0.0)
-        refuse(CORVANA_TEXT("Engineering", "%1不能为负（给出 %2）")
-                   .arg(CORVANA_TEXT("Engineering", "补偿装置价格"))
-                   .arg(ValueText(bankCostYuan)));
+    requireWithin(bankCostYuan, 0.0, kLargestMonthly, CORVANA_TEXT("Engineering", "补偿装置价格"));
     Payback payback;
     double sum = 0.0;
     for (const MonthBill& month : bills) {

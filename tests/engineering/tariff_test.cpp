@@ -93,7 +93,7 @@ TEST(BilledPowerFactor, RoundsHalfUpAndCountsReactiveEnergyOfBothDirections)
         {atPowerFactor(0.8551), 86},
         {atPowerFactor(0.9449), 94},
         {atPowerFactor(0.9451), 95},
-        {{1e300, 1e300, 0.0}, 71},  // cos 45°, no square overflows
+        {{1e12, 1e12, 0.0}, 71},  // cos 45° at the largest energies a month may have
         {{1e-300, 0.0, 0.0}, 100},
     };
     for (const auto& c : cases)
@@ -106,9 +106,9 @@ TEST(BilledPowerFactor, RefusesEnergiesNoMeterReads)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const MonthEnergy refused[] = {
-        {0.0, 10.0, 0.0},  {-1.0, 10.0, 0.0}, {nan, 10.0, 0.0},
-        {inf, 10.0, 0.0},  {10.0, -1.0, 0.0}, {10.0, nan, 0.0},
-        {10.0, 0.0, -1.0}, {10.0, 0.0, inf},  {10.0, 1.7e308, 1.7e308},
+        {0.0, 10.0, 0.0},         {-1.0, 10.0, 0.0}, {nan, 10.0, 0.0},  {inf, 10.0, 0.0},
+        {10.0, -1.0, 0.0},        {10.0, nan, 0.0},  {10.0, 0.0, -1.0}, {10.0, 0.0, inf},
+        {10.0, 1.7e308, 1.7e308}, {1e13, 0.0, 0.0},
     };
     for (const MonthEnergy& month : refused)
         EXPECT_TRUE(
@@ -157,6 +157,8 @@ TEST(NeedFromBills, RefusesMonthsAndTargetsTheRulesCannotRead)
         double target;
     } refused[] = {
         {{energy, 0.0, 1.0}, 0.95},
+        {{energy, 0.5, 1.0}, 0.95},
+        {{energy, 300.0, 2e12}, 0.95},
         {{energy, 744.5, 1.0}, 0.95},
         {{energy, std::nan(""), 1.0}, 0.95},
         {{energy, 300.0, -1.0}, 0.95},
