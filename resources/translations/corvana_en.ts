@@ -1107,16 +1107,8 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>%1不能为负（给出 %2）</source>
-        <translation>%1 cannot be negative (given: %2)</translation>
-    </message>
-    <message>
         <source>功率因数考核标准须为 0.90、0.85 或 0.80（给出 %1）</source>
         <translation>The power factor standard must be 0.90, 0.85 or 0.80 (given: %1)</translation>
-    </message>
-    <message>
-        <source>有功电量须大于 0（给出 %1）</source>
-        <translation>Active energy must be greater than 0 (given: %1)</translation>
     </message>
     <message>
         <source>无功电量</source>
@@ -1129,14 +1121,6 @@
     <message>
         <source>电费</source>
         <translation>Fee</translation>
-    </message>
-    <message>
-        <source>目标功率因数须在 0 至 1 之间（给出 %1）</source>
-        <translation>The target power factor must be between 0 and 1 (given: %1)</translation>
-    </message>
-    <message>
-        <source>补偿容量</source>
-        <translation>Compensation capacity</translation>
     </message>
     <message>
         <source>补偿装置价格</source>

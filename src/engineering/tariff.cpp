@@ -11,35 +11,23 @@ namespace corvana::engineering {
 
 namespace {
 
-[[noreturn]] void refuse(const base::Message& reason)
+// What the rules read of a month's energies: values a meter can show.
+void requireEnergies(const MonthEnergy& month)
 {
-    throw base::Error(base::ErrorKind::InvalidValue, reason);
+    kMonthActiveEnergyRange.require(month.kwh);
+    kMonthReactiveEnergyRange.require(month.kvarh);
+    kMonthExportedReactiveEnergyRange.require(month.kvarhExport);
 }
 
-// A trillion kWh, kvarh or yuan a month is far beyond any customer's meter and bill, and keeps
-// every product of the rules a finite number.
-constexpr double kLargestMonthly = 1e12;
-
-void requireWithin(double value, double minimum, double maximum, const base::Message& name)
+void requireMonth(const MonthBill& month)
 {
-    if (!(value >= minimum && value <= maximum))
-        refuse(CORVANA_TEXT("Engineering", "%1须在 %2 至 %3 之间（给出 %4）")
-                   .arg(name)
-                   .arg(ValueText(minimum))
-                   .arg(ValueText(maximum))
-                   .arg(ValueText(value)));
+    requireEnergies(month.energy);
+    kOperatingHoursRange.require(month.hours);
+    kMonthFeeRange.require(month.feeYuan);
 }
 
-void requireEnergy(double value, const base::Message& name)
-{
-    if (!std::isfinite(value) || value < 0.0)
-        refuse(
-            CORVANA_TEXT("Engineering", "%1不能为负（给出 %2）").arg(name).arg(ValueText(value)));
-    requireWithin(value, 0.0, kLargestMonthly, name);
-}
-
-// The rebate above the standard, in hundredths of a percent, for `steps` hundredths above it:
-// the rules step the rebate per hundredth and hold it from a power factor on.
+// The rebate above the standard, in hundredths of a percent: the rules step it per hundredth of
+// the power factor and hold it from a power factor on.
 int rebate(int billed, PowerFactorStandard standard)
 {
     const int s = static_cast<int>(standard);
@@ -81,26 +69,20 @@ PowerFactorStandard PowerFactorStandardOf(double value)
          {PowerFactorStandard::P90, PowerFactorStandard::P85, PowerFactorStandard::P80})
         if (value == static_cast<int>(standard) / 100.0)
             return standard;
-    refuse(CORVANA_TEXT("Engineering", "功率因数考核标准须为 0.90、0.85 或 0.80（给出 %1）")
-               .arg(ValueText(value)));
+    throw base::Error(
+        base::ErrorKind::InvalidValue,
+        CORVANA_TEXT("Engineering", "功率因数考核标准须为 0.90、0.85 或 0.80（给出 %1）")
+            .arg(ValueText(value)));
 }
 
 int BilledPowerFactor(const MonthEnergy& month)
 {
-    if (!std::isfinite(month.kwh) || month.kwh <= 0.0)
-        refuse(
-            CORVANA_TEXT("Engineering", "有功电量须大于 0（给出 %1）").arg(ValueText(month.kwh)));
-    requireWithin(month.kwh, 0.0, kLargestMonthly, CORVANA_TEXT("Engineering", "有功电量"));
-    requireEnergy(month.kvarh, CORVANA_TEXT("Engineering", "无功电量"));
-    requireEnergy(month.kvarhExport, CORVANA_TEXT("Engineering", "反向无功电量"));
+    requireEnergies(month);
     const long double p = month.kwh;
     const long double q = static_cast<long double>(month.kvarh) + month.kvarhExport;
-    // cos φ in hundredths, half up. The ratio is computed as kWh over the hypotenuse scaled to
-    // the larger energy, so that no square overflows; a value a rounding error below a half
-    // (0.855 computed as 0.85499…) is read as the half it stands for.
-    const long double larger = p > q ? p : q;
-    const long double ratio =
-        (p / larger) / std::sqrt((p / larger) * (p / larger) + (q / larger) * (q / larger));
+    // cos φ in hundredths, half up; a value a rounding error below a half (0.855 computed as
+    // 0.85499…) is read as the half it stands for.
+    const long double ratio = p / std::sqrt(p * p + q * q);
     return static_cast<int>(std::floor(ratio * 100.0L + 0.5L + 1e-12L));
 }
 
@@ -115,26 +97,9 @@ int FeeAdjustment(int billed, PowerFactorStandard standard)
     return billed > s ? -rebate(billed, standard) : surcharge(billed, standard);
 }
 
-namespace {
-
-// The longest month's hours: a month cannot have run longer.
-constexpr double kMonthHours = 31.0 * 24.0;
-
-void requireMonth(const MonthBill& month)
-{
-    BilledPowerFactor(month.energy);  // refuses energies no meter reads
-    // An hour at the least: a month that ran less has no power factor worth a bank.
-    requireWithin(month.hours, 1.0, kMonthHours, CORVANA_TEXT("Engineering", "运行小时"));
-    requireWithin(month.feeYuan, 0.0, kLargestMonthly, CORVANA_TEXT("Engineering", "电费"));
-}
-
-}  // namespace
-
 BillsNeed NeedFromBills(const std::vector<MonthBill>& months, double targetCosPhi)
 {
-    if (!(targetCosPhi > 0.0 && targetCosPhi <= 1.0))
-        refuse(CORVANA_TEXT("Engineering", "目标功率因数须在 0 至 1 之间（给出 %1）")
-                   .arg(ValueText(targetCosPhi)));
+    kTargetPowerFactorRange.require(targetCosPhi);
     const double tanTarget = std::sqrt(1.0 - targetCosPhi * targetCosPhi) / targetCosPhi;
     BillsNeed need;
     for (const MonthBill& month : months) {
@@ -157,7 +122,7 @@ MonthSaving SavingOfMonth(const MonthBill& month, double effectiveKvar,
                           PowerFactorStandard standard)
 {
     requireMonth(month);
-    requireWithin(effectiveKvar, 0.0, kLargestMonthly, CORVANA_TEXT("Engineering", "补偿容量"));
+    kInstalledKvarRange.require(effectiveKvar);
     MonthSaving saving;
     saving.billedBefore = BilledPowerFactor(month.energy);
     MonthEnergy after = month.energy;
@@ -174,7 +139,7 @@ MonthSaving SavingOfMonth(const MonthBill& month, double effectiveKvar,
 Payback PaybackOfBank(const std::vector<MonthBill>& bills, double effectiveKvar,
                       PowerFactorStandard standard, double bankCostYuan)
 {
-    requireWithin(bankCostYuan, 0.0, kLargestMonthly, CORVANA_TEXT("Engineering", "补偿装置价格"));
+    kBankPriceRange.require(bankCostYuan);
     Payback payback;
     double sum = 0.0;
     for (const MonthBill& month : bills) {

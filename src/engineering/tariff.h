@@ -28,7 +28,7 @@ struct MonthEnergy {
 
 // The billed power factor in hundredths (0 to 100): kWh / √(kWh² + kvarh²) with the kvarh of
 // both directions, rounded half up to two decimals. base::Error (数值无效) naming the value for
-// kWh ≤ 0, a negative or non-finite energy.
+// an energy outside the bills' ranges (value_ranges.h).
 int BilledPowerFactor(const MonthEnergy& month);
 
 // The adjustment of the fee subject to it, in hundredths of a percent of that fee: positive a
@@ -46,8 +46,7 @@ struct MonthBill {
 // The bank the bills ask for at a target power factor: each month's Qc = max(0, (kvarh − kWh ·
 // tan φ2) / h) over its operating hours h; the bank is the largest month's, its fixed part the
 // smallest month's, the switched part the difference. base::Error (数值无效) naming the value for
-// a month the rules cannot read (see BilledPowerFactor; hours not within 0 < h ≤ 744, a month's
-// 31 days; a fee below 0) or a target outside (0, 1].
+// an energy, hours, fee or target outside its range (value_ranges.h).
 struct BillsNeed {
     std::vector<double> monthlyKvar;
     double bankKvar = 0.0;

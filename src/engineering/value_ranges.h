@@ -116,6 +116,41 @@ inline constexpr ValueRange kCtRatioRange{QT_TRANSLATE_NOOP("Engineering", "电�
 inline constexpr ValueRange kC1Range{
     QT_TRANSLATE_NOOP("Engineering", "C1 容量"), 0.0, 32767.0, " kvar", kOutsideRange, false};
 
+// The bills. A trillion kWh, kvarh or yuan a month is far beyond any customer's meter and bill,
+// and keeps every product of the tariff's rules a finite number; the smallest active energy is
+// the hundredth a meter reads, for a month with none has no power factor. A month ran an hour at
+// the least (less has no power factor worth a bank) and 744 hours (31 days) at the most.
+inline constexpr double kLargestMonthly = 1e12;
+inline constexpr ValueRange kMonthActiveEnergyRange{QT_TRANSLATE_NOOP("Engineering", "有功电量"),
+                                                    0.01,
+                                                    kLargestMonthly,
+                                                    " kWh",
+                                                    kOutsideRange,
+                                                    false};
+inline constexpr ValueRange kMonthReactiveEnergyRange{QT_TRANSLATE_NOOP("Engineering", "无功电量"),
+                                                      0.0,
+                                                      kLargestMonthly,
+                                                      " kvarh",
+                                                      kOutsideRange,
+                                                      false};
+inline constexpr ValueRange kMonthExportedReactiveEnergyRange{
+    QT_TRANSLATE_NOOP("Engineering", "反向无功电量"),
+    0.0,
+    kLargestMonthly,
+    " kvarh",
+    kOutsideRange,
+    false};
+inline constexpr ValueRange kOperatingHoursRange{
+    QT_TRANSLATE_NOOP("Engineering", "运行小时"), 1.0, 744.0, " h", kOutsideRange, false};
+inline constexpr ValueRange kMonthFeeRange{
+    QT_TRANSLATE_NOOP("Engineering", "电费"), 0.0, kLargestMonthly, "", kOutsideRange, false};
+inline constexpr ValueRange kBankPriceRange{QT_TRANSLATE_NOOP("Engineering", "补偿装置价格"),
+                                            0.0,
+                                            kLargestMonthly,
+                                            "",
+                                            kOutsideRange,
+                                            false};
+
 // A number as a refusal shows it: up to four decimals, trailing zeros dropped (1.2, 0.05); tiny
 // and huge values in their own magnitude (1e-300); data in every language, but for a value that
 // is no number at all, which is said in words.

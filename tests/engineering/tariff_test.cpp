@@ -94,7 +94,7 @@ TEST(BilledPowerFactor, RoundsHalfUpAndCountsReactiveEnergyOfBothDirections)
         {atPowerFactor(0.9449), 94},
         {atPowerFactor(0.9451), 95},
         {{1e12, 1e12, 0.0}, 71},  // cos 45° at the largest energies a month may have
-        {{1e-300, 0.0, 0.0}, 100},
+        {{0.01, 0.0, 0.0}, 100},  // the smallest active energy a month may have
     };
     for (const auto& c : cases)
         EXPECT_EQ(BilledPowerFactor(c.month), c.billed)
