@@ -8,6 +8,7 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "base/error.h"
 #include "language/shown_text.h"
@@ -25,10 +26,12 @@ QString html(const base::Message& text)
 }
 
 // A table cell that holds a number is right-aligned, as engineers read columns of figures.
-bool numeric(const base::Message& cell)
+bool numeric(const QString& cell)
 {
-    const std::string text = language::ShownText(cell);
-    return !text.empty() && text.find_first_not_of("0123456789.-") == std::string::npos;
+    return !cell.isEmpty() && std::all_of(cell.begin(), cell.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'0' && u <= u'9') || u == u'.' || u == u'-';
+    });
 }
 
 void layOut(QTextDocument& document, const QString& heading,
@@ -70,10 +73,12 @@ QString ReportHtml(const QString& heading, const std::vector<engineering::Report
         out += QStringLiteral("</tr>");
         for (const auto& row : table.rows) {
             out += QStringLiteral("<tr>");
-            for (const base::Message& cell : row)
-                out += (numeric(cell) ? QStringLiteral("<td align=\"right\">")
-                                      : QStringLiteral("<td>")) +
-                       html(cell) + QStringLiteral("</td>");
+            for (const base::Message& cell : row) {
+                const QString shown = language::ShownQText(cell);
+                out += (numeric(shown) ? QStringLiteral("<td align=\"right\">")
+                                       : QStringLiteral("<td>")) +
+                       shown.toHtmlEscaped() + QStringLiteral("</td>");
+            }
             out += QStringLiteral("</tr>");
         }
         out += QStringLiteral("</table>");
