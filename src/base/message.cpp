@@ -2,6 +2,7 @@
 #include "base/message.h"
 
 #include <cstring>
+#include <ostream>
 
 #include "base/translatable.h"
 

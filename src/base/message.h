@@ -7,8 +7,7 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
-#include <ostream>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -52,12 +51,6 @@ public:
     // The text in the catalogue's language: each template looked up and filled; data as written.
     std::string text(const TextCatalogue& catalogue) const;
 
-    // The template and its context as the layer marked them (data: none and the data itself;
-    // joined parts: none, the separator and the parts).
-    const char* context() const { return m_context; }
-    const std::string& source() const { return m_text; }
-    const std::vector<Message>& args() const { return m_args; }
-
     bool operator==(const Message& other) const;
     bool operator!=(const Message& other) const { return !(*this == other); }
 
@@ -67,7 +60,7 @@ private:
     std::vector<Message> m_args;
 };
 
-// Data, for the argument lists of messages: Message(kEngine, "%1 路", {Data(count)}).
+// Data, for the arguments of messages: CORVANA_TEXT("Engine", "%1 路").arg(Data(count)).
 inline Message Data(std::string text)
 {
     return Message::Data(std::move(text));

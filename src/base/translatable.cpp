@@ -24,11 +24,6 @@ std::string FillTemplate(std::string_view pattern, const std::vector<std::string
     return text;
 }
 
-std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> args)
-{
-    return FillTemplate(pattern, std::vector<std::string>(args.begin(), args.end()));
-}
-
 std::optional<Language> LanguageNamed(std::string_view code)
 {
     std::string language;

@@ -6,7 +6,6 @@
 // compare the Chinese.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +28,5 @@ std::optional<Language> LanguageNamed(std::string_view code);
 // The template with "%1" … "%9" replaced by the arguments in their order of number; a "%"
 // followed by anything else stays as written, and an argument is never read again.
 std::string FillTemplate(std::string_view pattern, const std::vector<std::string>& args);
-std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 }  // namespace corvana::base

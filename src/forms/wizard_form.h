@@ -226,7 +226,6 @@ base::Message LibraryNotice(Library library, const LibraryLoad& load);
 struct Refusal {
     base::Message text;
     base::Message title;
-    bool operator==(const Refusal& o) const { return text == o.text && title == o.title; }
 };
 
 // How a press of the generate button ended.

@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace corvana::base {
 namespace {
 
-TEST(FillText, PlaceholdersTakeTheirArgumentsAndEverythingElseStays)
+TEST(FillTemplate, PlaceholdersTakeTheirArgumentsAndEverythingElseStays)
 {
     const struct {
         const char* pattern;
-        std::initializer_list<std::string_view> args;
+        std::vector<std::string> args;
         const char* filled;
     } cases[] = {
         {"选项 %1 缺少参数值", {"--data"}, "选项 --data 缺少参数值"},
@@ -24,7 +27,7 @@ TEST(FillText, PlaceholdersTakeTheirArgumentsAndEverythingElseStays)
         {"", {"x"}, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FillText(c.pattern, c.args), c.filled) << c.pattern;
+        EXPECT_EQ(FillTemplate(c.pattern, c.args), c.filled) << c.pattern;
 }
 
 }  // namespace

@@ -67,16 +67,17 @@ TEST_F(InEnglish, NestedMessagesAreShownInTurnAndDataAsWritten)
                          .arg("-5 V"))
              .message(),
          english("Base", "数值无效") + ": " +
-             base::FillText(valueTemplate,
-                            {english("Engineering", "电网电压"), "100 V", "40000 V", "-5 V"})},
+             base::FillTemplate(valueTemplate,
+                                {english("Engineering", "电网电压"), "100 V", "40000 V", "-5 V"})},
         // A file error names its file, which stays as it is, Chinese or not.
         {base::Error(base::ErrorKind::FileNotFound, "/data/CCP/型号").message(),
          english("Base", "文件未找到") + ": /data/CCP/型号"},
         // A check message naming step 7 around the explorer's own loop check.
         {CORVANA_TEXT("Engine", "请在 步骤7 中，%1")
              .arg(engine::LoopCheckText(engine::LoopCheck::NoLoops)),
-         base::FillText(english("Engine", "请在 步骤7 中，%1"),
-                        {english("Engine", "共补回路与分补回路不能同时为0，请更改回路大小！")})},
+         base::FillTemplate(
+             english("Engine", "请在 步骤7 中，%1"),
+             {english("Engine", "共补回路与分补回路不能同时为0，请更改回路大小！")})},
         // Data that reads like a text of the layers is still data.
         {base::Data("数值无效"), "数值无效"},
         {base::Message::Joined({engine::kNoSchemeMessage, base::Data("DMK-24")}, "\n"),
