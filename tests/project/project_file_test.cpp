@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "project/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/error.h"
+#include "temp_folder.h"
+
+namespace corvana::project {
+namespace {
+
+const char* const kFullProject = R"({
+  "format": "corvana-project",
+  "version": 1,
+  "title_block": {
+    "project": "某厂 1# 配电房无功补偿", "customer": "某厂", "site": "某市",
+    "drawing_number": "CV-2026-01", "designer": "张工", "checker": "李工", "approver": "王工",
+    "date": "2026-12-14", "revision": "A"
+  },
+  "load": { "p_kw": 1239, "pf": 0.8, "target_pf": 0.92 },
+  "bills": {
+    "standard": 0.9, "target_pf": 0.95, "hours": 400, "price_per_kvar": 150,
+    "months": [
+      { "month": "2026-01", "kwh": 180000, "kvarh": 150000, "kvarh_export": 0, "fee_yuan": 160000 },
+      { "month": "2026-02", "kwh": 170000, "kvarh": 140000, "kvarh_export": 0, "fee_yuan": 150000, "hours": 380 }
+    ]
+  },
+  "transformer": { "kva": 1000, "uk_percent": 6, "i0_percent": 1.5, "network_mva": null },
+  "site": { "voltage_v": 400, "frequency_hz": 50, "rated_voltage_v": 450, "rated_frequency_hz": 50,
+            "detuning_percent": 7, "ct": "500/5" },
+  "wizard": { "model": "DMK-24", "required_total": "150", "schemes": ["150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||"], "picked": 0 },
+  "scheme": { "model": "DMK-24", "record": "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||", "units": null },
+  "explorer": { "model": "DMK-24S", "record": "150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||", "units": [2, 2, 2] }
+})";
+
+TEST(ProjectFile, ReadsEverySection)
+{
+    const Project project = ParseProject(kFullProject, "a.cvproj");
+    EXPECT_EQ(project.titleBlock.project, "某厂 1# 配电房无功补偿");
+    EXPECT_EQ(project.titleBlock.revision, "A");
+    ASSERT_TRUE(project.load);
+    EXPECT_EQ(project.load->activePowerKw, 1239.0);
+    EXPECT_FALSE(project.load->apparentPowerKva);
+    ASSERT_TRUE(project.bills);
+    ASSERT_EQ(project.bills->months.size(), 2u);
+    EXPECT_EQ(project.bills->months[1].hours, 380.0);
+    EXPECT_FALSE(project.bills->months[0].hours);
+    EXPECT_EQ(project.bills->pricePerKvar, 150.0);
+    ASSERT_TRUE(project.transformer);
+    EXPECT_FALSE(project.transformer->networkShortCircuitMva);
+    ASSERT_TRUE(project.site);
+    EXPECT_EQ(project.site->ratedVoltageV, 450.0);
+    ASSERT_TRUE(project.site->ct);
+    EXPECT_DOUBLE_EQ(*project.site->conditions().ctRatio, 100.0);
+    ASSERT_TRUE(project.wizard);
+    EXPECT_EQ(project.wizard->picked, 0);
+    EXPECT_EQ(project.wizard->schemes.at(0).codingSplit, "1:2:2:2:2");
+    ASSERT_TRUE(project.explorer);
+    EXPECT_EQ(project.explorer->units, (std::array<base::Int16, 3>{2, 2, 2}));
+    EXPECT_FALSE(project.scheme->units);
+}
+
+TEST(ProjectFile, AnEmptyProjectTakesEveryDefault)
+{
+    const Project project = ParseProject(R"({"format":"corvana-project","version":1})", "a");
+    EXPECT_FALSE(project.load || project.bills || project.site || project.wizard ||
+                 project.scheme || project.explorer);
+    EXPECT_EQ(project.titleBlock, TitleBlock{});
+}
+
+TEST(ProjectFile, SavingWhatWasReadGivesTheSameFileAgain)
+{
+    const std::string first = ProjectJson(ParseProject(kFullProject, "a.cvproj"));
+    const std::string second = ProjectJson(ParseProject(first, "a.cvproj"));
+    EXPECT_EQ(first, second);
+    // Whole numbers are written as people write them.
+    EXPECT_NE(first.find("\"p_kw\": 1239,"), std::string::npos) << first;
+    EXPECT_NE(first.find("\"standard\": 0.9,"), std::string::npos) << first;
+    EXPECT_NE(first.find("\"ct\": \"500/5\""), std::string::npos) << first;
+}
+
+TEST(ProjectFile, KeysOfANewerProgramSurviveASave)
+{
+    const std::string withAdditions = R"({
+      "format": "corvana-project", "version": 1, "future": {"x": [1, 2]},
+      "bills": {"standard": 0.85, "tariff_zone": "east",
+                "months": [{"month": "1月", "kwh": 100, "kvarh": 80, "meter": "M-7"}]},
+      "site": {"voltage_v": 690, "earthing": "TN-S"}
+    })";
+    Project project = ParseProject(withAdditions, "a.cvproj");
+    project.bills->months[0].feeYuan = 1000.0;
+    project.titleBlock.project = "新";
+    const std::string saved = ProjectJson(project);
+    const Project again = ParseProject(saved, "a.cvproj");
+    EXPECT_EQ(again.bills->months[0].feeYuan, 1000.0);
+    EXPECT_EQ(again.titleBlock.project, "新");
+    for (const char* kept : {R"("future": {)", R"("tariff_zone": "east")", R"("meter": "M-7")",
+                             R"("earthing": "TN-S")"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << "\n" << saved;
+}
+
+TEST(ProjectFile, ASectionTheUserRemovedIsLeftOut)
+{
+    Project project = ParseProject(kFullProject, "a.cvproj");
+    project.transformer.reset();
+    EXPECT_EQ(ProjectJson(project).find("\"transformer\""), std::string::npos);
+}
+
+struct Damaged {
+    const char* name;
+    std::string json;
+    const char* says;  // what the refusal names
+};
+
+std::string With(const std::string& members)
+{
+    return R"({"format":"corvana-project","version":1,)" + members + "}";
+}
+
+TEST(ProjectFile, DamagedFilesAreRefusedNamingTheFileAndTheKey)
+{
+    const Damaged cases[] = {
+        {"not JSON", "{\"format\": \"corvana-project\",", "不是 JSON 文件"},
+        {"an array", "[1, 2]", "应为 JSON 对象"},
+        {"another format", R"({"format":"x","version":1})", "format"},
+        {"no version", R"({"format":"corvana-project"})", "version：应为正整数"},
+        {"newer version", R"({"format":"corvana-project","version":2})", "较新版本"},
+        {"section of another type", With(R"("bills": [1])"), "bills：应为对象"},
+        {"text for a number",
+         With(R"("bills": {"months": [{"kwh":1,"kvarh":1},{"kwh":1,"kvarh":1},{"kwh":1,"kvarh":1},
+              {"month":"4月","kwh":100,"kvarh":"80"}]})"),
+         "bills.months[3].kvarh：应为数值"},
+        {"number out of range", With(R"("load": {"p_kw": -5, "pf": 0.8, "target_pf": 0.9})"),
+         "load.p_kw：有功功率须在"},
+        {"load without its power", With(R"("load": {"pf": 0.8, "target_pf": 0.9})"), "load："},
+        {"missing kwh", With(R"("bills": {"months": [{"kvarh": 1}]})"),
+         "bills.months[0].kwh：缺少此项"},
+        {"unknown standard", With(R"("bills": {"standard": 0.95})"), "bills.standard"},
+        {"two prices", With(R"("bills": {"price_per_kvar": 1, "price_yuan": 2})"), "bills："},
+        {"hours beyond a month", With(R"("bills": {"hours": 800})"), "bills.hours"},
+        {"bad ct", With(R"("site": {"ct": "500:5"})"), "site.ct"},
+        {"ct secondary out of range", With(R"("site": {"ct": "500/50"})"), "site.ct"},
+        {"bad record", With(R"("scheme": {"model": "DMK-24", "record": "150|x"})"),
+         "scheme.record"},
+        {"scheme without model", With(R"("scheme": {"record": "1|1|1|1|1|1|1||"})"),
+         "scheme.model"},
+        {"units not three",
+         With(R"("explorer": {"model": "DMK-24", "record": "1|1|1|1|1|1|1||", "units": [1]})"),
+         "explorer.units"},
+        {"picked beyond the list", With(R"("wizard": {"schemes": [], "picked": 0})"),
+         "wizard.picked"},
+        {"ratio unknown", With(R"("wizard": {"ratio": "half"})"), "wizard.ratio"},
+        {"title of another type", With(R"("title_block": {"project": 5})"),
+         "title_block.project：应为文本"},
+        {"transformer without uk", With(R"("transformer": {"kva": 1000})"),
+         "transformer.uk_percent：缺少此项"},
+    };
+    for (const Damaged& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        try {
+            ParseProject(damaged.json, "厂区.cvproj");
+            ADD_FAILURE() << "taken";
+        } catch (const base::Error& error) {
+            EXPECT_EQ(error.kind(), base::ErrorKind::InvalidValue);
+            EXPECT_NE(error.description().find("厂区.cvproj"), std::string::npos)
+                << error.description();
+            EXPECT_NE(error.description().find(damaged.says), std::string::npos)
+                << error.description();
+        }
+    }
+}
+
+TEST(ProjectFile, AnUnknownModelIsRefused)
+{
+    const ModelCheck known = [](const std::string& name) { return name == "DMK-24"; };
+    try {
+        ParseProject(kFullProject, "a.cvproj", known);
+        ADD_FAILURE() << "taken";
+    } catch (const base::Error& error) {
+        EXPECT_NE(error.description().find("explorer.model"), std::string::npos)
+            << error.description();
+    }
+}
+
+TEST(ProjectFile, AByteOrderMarkIsTakenAndNeverWritten)
+{
+    const Project project = ParseProject("\xEF\xBB\xBF" + std::string(kFullProject), "a");
+    EXPECT_EQ(project.titleBlock.date, "2026-12-14");
+    EXPECT_EQ(ProjectJson(project).rfind("{", 0), 0u);
+}
+
+TEST(ProjectFile, WritesAtomicallyAndRefusesAFileFarBeyondAProject)
+{
+    test::TempFolder folder;
+    const std::string path = folder.path() + "/工程.cvproj";
+    WriteProject(ParseProject(kFullProject, path), path);
+    EXPECT_EQ(ReadProject(path).titleBlock.designer, "张工");
+
+    const std::string huge = folder.write("huge.cvproj", std::string(kMaxProjectBytes + 1, ' '));
+    try {
+        ReadProject(huge);
+        ADD_FAILURE() << "read";
+    } catch (const base::Error& error) {
+        EXPECT_EQ(error.kind(), base::ErrorKind::FileTooLarge);
+        EXPECT_NE(error.description().find("huge.cvproj"), std::string::npos);
+    }
+}
+
+TEST(ProjectFile, DisplayNameIsTheProjectElseTheFile)
+{
+    Project project;
+    EXPECT_EQ(ProjectDisplayName(project, "/a/b/厂区.cvproj"), "厂区");
+    EXPECT_EQ(ProjectDisplayName(project, "C:\\x\\y.json"), "y.json");
+    project.titleBlock.project = "配电房";
+    EXPECT_EQ(ProjectDisplayName(project, "/a/b/厂区.cvproj"), "配电房");
+}
+
+}  // namespace
+}  // namespace corvana::project
