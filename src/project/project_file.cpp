@@ -32,13 +32,14 @@ bool WizardSteps::operator==(const WizardSteps& o) const
            allowedError == o.allowedError && c1FromList == o.c1FromList &&
            commonC1Min == o.commonC1Min && commonC1Max == o.commonC1Max &&
            splitC1Min == o.splitC1Min && splitC1Max == o.splitC1Max &&
-           candidateCommon == o.candidateCommon && candidateSplit == o.candidateSplit &&
+           candidates == o.candidates &&
            userC1 == o.userC1 && commonC1 == o.commonC1 && splitC1 == o.splitC1 &&
            userCodings == o.userCodings && commonCoding == o.commonCoding &&
            splitCoding == o.splitCoding && userLoops == o.userLoops &&
            commonLoops == o.commonLoops && splitLoops == o.splitLoops &&
            masterLoops == o.masterLoops && slave1Loops == o.slave1Loops &&
-           slave2Loops == o.slave2Loops && schemes == o.schemes && picked == o.picked;
+           slave2Loops == o.slave2Loops && schemes == o.schemes && picked == o.picked &&
+           runUnits == o.runUnits;
 }
 
 engineering::SiteConditions Site::conditions() const
@@ -329,20 +330,22 @@ Site ReadSite(const Reader& in, const Json& object)
 }
 
 std::optional<std::array<base::Int16, 3>> ReadUnits(const Reader& in, const Json& object,
-                                                    const std::string& prefix)
+                                                    const std::string& prefix,
+                                                    const char* name = "units")
 {
-    const Json* units = in.array(object, "units", prefix);
+    const std::string key = prefix + name;
+    const Json* units = in.array(object, name, prefix);
     if (!units)
         return std::nullopt;
     if (units->size() != 3)
-        in.fail(prefix + "units", CORVANA_TEXT("Project", "应为 [主机, 副机1, 副机2] 三个回路数"));
+        in.fail(key, CORVANA_TEXT("Project", "应为 [主机, 副机1, 副机2] 三个回路数"));
     std::array<base::Int16, 3> loops{};
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::string key = prefix + "units[" + std::to_string(i) + "]";
         const Json& value = (*units)[i];
         if (!value.is_number_integer() || value.get<long long>() < 0 ||
             value.get<long long>() > 32767)
-            in.fail(key, CORVANA_TEXT("Project", "应为 0 至 32767 的整数"));
+            in.fail(key + "[" + std::to_string(i) + "]",
+                    CORVANA_TEXT("Project", "应为 0 至 32767 的整数"));
         loops[i] = static_cast<base::Int16>(value.get<long long>());
     }
     return loops;
@@ -393,8 +396,23 @@ WizardSteps ReadWizard(const Reader& in, const Json& object, const ModelCheck& m
     steps.commonC1Max = in.text(object, p, "common_c1_max");
     steps.splitC1Min = in.text(object, p, "split_c1_min");
     steps.splitC1Max = in.text(object, p, "split_c1_max");
-    steps.candidateCommon = in.texts(object, p, "candidates_common");
-    steps.candidateSplit = in.texts(object, p, "candidates_split");
+    if (const Json* candidates = in.array(object, "candidates", p)) {
+        for (std::size_t i = 0; i < candidates->size(); ++i) {
+            const std::string key = p + "candidates[" + std::to_string(i) + "]";
+            const Json& entry = (*candidates)[i];
+            if (!entry.is_object())
+                in.failType(key, CORVANA_TEXT("Project", "对象"));
+            WizardSteps::Candidate candidate;
+            const std::string group = in.text(entry, key + ".", "group");
+            if (group != "common" && group != "split")
+                in.fail(key + ".group", CORVANA_TEXT("Project", "应为 common 或 split"));
+            candidate.common = group == "common";
+            candidate.capacity = in.text(entry, key + ".", "kvar");
+            if (candidate.capacity.empty())
+                in.fail(key + ".kvar", CORVANA_TEXT("Project", "缺少此项"));
+            steps.candidates.push_back(std::move(candidate));
+        }
+    }
     steps.userC1 = in.flag(object, p, "user_c1");
     steps.commonC1 = in.text(object, p, "common_c1");
     steps.splitC1 = in.text(object, p, "split_c1");
@@ -421,6 +439,7 @@ WizardSteps ReadWizard(const Reader& in, const Json& object, const ModelCheck& m
                                           static_cast<long long>(steps.schemes.size()) - 1)));
         steps.picked = static_cast<int>(picked->get<long long>());
     }
+    steps.runUnits = ReadUnits(in, object, p, "run_units");
     return steps;
 }
 
@@ -536,13 +555,26 @@ Json SiteJson(const Site& site)
     return json;
 }
 
+Json UnitsJson(const std::optional<std::array<base::Int16, 3>>& units)
+{
+    if (!units)
+        return nullptr;
+    return Json::array({(*units)[0], (*units)[1], (*units)[2]});
+}
+
 Json SchemeJson(const SchemeChoice& choice)
 {
-    Json json{{"model", choice.model}, {"record", engine::FormatSchemeRecord(choice.scheme)}};
-    if (choice.units)
-        json["units"] = Json::array({(*choice.units)[0], (*choice.units)[1], (*choice.units)[2]});
-    else
-        json["units"] = nullptr;
+    return Json{{"model", choice.model},
+                {"record", engine::FormatSchemeRecord(choice.scheme)},
+                {"units", UnitsJson(choice.units)}};
+}
+
+Json CandidatesJson(const std::vector<WizardSteps::Candidate>& candidates)
+{
+    Json json = Json::array();
+    for (const WizardSteps::Candidate& candidate : candidates)
+        json.push_back(
+            Json{{"group", candidate.common ? "common" : "split"}, {"kvar", candidate.capacity}});
     return json;
 }
 
@@ -574,8 +606,7 @@ Json WizardJson(const WizardSteps& steps)
               {"common_c1_max", steps.commonC1Max},
               {"split_c1_min", steps.splitC1Min},
               {"split_c1_max", steps.splitC1Max},
-              {"candidates_common", steps.candidateCommon},
-              {"candidates_split", steps.candidateSplit},
+              {"candidates", CandidatesJson(steps.candidates)},
               {"user_c1", steps.userC1},
               {"common_c1", steps.commonC1},
               {"split_c1", steps.splitC1},
@@ -593,6 +624,7 @@ Json WizardJson(const WizardSteps& steps)
         schemes.push_back(engine::FormatSchemeRecord(scheme));
     json["schemes"] = std::move(schemes);
     json["picked"] = steps.picked ? Json(*steps.picked) : Json(nullptr);
+    json["run_units"] = UnitsJson(steps.runUnits);
     return json;
 }
 

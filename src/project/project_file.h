@@ -97,8 +97,15 @@ struct WizardSteps {
     std::string commonC1Max;
     std::string splitC1Min;
     std::string splitC1Max;
-    std::vector<std::string> candidateCommon;  // capacities as the lists show them
-    std::vector<std::string> candidateSplit;
+    struct Candidate {
+        bool common = true;
+        std::string capacity;  // as the list shows it
+        bool operator==(const Candidate& o) const
+        {
+            return common == o.common && capacity == o.capacity;
+        }
+    };
+    std::vector<Candidate> candidates;  // in the list's order
     bool userC1 = false;
     std::string commonC1;
     std::string splitC1;
@@ -114,6 +121,8 @@ struct WizardSteps {
     // Step 9: the last run's schemes in their order and the entry picked.
     std::vector<engine::SchemeParams> schemes;
     std::optional<int> picked;
+    // The loops of the units the run placed the schemes on (a model with slave units).
+    std::optional<std::array<base::Int16, 3>> runUnits;
 
     bool operator==(const WizardSteps& o) const;
 };
