@@ -17,7 +17,15 @@ endif()
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/corvana-${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME corvana.png)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/application-x-corvana-project-${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/mimetypes
+          RENAME application-x-corvana-project.png)
 endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/application-x-corvana-project.svg
+        DESTINATION share/icons/hicolor/scalable/mimetypes)
+
+# The project file's type (*.cvproj), which both desktop entries open.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/corvana.xml DESTINATION share/mime/packages)
 
 # The entries name the programs by their installed path, known only when installing (cpack
 # installs into its own prefix).
@@ -36,6 +44,9 @@ install(CODE "
   file(CREATE_LINK \"../${CORVANA_INSTALL_PROGRAM_DIR}/corvana-cli\"
        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/corvana-cli\" SYMBOLIC)
 ")
+
+# Installed straight into a prefix (e.g. ~/.local), the desktop learns the project type at once.
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/CorvanaDesktopCaches.cmake)
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "corvana")

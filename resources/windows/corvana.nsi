@@ -22,6 +22,12 @@ RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\Corvana"
 SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvana"
+; Project files (.cvproj) open in Corvana - 1, for this user like the install itself.
+!define PROJECT_EXTENSION_KEY "Software\Classes\.cvproj"
+!define PROJECT_TYPE "Corvana.Project"
+!define PROJECT_TYPE_KEY "Software\Classes\${PROJECT_TYPE}"
+; SHChangeNotify(SHCNE_ASSOCCHANGED): Explorer shows the new icon and opener without a restart.
+!define NOTIFY_ASSOCIATIONS "shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)"
 
 Page directory
 Page instfiles
@@ -52,6 +58,15 @@ Section "Corvana"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+
+  ; The type's icon lies beside the installer's input, not in the portable folder, which
+  ; registers nothing.
+  File "${SOURCE}\..\corvana-project.ico"
+  WriteRegStr HKCU "${PROJECT_EXTENSION_KEY}" "" "${PROJECT_TYPE}"
+  WriteRegStr HKCU "${PROJECT_TYPE_KEY}" "" "Corvana 工程"
+  WriteRegStr HKCU "${PROJECT_TYPE_KEY}\DefaultIcon" "" "$INSTDIR\corvana-project.ico"
+  WriteRegStr HKCU "${PROJECT_TYPE_KEY}\shell\open\command" "" '"$INSTDIR\corvana-1.exe" "%1"'
+  System::Call "${NOTIFY_ASSOCIATIONS}"
 SectionEnd
 
 Section "Uninstall"
@@ -70,4 +85,11 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\Corvana\Corvana - 2.lnk"
   RMDir "$SMPROGRAMS\Corvana"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+
+  ; The extension only while it is still ours: another program may have taken it since.
+  DeleteRegKey HKCU "${PROJECT_TYPE_KEY}"
+  ReadRegStr $0 HKCU "${PROJECT_EXTENSION_KEY}" ""
+  StrCmp $0 "${PROJECT_TYPE}" 0 +2
+    DeleteRegKey HKCU "${PROJECT_EXTENSION_KEY}"
+  System::Call "${NOTIFY_ASSOCIATIONS}"
 SectionEnd
