@@ -212,14 +212,14 @@ std::string ansiOf(const std::wstring& text)
     if (text.empty())
         return {};
     BOOL lost = FALSE;
-    const int size = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(),
-                                           static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                           &lost);
+    const int size =
+        ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(),
+                              static_cast<int>(text.size()), nullptr, 0, nullptr, &lost);
     if (size <= 0 || lost)
         return {};
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(),
-                          static_cast<int>(text.size()), bytes.data(), size, nullptr, &lost);
+    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
+                          bytes.data(), size, nullptr, &lost);
     return lost ? std::string() : bytes;
 }
 

@@ -79,10 +79,10 @@ public:
 
 private:
 #ifdef _WIN32
-    int m_perThread = 0;  // the thread's former _configthreadlocale setting
+    int m_perThread = 0;    // the thread's former _configthreadlocale setting
     std::string m_numeric;  // its former LC_NUMERIC
 #else
-    void* m_c = nullptr;  // the C locale in force (locale_t)
+    void* m_c = nullptr;         // the C locale in force (locale_t)
     void* m_previous = nullptr;  // the thread's locale before (locale_t)
 #endif
 };

@@ -47,8 +47,9 @@ void writeFileAtomically(const std::string& path, std::string_view bytes);
 // makes the whole file at the temporary path it is handed, in the target's folder (an empty file
 // is there already), and throws when it cannot; the temporary is then removed. Checks, flushing,
 // renaming and the failures' names are writeFileAtomically's.
-void writeFileAtomicallyBy(const std::string& path,
-                           const std::function<void(const std::filesystem::path& temporary)>& write);
+void writeFileAtomicallyBy(
+    const std::string& path,
+    const std::function<void(const std::filesystem::path& temporary)>& write);
 
 // The lock of a data file that several programs read, change and write back (a capacity
 // library): a lock file beside the file the path finally names (".gc.lock" beside "gc"), so that

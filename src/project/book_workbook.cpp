@@ -25,10 +25,10 @@ namespace {
 using base::Error;
 using base::ErrorKind;
 
-constexpr std::size_t kSheetNameLimit = 31;    // UTF-16 units, as Excel counts
-constexpr int kSignificantDigits = 15;         // what an Excel number keeps
-constexpr double kMinColumnWidth = 8.43;       // Excel's default column
-constexpr double kMaxColumnWidth = 80.0;       // a long text is read in its cell, not the sheet
+constexpr std::size_t kSheetNameLimit = 31;      // UTF-16 units, as Excel counts
+constexpr int kSignificantDigits = 15;           // what an Excel number keeps
+constexpr double kMinColumnWidth = 8.43;         // Excel's default column
+constexpr double kMaxColumnWidth = 80.0;         // a long text is read in its cell, not the sheet
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 
 // The characters of a UTF-8 text; a byte that starts no well-formed character is U+FFFD.

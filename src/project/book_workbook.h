@@ -13,10 +13,10 @@ struct WorkbookSheet {
     // counts them, none of []:*?/\ (each becomes "_"), no apostrophe at either end, not blank
     // ("Sheet" and its place), unique in the book regardless of case (" (2)" and on).
     std::string name;
-    std::string title;                             // a bold first row above the table ("": none)
-    std::vector<std::string> header;               // bold, the rows scroll below it
-    std::vector<std::vector<std::string>> rows;    // the texts as shown, UTF-8
-    std::vector<std::string> notes;                // lines under the table, after a blank row
+    std::string title;                           // a bold first row above the table ("": none)
+    std::vector<std::string> header;             // bold, the rows scroll below it
+    std::vector<std::vector<std::string>> rows;  // the texts as shown, UTF-8
+    std::vector<std::string> notes;              // lines under the table, after a blank row
 };
 
 // Writes the sheets in order as an .xlsx workbook at the UTF-8 path, replacing the file in one
