@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: the package installs under /usr with the programs, the data, the desktop
-# entries and the icons, and depends on Debian 12's Qt 6, CJK fonts, libcsv and dxflib.
+# entries and the icons, and depends on Debian 12's Qt 6, CJK fonts, libcsv, dxflib and
+# libxlsxwriter.
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND cpack --config ${BUILD}/CPackConfig.cmake -G DEB -B ${WORK}
                 RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
@@ -30,7 +31,7 @@ foreach(path ./usr/lib/corvana/corvana-1 ./usr/lib/corvana/corvana-2
 endforeach()
 execute_process(COMMAND dpkg-deb -f ${packages} Depends OUTPUT_VARIABLE depends)
 foreach(dependency libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-noto-cjk libcsv3
-                   libdxflib3)
+                   libdxflib3 libxlsxwriter4)
   if(NOT depends MATCHES "${dependency}")
     message(FATAL_ERROR "the package does not depend on ${dependency}: ${depends}")
   endif()
