@@ -1,13 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: the package installs under /usr with the programs, the data, the desktop
-<<<<<<< HEAD
-# entries, the icons and the project type, and depends on Debian 12's Qt 6, CJK fonts, libcsv and
-# dxflib. Installed, the desktop knows a project and opens it with Corvana - 1.
+# entries, the icons and the project type, and depends on Debian 12's Qt 6, CJK fonts, libcsv,
+# dxflib and libxlsxwriter. Installed, the desktop knows a project and opens it with Corvana - 1.
 include(${CMAKE_CURRENT_LIST_DIR}/check_project_type.cmake)
-=======
-# entries and the icons, and depends on Debian 12's Qt 6, CJK fonts, libcsv, dxflib and
-# libxlsxwriter.
->>>>>>> xlsx
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND cpack --config ${BUILD}/CPackConfig.cmake -G DEB -B ${WORK}
                 RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
