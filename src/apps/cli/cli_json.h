@@ -3,10 +3,9 @@
 // written: through nlohmann's library, keys in the order the command sets them.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace corvana::cli {
 
