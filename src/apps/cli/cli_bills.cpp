@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/cli/cli.h"
+#include "apps/cli/cli_json.h"
 #include "apps/cli/cli_options.h"
 #include "apps/cli/cli_values.h"
 #include "base/error.h"
@@ -53,37 +54,46 @@ base::Message bothGiven(const std::string& one, const std::string& other)
     return CORVANA_TEXT("Cli", "选项 %1 与 %2 不能同时使用").arg(one).arg(other);
 }
 
-std::string billsJson(const engineering::BillsReport& report)
+Json monthJson(const engineering::MonthReport& month)
 {
-    std::string out = "{\"standard\":" + Json(static_cast<int>(report.standard) / 100.0) +
-                      ",\"target_pf\":" + Json(report.targetPowerFactor) + ",\"months\":[";
-    for (std::size_t i = 0; i < report.months.size(); ++i) {
-        const engineering::MonthReport& month = report.months[i];
-        const engineering::MonthSaving& saving = month.saving;
-        out +=
-            std::string(i == 0 ? "" : ",") + "{\"month\":" + Json(month.month) +
-            ",\"kwh\":" + Json(month.bill.energy.kwh) +
-            ",\"kvarh\":" + Json(month.bill.energy.kvarh) +
-            ",\"kvarh_export\":" + Json(month.bill.energy.kvarhExport) +
-            ",\"hours\":" + Json(month.bill.hours) + ",\"fee_yuan\":" + Json(month.bill.feeYuan) +
-            ",\"pf\":" + Json(saving.billedBefore / 100.0) +
-            ",\"adjustment_percent\":" + Json(saving.adjustmentBefore / 100.0) +
-            ",\"adjustment_yuan\":" + Json(month.adjustmentYuan) +
-            ",\"p_avg_kw\":" + Json(month.averageKw) + ",\"qc_kvar\":" + Json(month.requiredKvar) +
-            ",\"kvarh_after\":" + Json(saving.kvarhAfter) +
-            ",\"pf_after\":" + Json(saving.billedAfter / 100.0) +
-            ",\"adjustment_after_percent\":" + Json(saving.adjustmentAfter / 100.0) +
-            ",\"adjustment_after_yuan\":" + Json(month.adjustmentAfterYuan) +
-            ",\"saving_yuan\":" + Json(saving.savingYuan) + "}";
-    }
-    return out + "],\"need_kvar\":" + Json(report.need.bankKvar) +
-           ",\"fixed_kvar\":" + Json(report.need.fixedKvar) +
-           ",\"switched_kvar\":" + Json(report.need.switchedKvar) +
-           ",\"bank_kvar\":" + Json(report.bankKvar) +
-           ",\"annual_saving_yuan\":" + Json(report.annualSavingYuan) +
-           ",\"months_scaled\":" + Json(report.scaled) +
-           ",\"bank_cost_yuan\":" + Json(report.bankCostYuan) +
-           ",\"payback_months\":" + Json(report.paybackMonths) + "}";
+    const engineering::MonthSaving& saving = month.saving;
+    Json json;
+    json["month"] = month.month;
+    json["kwh"] = JsonNumber(month.bill.energy.kwh);
+    json["kvarh"] = JsonNumber(month.bill.energy.kvarh);
+    json["kvarh_export"] = JsonNumber(month.bill.energy.kvarhExport);
+    json["hours"] = JsonNumber(month.bill.hours);
+    json["fee_yuan"] = JsonNumber(month.bill.feeYuan);
+    json["pf"] = JsonNumber(saving.billedBefore / 100.0);
+    json["adjustment_percent"] = JsonNumber(saving.adjustmentBefore / 100.0);
+    json["adjustment_yuan"] = JsonNumber(month.adjustmentYuan);
+    json["p_avg_kw"] = JsonNumber(month.averageKw);
+    json["qc_kvar"] = JsonNumber(month.requiredKvar);
+    json["kvarh_after"] = JsonNumber(saving.kvarhAfter);
+    json["pf_after"] = JsonNumber(saving.billedAfter / 100.0);
+    json["adjustment_after_percent"] = JsonNumber(saving.adjustmentAfter / 100.0);
+    json["adjustment_after_yuan"] = JsonNumber(month.adjustmentAfterYuan);
+    json["saving_yuan"] = JsonNumber(saving.savingYuan);
+    return json;
+}
+
+Json billsJson(const engineering::BillsReport& report)
+{
+    Json json;
+    json["standard"] = JsonNumber(static_cast<int>(report.standard) / 100.0);
+    json["target_pf"] = JsonNumber(report.targetPowerFactor);
+    json["months"] = Json::array();
+    for (const engineering::MonthReport& month : report.months)
+        json["months"].push_back(monthJson(month));
+    json["need_kvar"] = JsonNumber(report.need.bankKvar);
+    json["fixed_kvar"] = JsonNumber(report.need.fixedKvar);
+    json["switched_kvar"] = JsonNumber(report.need.switchedKvar);
+    json["bank_kvar"] = JsonNumber(report.bankKvar);
+    json["annual_saving_yuan"] = JsonNumber(report.annualSavingYuan);
+    json["months_scaled"] = report.scaled;
+    json["bank_cost_yuan"] = JsonNumber(report.bankCostYuan);
+    json["payback_months"] = JsonNumber(report.paybackMonths);
+    return json;
 }
 
 }  // namespace
@@ -144,7 +154,7 @@ int RunBills(const Options& options, const std::string& programFolder, std::ostr
     const engineering::BillsReport report = engineering::BuildBillsReport(input);
 
     if (options.has("--json")) {
-        out << billsJson(report) << '\n';
+        out << JsonLine(billsJson(report));
         return kSuccess;
     }
     out << options.shown(request ? CORVANA_TEXT("Cli", "电费分析：%1；方案：%2  %3")

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvana-cli need and report: the kvar a load needs, and the report of a scheme at its site
 // (steps, currents, fuses, C/k, levels, bill of materials) as text, CSV or JSON.
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "apps/cli/cli.h"
+#include "apps/cli/cli_json.h"
 #include "apps/cli/cli_options.h"
 #include "apps/cli/cli_values.h"
 #include "base/error.h"
@@ -27,14 +27,6 @@ namespace {
 
 using engineering::ReportNumber;
 
-std::string jsonIntegers(const std::vector<int>& values)
-{
-    std::string text = "[";
-    for (std::size_t i = 0; i < values.size(); ++i)
-        text += (i == 0 ? "" : ",") + std::to_string(values[i]);
-    return text + "]";
-}
-
 std::optional<double> fuse(const std::optional<int>& rating)
 {
     return rating ? std::optional<double>(*rating) : std::nullopt;
@@ -45,81 +37,140 @@ std::optional<double> cableMm2(const std::optional<engineering::CableSize>& cabl
     return cable ? std::optional<double>(cable->crossSectionMm2) : std::nullopt;
 }
 
-std::string transformerJson(const std::optional<engineering::TransformerStudy>& study)
+Json siteJson(const engineering::SiteConditions& site)
 {
-    if (!study)
-        return ",\"transformer\":null,\"resonance\":null,\"detuning_recommended\":null";
-    const engineering::SupplyTransformer& transformer = study->transformer;
-    std::string out = ",\"transformer\":{\"kva\":" + Json(transformer.ratingKva) +
-                      ",\"uk_percent\":" + Json(transformer.shortCircuitVoltagePercent) +
-                      ",\"network_mva\":" + Json(transformer.networkShortCircuitMva) +
-                      ",\"sc_kva\":" + Json(study->shortCircuitKva) +
-                      ",\"no_load_kvar\":" + Json(study->noLoadKvar) + "},\"resonance\":[";
-    for (std::size_t i = 0; i < study->levels.size(); ++i) {
-        const engineering::ResonanceLevel& level = study->levels[i];
-        out += std::string(i == 0 ? "" : ",") + "{\"kvar\":" + Json(level.kvar) +
-               ",\"order\":" + Json(level.order) + ",\"frequency_hz\":" + Json(level.frequencyHz) +
-               ",\"warning\":" + Json(level.warning) + ",\"near_harmonic\":" +
-               (level.nearHarmonic ? std::to_string(*level.nearHarmonic) : "null") + "}";
-    }
-    return out + "],\"detuning_recommended\":" + Json(study->detuningRecommended);
+    Json json;
+    json["voltage_v"] = JsonNumber(site.voltageV);
+    json["frequency_hz"] = JsonNumber(site.frequencyHz);
+    json["rated_voltage_v"] = JsonNumber(site.ratedVoltageV);
+    json["rated_frequency_hz"] = JsonNumber(site.ratedFrequencyHz);
+    json["detuning_percent"] = JsonNumber(site.detuningPercent);
+    json["capacitor_voltage_v"] = JsonNumber(site.capacitorVoltageV());
+    json["overvoltage"] = site.overvoltage();
+    json["tuning_order"] = JsonNumber(site.tuningOrder());
+    json["tuning_frequency_hz"] = JsonNumber(site.tuningFrequencyHz());
+    json["ct_ratio"] = JsonNumber(site.ctRatio);
+    return json;
 }
 
-std::string reportJson(const engineering::SchemeReport& report,
-                       const std::optional<engineering::TransformerStudy>& transformer)
+Json stepJson(const engineering::StepReport& step)
 {
-    const engineering::SiteConditions& site = report.site;
-    std::string out = "{\"site\":{\"voltage_v\":" + Json(site.voltageV) +
-                      ",\"frequency_hz\":" + Json(site.frequencyHz) +
-                      ",\"rated_voltage_v\":" + Json(site.ratedVoltageV) +
-                      ",\"rated_frequency_hz\":" + Json(site.ratedFrequencyHz) +
-                      ",\"detuning_percent\":" + Json(site.detuningPercent) +
-                      ",\"capacitor_voltage_v\":" + Json(site.capacitorVoltageV()) +
-                      ",\"overvoltage\":" + Json(site.overvoltage()) +
-                      ",\"tuning_order\":" + Json(site.tuningOrder()) +
-                      ",\"tuning_frequency_hz\":" + Json(site.tuningFrequencyHz()) +
-                      ",\"ct_ratio\":" + Json(site.ctRatio) + "},\"groups\":[";
-    for (std::size_t g = 0; g < report.groups.size(); ++g) {
-        const engineering::GroupReport& group = report.groups[g];
-        out += std::string(g == 0 ? "" : ",") + "{\"group\":" +
-               Json(std::string(group.kind == engineering::GroupKind::Split ? "split" : "common")) +
-               ",\"coding\":" + Json(group.coding) + ",\"loops\":" + std::to_string(group.loops) +
-               ",\"c1_kvar\":" + Json(group.c1Kvar) +
-               ",\"c1_effective_kvar\":" + Json(group.c1EffectiveKvar) +
-               ",\"c1_current_a\":" + Json(group.c1CurrentA) + ",\"c_k\":" + Json(group.cK) +
-               ",\"levels\":" + jsonIntegers(group.levels) +
-               ",\"resolution_percent\":" + Json(group.resolutionPercent) +
-               ",\"total_kvar\":" + Json(group.totalKvar) +
-               ",\"total_effective_kvar\":" + Json(group.totalEffectiveKvar) + ",\"steps\":[";
-        for (std::size_t s = 0; s < group.steps.size(); ++s) {
-            const engineering::StepReport& step = group.steps[s];
-            out += std::string(s == 0 ? "" : ",") + "{\"output\":" + Json(step.output) +
-                   ",\"factor\":" + std::to_string(step.factor) + ",\"kvar\":" + Json(step.kvar) +
-                   ",\"effective_kvar\":" + Json(step.effectiveKvar) +
-                   ",\"current_a\":" + Json(step.currentA) +
-                   ",\"design_current_a\":" + Json(step.designCurrentA) +
-                   ",\"fuse_a\":" + Json(fuse(step.fuseA)) +
-                   ",\"cable_mm2\":" + Json(cableMm2(step.cable)) + "}";
-        }
-        out += "]}";
+    Json json;
+    json["output"] = step.output;
+    json["factor"] = step.factor;
+    json["kvar"] = JsonNumber(step.kvar);
+    json["effective_kvar"] = JsonNumber(step.effectiveKvar);
+    json["current_a"] = JsonNumber(step.currentA);
+    json["design_current_a"] = JsonNumber(step.designCurrentA);
+    json["fuse_a"] = JsonNumber(fuse(step.fuseA));
+    json["cable_mm2"] = JsonNumber(cableMm2(step.cable));
+    return json;
+}
+
+Json groupJson(const engineering::GroupReport& group)
+{
+    Json json;
+    json["group"] = group.kind == engineering::GroupKind::Split ? "split" : "common";
+    json["coding"] = group.coding;
+    json["loops"] = group.loops;
+    json["c1_kvar"] = JsonNumber(group.c1Kvar);
+    json["c1_effective_kvar"] = JsonNumber(group.c1EffectiveKvar);
+    json["c1_current_a"] = JsonNumber(group.c1CurrentA);
+    json["c_k"] = JsonNumber(group.cK);
+    json["levels"] = group.levels;
+    json["resolution_percent"] = JsonNumber(group.resolutionPercent);
+    json["total_kvar"] = JsonNumber(group.totalKvar);
+    json["total_effective_kvar"] = JsonNumber(group.totalEffectiveKvar);
+    json["steps"] = Json::array();
+    for (const engineering::StepReport& step : group.steps)
+        json["steps"].push_back(stepJson(step));
+    return json;
+}
+
+Json bomItemJson(const engineering::BomItem& item)
+{
+    static const char* const kinds[] = {"capacitor", "switch", "fuse", "cable"};
+    Json json;
+    json["item"] = kinds[static_cast<int>(item.kind)];
+    json["phases"] = item.phases;
+    json["kvar"] = JsonNumber(item.kvar);
+    json["rated_voltage_v"] = JsonNumber(item.ratedVoltageV);
+    json["rating_a"] = JsonNumber(item.ratingA);
+    json["count"] = item.count;
+    if (item.kind == engineering::BomItem::Kind::Cable)
+        json["cable_mm2"] = JsonNumber(item.crossSectionMm2);
+    return json;
+}
+
+// Adds transformer, resonance and detuning_recommended: null all three without a transformer.
+void addTransformerJson(Json& json, const std::optional<engineering::TransformerStudy>& study)
+{
+    if (!study) {
+        json["transformer"] = nullptr;
+        json["resonance"] = nullptr;
+        json["detuning_recommended"] = nullptr;
+        return;
     }
-    out += "],\"total_kvar\":" + Json(report.totalKvar) +
-           ",\"total_effective_kvar\":" + Json(report.totalEffectiveKvar) +
-           ",\"bank_current_a\":" + Json(report.bankCurrentA) + ",\"bom\":[";
-    for (std::size_t i = 0; i < report.bom.size(); ++i) {
-        const engineering::BomItem& item = report.bom[i];
-        const char* kinds[] = {"capacitor", "switch", "fuse", "cable"};
-        out += std::string(i == 0 ? "" : ",") +
-               "{\"item\":" + Json(std::string(kinds[static_cast<int>(item.kind)])) +
-               ",\"phases\":" + std::to_string(item.phases) + ",\"kvar\":" + Json(item.kvar) +
-               ",\"rated_voltage_v\":" + Json(item.ratedVoltageV) +
-               ",\"rating_a\":" + Json(item.ratingA) + ",\"count\":" + std::to_string(item.count) +
-               (item.kind == engineering::BomItem::Kind::Cable
-                    ? ",\"cable_mm2\":" + Json(item.crossSectionMm2)
-                    : std::string()) +
-               "}";
+    const engineering::SupplyTransformer& transformer = study->transformer;
+    Json& rating = json["transformer"];
+    rating["kva"] = JsonNumber(transformer.ratingKva);
+    rating["uk_percent"] = JsonNumber(transformer.shortCircuitVoltagePercent);
+    rating["network_mva"] = JsonNumber(transformer.networkShortCircuitMva);
+    rating["sc_kva"] = JsonNumber(study->shortCircuitKva);
+    rating["no_load_kvar"] = JsonNumber(study->noLoadKvar);
+    Json& resonance = json["resonance"] = Json::array();
+    for (const engineering::ResonanceLevel& level : study->levels) {
+        Json entry;
+        entry["kvar"] = JsonNumber(level.kvar);
+        entry["order"] = JsonNumber(level.order);
+        entry["frequency_hz"] = JsonNumber(level.frequencyHz);
+        entry["warning"] = level.warning;
+        entry["near_harmonic"] = level.nearHarmonic ? Json(*level.nearHarmonic) : Json(nullptr);
+        resonance.push_back(std::move(entry));
     }
-    return out + "]" + transformerJson(transformer) + "}";
+    json["detuning_recommended"] = study->detuningRecommended;
+}
+
+Json reportJson(const engineering::SchemeReport& report,
+                const std::optional<engineering::TransformerStudy>& transformer)
+{
+    Json json;
+    json["site"] = siteJson(report.site);
+    json["groups"] = Json::array();
+    for (const engineering::GroupReport& group : report.groups)
+        json["groups"].push_back(groupJson(group));
+    json["total_kvar"] = JsonNumber(report.totalKvar);
+    json["total_effective_kvar"] = JsonNumber(report.totalEffectiveKvar);
+    json["bank_current_a"] = JsonNumber(report.bankCurrentA);
+    json["bom"] = Json::array();
+    for (const engineering::BomItem& item : report.bom)
+        json["bom"].push_back(bomItemJson(item));
+    addTransformerJson(json, transformer);
+    return json;
+}
+
+Json tariffJson(int billed, double standard, double percent, const std::optional<double>& yuan)
+{
+    Json json;
+    json["pf"] = JsonNumber(billed / 100.0);
+    json["standard"] = JsonNumber(standard);
+    json["adjustment_percent"] = JsonNumber(percent);
+    json["adjustment_yuan"] = JsonNumber(yuan);
+    return json;
+}
+
+Json needJson(const engineering::CompensationNeed& need)
+{
+    Json json;
+    json["p_kw"] = JsonNumber(need.activePowerKw);
+    json["s_kva"] = JsonNumber(need.apparentPowerKva);
+    json["q_kvar"] = JsonNumber(need.reactivePowerKvar);
+    json["qc_kvar"] = JsonNumber(need.requiredKvar);
+    json["qc_rounded_kvar"] = JsonNumber(need.requiredRoundedKvar);
+    json["pf_after"] = JsonNumber(need.powerFactorAfter);
+    json["leading"] = need.leading;
+    json["current_after_a"] = JsonNumber(need.currentAfterA);
+    return json;
 }
 
 // A power factor in hundredths as a bill prints it: 0.86, 1.00.
@@ -193,9 +244,7 @@ int RunTariff(const Options& options, const std::string&, std::ostream& out, std
         fee ? std::optional<double>(*fee * adjustment / 10000.0) : std::nullopt;
     const double standardValue = static_cast<int>(standard) / 100.0;
     if (options.has("--json")) {
-        out << "{\"pf\":" << Json(billed / 100.0) << ",\"standard\":" << Json(standardValue)
-            << ",\"adjustment_percent\":" << Json(percent) << ",\"adjustment_yuan\":" << Json(yuan)
-            << "}\n";
+        out << JsonLine(tariffJson(billed, standardValue, percent, yuan));
         return kSuccess;
     }
     const auto figure = [](double value, int decimals = 2) {
@@ -232,14 +281,7 @@ int RunNeed(const Options& options, const std::string&, std::ostream& out, std::
         RefusingBadValues([&] { return engineering::ComputeCompensationNeed(load); });
 
     if (options.has("--json")) {
-        out << "{\"p_kw\":" << Json(need.activePowerKw)
-            << ",\"s_kva\":" << Json(need.apparentPowerKva)
-            << ",\"q_kvar\":" << Json(need.reactivePowerKvar)
-            << ",\"qc_kvar\":" << Json(need.requiredKvar)
-            << ",\"qc_rounded_kvar\":" << Json(need.requiredRoundedKvar)
-            << ",\"pf_after\":" << Json(need.powerFactorAfter)
-            << ",\"leading\":" << Json(need.leading)
-            << ",\"current_after_a\":" << Json(need.currentAfterA) << "}\n";
+        out << JsonLine(needJson(need));
         return kSuccess;
     }
     const auto line = [&](const base::Message& message) { out << options.shown(message) << '\n'; };
@@ -293,7 +335,7 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
     if (transformer)
         study = engineering::StudyTransformer(report, *transformer);
     if (format == "json")
-        out << reportJson(report, study) << '\n';
+        out << JsonLine(reportJson(report, study));
     else if (format == "csv")
         out << engineering::BomCsv(report, options.catalogue);
     else

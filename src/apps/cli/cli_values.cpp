@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apps/cli/cli_values.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -31,33 +30,6 @@ std::optional<double> OptionalNumber(const Options& options, const std::string& 
     if (!options.has(name))
         return std::nullopt;
     return NumberOption(options, name);
-}
-
-std::string Json(double value)
-{
-    if (!std::isfinite(value))
-        return "null";
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-std::string Json(const std::optional<double>& value)
-{
-    return value ? Json(*value) : "null";
-}
-std::string Json(bool value)
-{
-    return value ? "true" : "false";
-}
-std::string Json(const std::string& text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        quoted += c;
-    }
-    return quoted + '"';
 }
 
 engineering::SiteConditions SiteOptions(const Options& options)

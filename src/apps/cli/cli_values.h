@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the engineering commands (need, report, tariff, bills) read from the command line and how
-// they write JSON: numbers as written, values the rules refuse as a bad command line, the site
-// options, and the shortest JSON text of a number.
+// What the engineering commands (need, report, tariff, bills) read from the command line: numbers
+// as written, values the rules refuse as a bad command line, and the site options.
 #pragma once
 
 #include <optional>
@@ -36,12 +35,5 @@ auto RefusingBadValues(Body&& body)
 // The site of report (and of bills with a scheme): --voltage, --frequency, --rated-voltage,
 // --rated-frequency, --detuning and --ct, checked.
 engineering::SiteConditions SiteOptions(const Options& options);
-
-// The shortest text that reads back as the same double; JSON has no infinities, so a result
-// beyond any number is null.
-std::string Json(double value);
-std::string Json(const std::optional<double>& value);
-std::string Json(bool value);
-std::string Json(const std::string& text);
 
 }  // namespace corvana::cli
