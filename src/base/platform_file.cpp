@@ -2,6 +2,7 @@
 #include "base/platform_file.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <system_error>
 
@@ -15,6 +16,7 @@
 #else
 #include <fcntl.h>
 #include <iconv.h>
+#include <locale.h>
 #include <sys/file.h>
 #include <unistd.h>
 #endif
@@ -183,6 +185,96 @@ QuietStandardError::~QuietStandardError()
     ::close(m_saved);
 #endif
 }
+
+int syncFile(const std::filesystem::path& path)
+{
+    errno = 0;
+#ifdef _WIN32
+    // _commit needs a handle that may write.
+    std::FILE* file = ::_wfopen(path.c_str(), L"r+b");
+#else
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+#endif
+    if (file == nullptr)
+        return errno != 0 ? errno : EIO;
+    int failure = flushToDisk(file);
+    if (std::fclose(file) != 0 && failure == 0)
+        failure = errno != 0 ? errno : EIO;
+    return failure;
+}
+
+#ifdef _WIN32
+namespace {
+
+// The wide text in the ANSI code page; empty when a character has no spelling there.
+std::string ansiOf(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    BOOL lost = FALSE;
+    const int size =
+        ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(),
+                              static_cast<int>(text.size()), nullptr, 0, nullptr, &lost);
+    if (size <= 0 || lost)
+        return {};
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
+                          bytes.data(), size, nullptr, &lost);
+    return lost ? std::string() : bytes;
+}
+
+}  // namespace
+#endif
+
+std::string narrowPath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    const std::wstring wide = path.wstring();
+    if (std::string ansi = ansiOf(wide); !ansi.empty())
+        return ansi;
+    const DWORD size = ::GetShortPathNameW(wide.c_str(), nullptr, 0);
+    if (size == 0)
+        return {};
+    std::wstring shortPath(size, L'\0');
+    const DWORD length = ::GetShortPathNameW(wide.c_str(), shortPath.data(), size);
+    if (length == 0 || length >= size)
+        return {};
+    shortPath.resize(length);
+    return ansiOf(shortPath);
+#else
+    return path.u8string();
+#endif
+}
+
+#ifdef _WIN32
+CNumericLocale::CNumericLocale() : m_perThread(::_configthreadlocale(_ENABLE_PER_THREAD_LOCALE))
+{
+    if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr))
+        m_numeric = numeric;
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+CNumericLocale::~CNumericLocale()
+{
+    std::setlocale(LC_NUMERIC, m_numeric.empty() ? "C" : m_numeric.c_str());
+    ::_configthreadlocale(m_perThread);
+}
+#else
+CNumericLocale::CNumericLocale()
+    : m_c(::newlocale(LC_NUMERIC_MASK, "C", ::duplocale(::uselocale(nullptr))))
+{
+    if (m_c != nullptr)
+        m_previous = ::uselocale(static_cast<locale_t>(m_c));
+}
+
+CNumericLocale::~CNumericLocale()
+{
+    if (m_c == nullptr)
+        return;
+    ::uselocale(static_cast<locale_t>(m_previous));
+    ::freelocale(static_cast<locale_t>(m_c));
+}
+#endif
 
 void syncFolder(const std::filesystem::path& folder)
 {

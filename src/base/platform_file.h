@@ -57,6 +57,36 @@ private:
     int m_saved = -1;  // a duplicate of the standard error's descriptor
 };
 
+// Forces the content of a file that something else wrote (a library writing by name) to the
+// disk. Returns 0 on success, else the errno value of the failing call.
+int syncFile(const std::filesystem::path& path);
+
+// The path of an existing file or folder as the C runtime's narrow calls (fopen, open) take it,
+// for a C library that opens files by a char* name: UTF-8 on POSIX; on Windows the ANSI code
+// page's bytes, through the short 8.3 name of a folder that has no spelling in it (a user's
+// Chinese folder on an English system). Empty when neither exists.
+std::string narrowPath(const std::filesystem::path& path);
+
+// Numbers printed and read in C's form ("174.97") on the calling thread while the object lives,
+// whatever the user's locale (a decimal comma): for a C library that writes a file's numbers with
+// printf. Other threads keep their locale.
+class CNumericLocale {
+public:
+    CNumericLocale();
+    ~CNumericLocale();
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+#ifdef _WIN32
+    int m_perThread = 0;    // the thread's former _configthreadlocale setting
+    std::string m_numeric;  // its former LC_NUMERIC
+#else
+    void* m_c = nullptr;         // the C locale in force (locale_t)
+    void* m_previous = nullptr;  // the thread's locale before (locale_t)
+#endif
+};
+
 // Forces a folder's entries (a finished rename) to the disk where the platform allows it.
 void syncFolder(const std::filesystem::path& folder);
 

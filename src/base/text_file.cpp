@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -140,38 +141,85 @@ std::string readSmallFile(const std::string& path, std::size_t limit)
     return bytes;
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes)
+namespace {
+
+// The file a save replaces, checked before anything is written.
+struct SaveTarget {
+    fs::path file;
+    fs::path folder;
+    fs::file_status old;
+    bool exists = false;
+};
+
+SaveTarget checkedTarget(const std::string& path)
 {
-    const fs::path file = followLinks(fs::u8path(path), path);
+    SaveTarget target;
+    target.file = followLinks(fs::u8path(path), path);
     // Failures name the file the user knows; a refused special file is named as what it is.
-    const fs::path folder = folderOf(file);
-    if (!isFolder(folder))
+    target.folder = folderOf(target.file);
+    if (!isFolder(target.folder))
         throw Error(ErrorKind::PathNotFound, path);
 
     std::error_code ec;
-    const fs::file_status old = fs::status(file, ec);
-    const bool exists = fs::exists(old);
-    if (exists) {
-        if (!fs::is_regular_file(old))
-            throw Error(ErrorKind::NotARegularFile, file.u8string());
+    target.old = fs::status(target.file, ec);
+    target.exists = fs::exists(target.old);
+    if (target.exists) {
+        if (!fs::is_regular_file(target.old))
+            throw Error(ErrorKind::NotARegularFile, target.file.u8string());
         // Renaming over a file ignores its own permissions; honour a read-only file explicitly.
-        if ((old.permissions() & fs::perms::owner_write) == fs::perms::none)
+        if ((target.old.permissions() & fs::perms::owner_write) == fs::perms::none)
             throw Error(ErrorKind::PermissionDenied, path);
     }
+    return target;
+}
 
-    const fs::path temporary = folder / fs::u8path(temporaryName(file));
-    if (const int failure = platform::writeFileDurably(temporary, bytes); failure != 0)
-        throw Error(kindOf(std::error_code(failure, std::generic_category())), path);
-    if (exists)
-        fs::permissions(temporary, old.permissions(), ec);
+void putInPlace(const fs::path& temporary, const SaveTarget& target, const std::string& path)
+{
+    std::error_code ec;
+    if (target.exists)
+        fs::permissions(temporary, target.old.permissions(), ec);
 
-    ec = platform::replaceFile(temporary, file);
+    ec = platform::replaceFile(temporary, target.file);
     if (ec) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
         throw Error(kindOf(ec), path);
     }
-    platform::syncFolder(folder);
+    platform::syncFolder(target.folder);
+}
+
+}  // namespace
+
+void writeFileAtomically(const std::string& path, std::string_view bytes)
+{
+    const SaveTarget target = checkedTarget(path);
+    const fs::path temporary = target.folder / fs::u8path(temporaryName(target.file));
+    if (const int failure = platform::writeFileDurably(temporary, bytes); failure != 0)
+        throw Error(kindOf(std::error_code(failure, std::generic_category())), path);
+    putInPlace(temporary, target, path);
+}
+
+void writeFileAtomicallyBy(const std::string& path,
+                           const std::function<void(const fs::path& temporary)>& write)
+{
+    const SaveTarget target = checkedTarget(path);
+    const fs::path temporary = target.folder / fs::u8path(temporaryName(target.file));
+    // Made empty first, so that a folder that takes no file fails as the file system says why.
+    if (const int failure = platform::writeFileDurably(temporary, {}); failure != 0)
+        throw Error(kindOf(std::error_code(failure, std::generic_category())), path);
+    try {
+        write(temporary);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+    if (const int failure = platform::syncFile(temporary); failure != 0) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw Error(kindOf(std::error_code(failure, std::generic_category())), path);
+    }
+    putInPlace(temporary, target, path);
 }
 
 DataFileLock::DataFileLock(const std::string& path, std::chrono::milliseconds wait,

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -40,6 +42,14 @@ std::string readSmallFile(const std::string& path, std::size_t limit);
 // write permission counts as read-only and is refused like on the original platform; a full
 // disk is 磁盘已满. Failures name the file.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// writeFileAtomically for a file that a library writes itself, by its name (a workbook): `write`
+// makes the whole file at the temporary path it is handed, in the target's folder (an empty file
+// is there already), and throws when it cannot; the temporary is then removed. Checks, flushing,
+// renaming and the failures' names are writeFileAtomically's.
+void writeFileAtomicallyBy(
+    const std::string& path,
+    const std::function<void(const std::filesystem::path& temporary)>& write);
 
 // The lock of a data file that several programs read, change and write back (a capacity
 // library): a lock file beside the file the path finally names (".gc.lock" beside "gc"), so that

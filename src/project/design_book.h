@@ -11,22 +11,13 @@
 
 #include "base/message.h"
 #include "engineering/report_sections.h"
+#include "project/book_workbook.h"
 #include "project/project_file.h"
 #include "sheet/draw_pic.h"
 
 namespace corvana::project {
 
 enum class BookChapterKind { Cover, Load, Bills, Scheme, Transformer, Savings, Materials, Sheet };
-
-// TODO(xlsx): the workbook writer's own sheet (project/book_workbook.h, WriteWorkbook) takes the
-// place of this copy once the writer is in main.
-struct WorkbookSheet {
-    std::string name;
-    std::string title;
-    std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> notes;
-};
 
 struct BookChapter {
     BookChapterKind kind = BookChapterKind::Cover;

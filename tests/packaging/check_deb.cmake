@@ -1,8 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: the package installs under /usr with the programs, the data, the desktop
+<<<<<<< HEAD
 # entries, the icons and the project type, and depends on Debian 12's Qt 6, CJK fonts, libcsv and
 # dxflib. Installed, the desktop knows a project and opens it with Corvana - 1.
 include(${CMAKE_CURRENT_LIST_DIR}/check_project_type.cmake)
+=======
+# entries and the icons, and depends on Debian 12's Qt 6, CJK fonts, libcsv, dxflib and
+# libxlsxwriter.
+>>>>>>> xlsx
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND cpack --config ${BUILD}/CPackConfig.cmake -G DEB -B ${WORK}
                 RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
@@ -35,7 +40,7 @@ foreach(path ./usr/lib/corvana/corvana-1 ./usr/lib/corvana/corvana-2
 endforeach()
 execute_process(COMMAND dpkg-deb -f ${packages} Depends OUTPUT_VARIABLE depends)
 foreach(dependency libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-noto-cjk libcsv3
-                   libdxflib3)
+                   libdxflib3 libxlsxwriter4)
   if(NOT depends MATCHES "${dependency}")
     message(FATAL_ERROR "the package does not depend on ${dependency}: ${depends}")
   endif()

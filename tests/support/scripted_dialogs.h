@@ -48,6 +48,18 @@ public:
         m_answers.pop_front();
         return answer;
     }
+    // Answered from its own script, then 取消 (nothing lost by a test that forgot it).
+    SaveChoice saveChanges(const base::Message& text, const base::Message& title) override
+    {
+        m_shown.push_back({language::ShownText(text), language::ShownText(title), true});
+        if (saveChoices.empty())
+            return SaveChoice::Cancel;
+        const SaveChoice choice = saveChoices.front();
+        saveChoices.pop_front();
+        return choice;
+    }
+    std::deque<SaveChoice> saveChoices;
+
     QString saveFileName(const QString& fileType, const QString& proposedName) override
     {
         saveRequests.push_back({fileType, proposedName});

@@ -10,6 +10,7 @@
 #include "apps/cli/sheet_files.h"
 #include "base/error.h"
 #include "base/message.h"
+#include "project/book_workbook.h"
 #include "project/design_book.h"
 #include "project/project_file.h"
 
@@ -70,9 +71,8 @@ int RunBook(const Options& options, const std::string& programFolder, std::ostre
             WriteBookPdf(book, programFolder, path, options.catalogue, err);
             break;
         case BookFile::Workbook:
-            // TODO(xlsx): project::WriteWorkbook(project::BookWorkbookSheets(book,
-            // options.catalogue), path) once the workbook writer is in main.
-            throw BadCommandLine{CORVANA_TEXT("Cli", "--out 的文件名须以 .pdf 或 .xlsx 结尾")};
+            project::WriteWorkbook(project::BookWorkbookSheets(book, options.catalogue), path);
+            break;
     }
     return kSuccess;
 }

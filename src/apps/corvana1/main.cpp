@@ -3,6 +3,7 @@
 
 #include "apps/common/application_identity.h"
 #include "apps/common/start_language.h"
+#include "apps/common/start_project.h"
 #include "apps/common/toolkit_messages.h"
 #include "ui/wizard/wizard_window.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char* argv[])
     corvana::apps::installStartLanguage();
     corvana::ui::WizardWindow window(QCoreApplication::applicationDirPath());
     window.show();
+    corvana::apps::openStartProject(window.project());
     return QApplication::exec();
 }

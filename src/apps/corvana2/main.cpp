@@ -4,6 +4,7 @@
 
 #include "apps/common/application_identity.h"
 #include "apps/common/start_language.h"
+#include "apps/common/start_project.h"
 #include "apps/common/toolkit_messages.h"
 #include "ui/explorer/explorer_window.h"
 
@@ -16,5 +17,6 @@ int main(int argc, char* argv[])
     corvana::ui::ExplorerWindow window(QCoreApplication::applicationDirPath());
     window.centreOnScreen();
     window.show();
+    corvana::apps::openStartProject(window.project());
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "language/shown_text.h"
 
@@ -27,6 +28,28 @@ bool MessageBoxDialogs::question(const base::Message& text, const base::Message&
     QMessageBox box(QMessageBox::NoIcon, language::ShownQText(title), language::ShownQText(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
+}
+
+Dialogs::SaveChoice MessageBoxDialogs::saveChanges(const base::Message& text,
+                                                  const base::Message& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, language::ShownQText(title), language::ShownQText(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    // The words of the question, not the toolkit's: "不保存" says what Discard does here.
+    box.button(QMessageBox::Save)->setText(language::ShownQText(CORVANA_TEXT("Ui", "保存")));
+    box.button(QMessageBox::Discard)->setText(language::ShownQText(CORVANA_TEXT("Ui", "不保存")));
+    box.button(QMessageBox::Cancel)->setText(language::ShownQText(CORVANA_TEXT("Ui", "取消")));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveChoice::Save;
+        case QMessageBox::Discard:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
+    }
 }
 
 QString MessageBoxDialogs::saveFileName(const QString& fileType, const QString& proposedName)

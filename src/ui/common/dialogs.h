@@ -23,6 +23,9 @@ public:
     virtual void message(const base::Message& text, const base::Message& title) = 0;
     // true for Yes.
     virtual bool question(const base::Message& text, const base::Message& title) = 0;
+    // 保存 / 不保存 / 取消 before unsaved changes would be lost.
+    enum class SaveChoice { Save, Discard, Cancel };
+    virtual SaveChoice saveChanges(const base::Message& text, const base::Message& title) = 0;
     // A save-file dialog with one file-type entry and an overwrite prompt, proposing a name; the
     // chosen path, or an empty text when the user cancelled.
     virtual QString saveFileName(const QString& fileType, const QString& proposedName) = 0;
@@ -36,6 +39,7 @@ class MessageBoxDialogs : public Dialogs {
 public:
     void message(const base::Message& text, const base::Message& title) override;
     bool question(const base::Message& text, const base::Message& title) override;
+    SaveChoice saveChanges(const base::Message& text, const base::Message& title) override;
     QString saveFileName(const QString& fileType, const QString& proposedName) override;
     QString openFileName(const QString& fileType, const QString& folder) override;
 };

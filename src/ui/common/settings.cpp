@@ -19,6 +19,12 @@ QSettings RememberedSettings()
     return QSettings(QStringLiteral("Corvana"), QStringLiteral("Corvana"));
 }
 
+RememberedInputs& rememberedInputs()
+{
+    static RememberedInputs inputs;
+    return inputs;
+}
+
 QString LastExportFolder()
 {
     return RememberedSettings().value(kLastExportFolderKey).toString();

@@ -3,6 +3,7 @@
 // reports in one place and plans for one site at a time).
 #pragma once
 
+#include <QObject>
 #include <QSettings>
 #include <QString>
 #include <functional>
@@ -11,6 +12,19 @@ namespace corvana::ui {
 
 // The programs' settings store (per user; tests point it into a folder of their own).
 QSettings RememberedSettings();
+
+// Tells that a window changed what the programs remember of the site, the transformer, the tariff
+// or the bills, which an open project holds too: its mark of unsaved changes follows.
+class RememberedInputs : public QObject {
+    Q_OBJECT
+
+public:
+    void announce() { Q_EMIT changed(); }
+
+Q_SIGNALS:
+    void changed();
+};
+RememberedInputs& rememberedInputs();
 
 // The folder the last export was written to (empty before the first): the next export dialog
 // proposes its file there.

@@ -68,6 +68,7 @@ void RememberBills(const RememberedBills& bills)
         months << cells;
     }
     settings.setValue(kBillsGroup + QStringLiteral("months"), months);
+    rememberedInputs().announce();
 }
 
 QComboBox* NewStandardCombo(QWidget* parent)

@@ -181,7 +181,7 @@ BillsPane::BillsPane(QWidget* parent) : QWidget(parent)
     for (QDoubleSpinBox* box : {m_target, m_hours})
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] { recompute(); });
 
-    loadRemembered();
+    takeRemembered();
 }
 
 std::optional<double> BillsPane::wholeBankKvar() const
@@ -410,7 +410,7 @@ void BillsPane::showRefusal(const QString& why)
                       QStringLiteral("</span>"));
 }
 
-void BillsPane::loadRemembered()
+void BillsPane::takeRemembered()
 {
     const RememberedBills bills = LoadRememberedBills();
     m_writing = true;

@@ -38,6 +38,8 @@ public:
     void paste(const QString& text);
     // The months of a bills file replace the table's; a refusal is shown and changes nothing.
     void importFile(const QString& path);
+    // The months, standard, target and hours the windows remember, taken again.
+    void takeRemembered();
 
 Q_SIGNALS:
     // After every change of the months or the inputs, with the new result.
@@ -57,7 +59,6 @@ private:
     void showMonthResults(const std::vector<forms::TableMonth>& months);
     void recompute();
     void showRefusal(const QString& why);
-    void loadRemembered();
     void remember() const;
 
     QComboBox* m_standard;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/engineering/compensation_dialog.h"
 
+#include <QSignalBlocker>
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -166,7 +168,7 @@ void CompensationDialog::showBillsResult()
     m_fillButton->setEnabled(kvar && *kvar >= 1.0);
 }
 
-void CompensationDialog::recompute()
+std::optional<engineering::LoadInput> CompensationDialog::load() const
 {
     engineering::LoadInput load;
     switch (static_cast<Given>(m_given->currentIndex())) {
@@ -181,15 +183,50 @@ void CompensationDialog::recompute()
             load.currentA = m_current->value();
             break;
         case Given::Bills:
-            // The bills pane computes its own; the load's result waits until its way is chosen
-            // again.
-            return;
+            return std::nullopt;
     }
     load.powerFactor = m_powerFactor->value();
     load.targetPowerFactor = m_target->value();
+    return load;
+}
+
+void CompensationDialog::setLoad(const engineering::LoadInput& load)
+{
+    const Given given = load.activePowerKw     ? Given::ActivePower
+                        : load.apparentPowerKva ? Given::ApparentPower
+                                                : Given::VoltageCurrent;
+    const QSignalBlocker blocking[] = {QSignalBlocker(m_power), QSignalBlocker(m_apparent),
+                                       QSignalBlocker(m_voltage), QSignalBlocker(m_current),
+                                       QSignalBlocker(m_powerFactor), QSignalBlocker(m_target)};
+    if (load.activePowerKw)
+        m_power->setValue(*load.activePowerKw);
+    if (load.apparentPowerKva)
+        m_apparent->setValue(*load.apparentPowerKva);
+    if (load.voltageV)
+        m_voltage->setValue(*load.voltageV);
+    if (load.currentA)
+        m_current->setValue(*load.currentA);
+    m_powerFactor->setValue(load.powerFactor);
+    m_target->setValue(load.targetPowerFactor);
+    setGiven(given);
+}
+
+void CompensationDialog::takeRememberedBills()
+{
+    if (m_bills != nullptr)
+        m_bills->takeRemembered();
+}
+
+void CompensationDialog::recompute()
+{
+    // The bills pane computes its own; the load's result waits until its way is chosen again.
+    const std::optional<engineering::LoadInput> load = this->load();
+    if (!load)
+        return;
+    Q_EMIT loadChanged();
     m_need.reset();
     try {
-        m_need = engineering::ComputeCompensationNeed(load);
+        m_need = engineering::ComputeCompensationNeed(*load);
     } catch (const base::Error& error) {
         m_result->setText(QStringLiteral("<span style=\"color:#c00000\">") +
                           language::ShownQText(error.message()).toHtmlEscaped() +

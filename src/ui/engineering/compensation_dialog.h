@@ -38,6 +38,17 @@ public:
     enum class Given { ActivePower, ApparentPower, VoltageCurrent, Bills };
     void setGiven(Given given);
 
+    // The load as its way gives it (none while the bills are shown); a project keeps it.
+    std::optional<engineering::LoadInput> load() const;
+    // A project's load: its way chosen and its values in the boxes.
+    void setLoad(const engineering::LoadInput& load);
+    // The bills the windows remember, taken again (a project opened put its own there).
+    void takeRememberedBills();
+
+Q_SIGNALS:
+    // The load's boxes changed (a project's mark of unsaved changes follows).
+    void loadChanged();
+
 private:
     QDoubleSpinBox* spinBox(const char* name, const engineering::ValueRange& range, int decimals,
                             double value, const QString& suffix);

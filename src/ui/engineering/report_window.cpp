@@ -372,6 +372,13 @@ void ReportWindow::rememberSite() const
     settings.setValue(kTransformerGroup + QStringLiteral("given"), m_transformerBox->isChecked());
     settings.setValue(kTariffGroup + QStringLiteral("given"), m_tariffBox->isChecked());
     settings.setValue(kTariffGroup + QStringLiteral("pricePerKvar"), m_pricePerKvar->value());
+    rememberedInputs().announce();
+}
+
+void ReportWindow::takeRemembered()
+{
+    loadRememberedSite();
+    refresh();
 }
 
 void ReportWindow::showScheme(const sheet::SheetInputs& inputs)

@@ -53,6 +53,10 @@ public:
     void exportPdf();
     void printReport();
 
+    // The site, transformer, tariff and bills the windows remember, taken again (a project opened
+    // put its own there).
+    void takeRemembered();
+
 protected:
     // Coming back to the window, the site's bills as 补偿容量计算 may have left them meanwhile.
     bool event(QEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "ui/common/error_trap.h"
 #include "ui/common/language_menu.h"
 #include "ui/common/twips.h"
+#include "ui/engineering/project_inputs.h"
 #include "ui/engineering/report_command.h"
 #include "ui/sheet/sheet_actions.h"
 #include "ui/sheet/sheet_commands.h"
@@ -278,6 +280,13 @@ void ExplorerWindow::buildControls()
     m_commands = new SheetCommands(
         *m_pane, [this] { return m_combo1->currentText(); }, this);
     m_commands->install(*menuBar(), *m_pane->viewport().picture());
+    ProjectSession::Window hooks;
+    hooks.capture = [this](project::Project& project) { captureProject(project); };
+    hooks.restore = [this](const project::Project& project) { restoreProject(project); };
+    hooks.modelKnown = ModelCheckOf(m_programFolder);
+    hooks.writeBook = DesignBookWriter(m_programFolder);
+    m_project = new ProjectSession(*this, *menuBar(), std::move(hooks));
+    m_project->addActions(*menuBar()->findChild<QMenu*>(QStringLiteral("menuFile")));
     (new ReportCommand(*m_pane, this))->install(*menuBar());
     AddLanguageMenu(*menuBar());
 
@@ -316,6 +325,64 @@ void ExplorerWindow::connectHandlers()
             [this] { runTrapped([&] { SaveSheetBitmap(picture(), m_combo1->currentText()); }); });
     connect(m_command2, &QPushButton::clicked, this,
             [this] { runTrapped([&] { PrintSheet(m_pane->document()); }); });
+    // After the handlers: the project's mark follows every setting.
+    for (QComboBox* box : {m_combo1, m_combo6, m_combo7, m_combo8, m_combo9, m_combo11, m_combo12,
+                           m_combo13})
+        connect(box, &QComboBox::currentIndexChanged, m_project, &ProjectSession::refreshMark);
+    for (QSlider* slider : {m_slider1, m_slider2})
+        connect(slider, &QSlider::valueChanged, m_project, &ProjectSession::refreshMark);
+}
+
+void ExplorerWindow::captureProject(project::Project& project) const
+{
+    if (m_combo1->currentIndex() < 0 || m_form.totalOutputs == 0)
+        return;
+    project::SchemeChoice choice;
+    choice.model = text(m_combo1);
+    try {
+        choice.scheme = m_form.scheme();
+    } catch (const base::Error&) {
+        return;  // settings no sheet can be drawn of keep the scheme the project had
+    }
+    if (m_form.hasSlaveUnits)
+        choice.units = std::array<Int16, 3>{static_cast<Int16>(position(m_combo11)),
+                                            static_cast<Int16>(position(m_combo12)),
+                                            static_cast<Int16>(position(m_combo13))};
+    project.explorer = std::move(choice);
+}
+
+void ExplorerWindow::restoreProject(const project::Project& project)
+{
+    // A project saved by the wizard alone opens at the scheme its report uses.
+    const std::optional<project::SchemeChoice>& choice =
+        project.explorer ? project.explorer : project.scheme;
+    if (!choice)
+        return;
+    const auto pickText = [](QComboBox* box, const QString& wanted) {
+        const int at = box->findText(wanted);
+        if (at >= 0)
+            box->setCurrentIndex(at);
+    };
+    const auto pickNumber = [&](QComboBox* box, int value) {
+        pickText(box, QString::number(value));
+    };
+    // As a user sets it: the model (its lists refilled), the codings, the loops, the units, then
+    // the capacities; each change runs its handler and the sheet follows.
+    pickText(m_combo1, QString::fromStdString(choice->model));
+    const engine::SchemeParams& scheme = choice->scheme;
+    pickText(m_combo6, QString::fromStdString(scheme.codingCommon));
+    pickText(m_combo7, QString::fromStdString(scheme.codingSplit));
+    pickNumber(m_combo8, scheme.loopsCommon);
+    pickNumber(m_combo9, scheme.loopsSplit);
+    if (choice->units && m_form.hasSlaveUnits) {
+        pickNumber(m_combo11, (*choice->units)[0]);
+        pickNumber(m_combo12, (*choice->units)[1]);
+        pickNumber(m_combo13, (*choice->units)[2]);
+    }
+    m_slider1->setValue(scheme.c1Common);
+    // The explorer's split C1 is whole kvar: a third of one is shown at the nearest.
+    m_slider2->setValue(static_cast<int>(std::lround(scheme.c1Split)));
+    runTrapped([&] { RefreshSheet(); });
 }
 
 void ExplorerWindow::startUp()
@@ -563,6 +630,10 @@ void ExplorerWindow::centreOnScreen()
 
 void ExplorerWindow::closeEvent(QCloseEvent* event)
 {
+    if (!m_project->mayClose()) {
+        event->ignore();
+        return;
+    }
     m_pane->viewport().unhookWheels();
     QWidget::closeEvent(event);
 }

@@ -20,6 +20,7 @@
 #include "forms/explorer_form.h"
 #include "sheet/draw_pic.h"
 #include "ui/common/client_area_window.h"
+#include "ui/engineering/project_session.h"
 #include "ui/sheet/sheet_pane.h"
 
 namespace corvana::ui {
@@ -59,6 +60,8 @@ public:
     bool silentCheck() const { return m_form.silentCheck; }
     bool initialising() const { return m_form.initialising; }
     bool collapsed() const { return !m_pane->viewport().sheetShown(); }
+    // The project the explorer's scheme is kept in (文件 menu); none opened until the user asks.
+    ProjectSession& project() { return *m_project; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +87,9 @@ private:
     void showUnitControls(bool visible);
     void DrawPic();
     void setWindowHeight(double outerTwips);
+    // The explorer's scheme in a project, and a project's scheme shown as a user would set it.
+    void captureProject(project::Project& project) const;
+    void restoreProject(const project::Project& project);
 
     QString m_programFolder;
     data::ModelFolderListing m_models;  // the files Combo1's entries were listed from
@@ -113,6 +119,7 @@ private:
     QPushButton* m_command2 = nullptr;  // 打印方案
 
     forms::ExplorerForm m_form;
+    ProjectSession* m_project = nullptr;
 };
 
 }  // namespace corvana::ui

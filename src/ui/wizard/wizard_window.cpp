@@ -16,6 +16,7 @@
 #include "engine/scheme_params.h"
 #include "engine/scheme_search.h"
 #include "forms/numeric_input.h"
+#include "project/wizard_steps.h"
 #include "language/language.h"
 #include "language/shown_text.h"
 #include "ui/common/accessibility.h"
@@ -26,6 +27,7 @@
 #include "ui/controls/cool_progress_bar.h"
 #include "ui/details/details_window.h"
 #include "ui/engineering/compensation_dialog.h"
+#include "ui/engineering/project_inputs.h"
 #include "ui/sheet/sheet_actions.h"
 
 namespace corvana::ui {
@@ -382,6 +384,10 @@ void WizardWindow::closeDetails()
 
 void WizardWindow::closeEvent(QCloseEvent* event)
 {
+    if (!m_running && !m_project->mayClose()) {
+        event->ignore();
+        return;
+    }
     if (m_running) {
         // The run unwinds first; the window closes when it has.
         m_abandonRun = true;
@@ -393,10 +399,71 @@ void WizardWindow::closeEvent(QCloseEvent* event)
     ClientAreaWindow::closeEvent(event);
 }
 
+// ---- the project ---------------------------------------------------------------------------
+
+void WizardWindow::captureProject(project::Project& project) const
+{
+    project.wizard = project::CaptureWizard(*m_form);
+    if (const std::optional<engine::SchemeParams> scheme = m_form->pickedScheme()) {
+        project::SchemeChoice choice;
+        choice.model = m_form->controls.model.text();
+        choice.scheme = *scheme;
+        if (project.wizard->runUnits)
+            choice.units = project.wizard->runUnits;
+        project.scheme = choice;
+    }
+    if (m_compensation) {
+        if (const auto load = m_compensation->load())
+            project.load = load;
+    } else if (m_projectLoad) {
+        project.load = m_projectLoad;
+    }
+    TakeRememberedInputs(project);
+}
+
+void WizardWindow::restoreProject(const project::Project& project)
+{
+    if (project.wizard) {
+        cleanUpOnError([&] { project::RestoreWizard(*m_form, *project.wizard); },
+                       [&] { showControls(); });
+        showControls();
+    } else {
+        restartWizard();
+    }
+    m_projectLoad = project.load;
+    if (m_compensation && project.load)
+        m_compensation->setLoad(*project.load);
+    RememberProjectInputs(project);
+    if (m_compensation)
+        m_compensation->takeRememberedBills();
+    TakeRememberedInputsInOpenReports();
+}
+
+void WizardWindow::restartWizard()
+{
+    closeDetails();
+    m_form = std::make_unique<forms::WizardForm>(m_programFolder.toStdString(), *m_libraries);
+    m_form->closeDetails = [this] { closeDetails(); };
+    m_form->InitWizard();
+    m_projectLoad.reset();
+    showControls();
+}
+
 // ---- the menu bar above the steps ----------------------------------------------------------
 
 void WizardWindow::buildMenus()
 {
+    QMenu* file = menuBar()->addMenu(tr("文件(&F)"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    ProjectSession::Window hooks;
+    hooks.capture = [this](project::Project& project) { captureProject(project); };
+    hooks.restore = [this](const project::Project& project) { restoreProject(project); };
+    hooks.reset = [this] { restartWizard(); };
+    hooks.modelKnown = ModelCheckOf(m_programFolder);
+    hooks.writeBook = DesignBookWriter(m_programFolder);
+    m_project = new ProjectSession(*this, *menuBar(), std::move(hooks));
+    m_project->addActions(*file);
+
     QMenu* tools = menuBar()->addMenu(tr("工具(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));
     QAction* need = tools->addAction(tr("补偿容量计算…"));
@@ -411,6 +478,10 @@ void WizardWindow::openCompensationDialog()
     if (!m_compensation) {
         m_compensation = new CompensationDialog([this](int kvar) { return typeTotal(kvar); }, this);
         m_compensation->setAttribute(Qt::WA_DeleteOnClose);
+        if (m_projectLoad)
+            m_compensation->setLoad(*m_projectLoad);
+        connect(m_compensation, &CompensationDialog::loadChanged, m_project,
+                &ProjectSession::refreshMark);
     }
     m_compensation->show();
     m_compensation->raise();

@@ -22,6 +22,7 @@
 #include "ui/common/error_trap.h"
 #include "ui/details/details_window.h"
 #include "ui/engineering/compensation_dialog.h"
+#include "ui/engineering/project_session.h"
 
 namespace corvana::ui {
 
@@ -49,6 +50,9 @@ public:
     // Types the whole kvar into step 3's total box as a user would (all selected, then the
     // digits), so that its key filter and handlers run. False when the box is disabled.
     bool typeTotal(int kvar);
+
+    // The project the window's work is kept in (文件 menu); none opened until the user asks.
+    ProjectSession& project() { return *m_project; }
 
     // The generate button: checks, then the search with its progress panel.
     void generateSchemes();
@@ -95,6 +99,7 @@ private:
     {
         runTrapped(std::forward<Handler>(handler));
         showControls();
+        m_project->refreshMark();
     }
     void connectListEditorAndPanel();
     void showControls();
@@ -105,6 +110,11 @@ private:
     // Processes window events until the timer has ticked once (or the run is abandoned).
     void wait(int intervalMs);
     void closeDetails();
+    // The project's parts this window shows: the steps, the picked scheme, the load, and what
+    // the windows remember of the bills, the site and the transformer.
+    void captureProject(project::Project& project) const;
+    void restoreProject(const project::Project& project);
+    void restartWizard();
 
     QString m_programFolder;
     std::unique_ptr<forms::LibraryStore> m_libraries;
@@ -144,6 +154,9 @@ private:
     // The open details window, if any: the next scheme is drawn in it, not in a new one.
     QPointer<DetailsWindow> m_details;
     QPointer<CompensationDialog> m_compensation;
+    // A project's load, for the dialog when it opens.
+    std::optional<engineering::LoadInput> m_projectLoad;
+    ProjectSession* m_project = nullptr;
 };
 
 }  // namespace corvana::ui

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workbook writer on its own: which texts become numbers, the tab names Excel accepts, and
+// what a failed write leaves. Reading a workbook back is read_workbook.py's part (openpyxl).
+#include "project/book_workbook.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/text_file.h"
+#include "error_matchers.h"
+#include "temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace corvana::project {
+namespace {
+
+using base::ErrorKind;
+using test::failsWith;
+using test::TempFolder;
+
+TEST(IsWorkbookNumber, PlainDecimalsAsShownAreNumbersWithTheirDecimals)
+{
+    const struct {
+        const char* text;
+        bool number;
+        int decimals;
+    } cases[] = {
+        {"174.97", true, 2},
+        {"-0.75", true, 2},
+        {"12", true, 0},
+        {"0", true, 0},
+        {"12.50", true, 2},  // the shown trailing zero is kept by the cell's format
+        {".5", true, 1},     // the system's "#.0" form of a value below 1
+        {"-.75", true, 2},
+        {"123456789012345", true, 0},  // 15 significant digits: Excel keeps them all
+        {"0.000000000000001", true, 15},
+        {"1234567890123456", false, 0},  // a 16th digit Excel would lose: a code, kept as text
+        {"2025-01", false, 0},
+        {"1:2:2", false, 0},
+        {"6.2E+5", false, 0},  // the system never shows an exponent: a code like a model name
+        {"+5", false, 0},
+        {"007", false, 0},  // leading zeros are part of a code, which Excel would drop
+        {"12.", false, 0},
+        {".", false, 0},
+        {"-", false, 0},
+        {"", false, 0},
+        {" 12", false, 0},
+        {"12 ", false, 0},
+        {"1,234", false, 0},
+        {"１２", false, 0},  // full-width digits
+        {"12%", false, 0},
+        {"--1", false, 0},
+        {"1.2.3", false, 0},
+    };
+    for (const auto& c : cases) {
+        int decimals = -1;
+        EXPECT_EQ(IsWorkbookNumber(c.text, &decimals), c.number) << c.text;
+        if (c.number) {
+            EXPECT_EQ(decimals, c.decimals) << c.text;
+        }
+    }
+}
+
+std::vector<WorkbookSheet> named(const std::vector<std::string>& names)
+{
+    std::vector<WorkbookSheet> sheets;
+    for (const std::string& name : names)
+        sheets.push_back({name, {}, {}, {}, {}});
+    return sheets;
+}
+
+TEST(WorkbookSheetNames, FitExcelsRules)
+{
+    std::string forty;
+    for (int i = 0; i < 40; ++i)
+        forty += "补";
+    std::string thirtyOne;
+    for (int i = 0; i < 31; ++i)
+        thirtyOne += "补";
+    std::string twentySeven;
+    for (int i = 0; i < 27; ++i)
+        twentySeven += "补";
+    const struct {
+        const char* what;
+        std::vector<std::string> names;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"kept", {"方案 Scheme", "Bills"}, {"方案 Scheme", "Bills"}},
+        {"forbidden characters", {"Bills [2025/01]: *?\\"}, {"Bills _2025_01__ ___"}},
+        {"cut to 31",
+         {"A sheet name far longer than thirty-one"},
+         {"A sheet name far longer than th"}},
+        {"cut to 31 Chinese characters", {forty}, {thirtyOne}},
+        // U+1D11E counts two in Excel's UTF-16: 30 letters and it make 32, so it goes.
+        {"a character beyond the BMP is two",
+         {std::string(30, 'a') + "\xF0\x9D\x84\x9E"},
+         {std::string(30, 'a')}},
+        {"duplicates, regardless of ASCII case",
+         {"Bills", "bills", "BILLS"},
+         {"Bills", "bills (2)", "BILLS (3)"}},
+        {"a duplicate of a cut name is cut further",
+         {forty, forty},
+         {thirtyOne, twentySeven + " (2)"}},
+        {"a replaced name can collide", {"a/b", "a_b"}, {"a_b", "a_b (2)"}},
+        {"blank", {"", "  "}, {"Sheet1", "Sheet2"}},
+        {"apostrophes at the ends", {"'quoted'", "'''"}, {"quoted", "Sheet2"}},
+        {"an apostrophe left at the end by the cut",
+         {std::string(30, 'x') + "'y"},
+         {std::string(30, 'x')}},
+        {"Excel keeps History for itself", {"History"}, {"History (2)"}},
+        {"a broken byte", {"Bad\xFFname"}, {"Bad\xEF\xBF\xBDname"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkbookSheetNames(named(c.names)), c.expected) << c.what;
+}
+
+class WriteWorkbookFailure : public ::testing::Test {
+protected:
+    const std::vector<WorkbookSheet> m_sheets = {
+        {"方案", "标题", {"项目", "kvar"}, {{"共补", "150"}}, {}}};
+    TempFolder m_folder;
+};
+
+TEST_F(WriteWorkbookFailure, UnwritablePathsAreNamedAndLeaveNothing)
+{
+    const std::string file = m_folder.write("file.txt", "text");
+    m_folder.write("folder/inside", "x");
+    const std::string readOnly = m_folder.write("read-only.xlsx", "old");
+    fs::permissions(fs::u8path(readOnly), fs::perms::owner_read);
+    const struct {
+        std::string path;
+        ErrorKind kind;
+    } cases[] = {
+        {m_folder.path() + "/missing/方案.xlsx", ErrorKind::PathNotFound},
+        {file + "/book.xlsx", ErrorKind::PathNotFound},
+        {m_folder.path() + "/folder", ErrorKind::NotARegularFile},
+        {readOnly, ErrorKind::PermissionDenied},
+    };
+    const std::string before = m_folder.listing("");
+    for (const auto& c : cases)
+        EXPECT_TRUE(failsWith([&] { WriteWorkbook(m_sheets, c.path); }, c.kind, c.path)) << c.path;
+    EXPECT_EQ(m_folder.listing(""), before);
+    EXPECT_EQ(m_folder.read("read-only.xlsx"), "old");
+}
+
+TEST_F(WriteWorkbookFailure, ATableNoWorksheetHoldsKeepsTheOldFile)
+{
+    const std::string path = m_folder.write("book.xlsx", "old");
+    // Excel's last column is XFD, the 16384th.
+    std::vector<WorkbookSheet> wide = m_sheets;
+    wide.back().header.assign(16385, "x");
+    EXPECT_TRUE(failsWith([&] { WriteWorkbook(wide, path); }, ErrorKind::InvalidArgument, path));
+    EXPECT_EQ(m_folder.read("book.xlsx"), "old");
+    EXPECT_EQ(m_folder.listing(""), "book.xlsx");
+}
+
+TEST(WriteWorkbook, ReplacesTheFileInAChineseFolderLeavingNothingElse)
+{
+    TempFolder folder;
+    const std::string path = folder.write("设计书/设计书.xlsx", "old");
+    WriteWorkbook({{"方案", "标题", {"项目", "kvar"}, {{"共补", "150"}}, {"注"}}}, path);
+    const std::string bytes = folder.read("设计书/设计书.xlsx");
+    EXPECT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04", 4));  // a zip container
+    EXPECT_EQ(folder.listing("设计书"), "设计书.xlsx");
+}
+
+}  // namespace
+}  // namespace corvana::project
