@@ -318,7 +318,9 @@ std::vector<WorkbookSheet> BookWorkbookSheets(const DesignBook& book,
                 continue;
             WorkbookSheet sheet;
             sheet.name = shown(section.title);
-            sheet.title = shown(chapter.title) + " - " + shown(section.title);
+            sheet.title = section.title == chapter.title
+                              ? shown(section.title)
+                              : shown(chapter.title) + " - " + shown(section.title);
             for (const Message& head : section.table.header)
                 sheet.header.push_back(shown(head));
             for (const auto& row : section.table.rows) {
