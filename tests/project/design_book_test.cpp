@@ -144,11 +144,11 @@ TEST(DesignBook, LoadChapterShowsTheNeedCommandsFigures)
     ASSERT_EQ(load.table.rows.size(), 8u);
     EXPECT_EQ(load.table.rows[0][1].text(), "1239");
     EXPECT_EQ(load.table.rows[1][1].text(), "1548.75");
-    // P (tan φ1 − tan φ2) = 1239 × (0.75 − 0.42600) and its whole kvar above.
-    EXPECT_EQ(load.table.rows[5][1].text(), "401.42");
+    // As corvana-cli need --p 1239 --pf 0.8 --target 0.92 prints them.
+    EXPECT_EQ(load.table.rows[5][1].text(), "401.44");
     EXPECT_EQ(load.table.rows[6][1].text(), "402");
     ASSERT_EQ(load.lines.size(), 1u);
-    EXPECT_EQ(load.lines[0].text(), "所需补偿容量 Qc：401.42 kvar（取整 402 kvar）");
+    EXPECT_EQ(load.lines[0].text(), "所需补偿容量 Qc：401.44 kvar（取整 402 kvar）");
 }
 
 TEST(DesignBook, TheWizardsPickedSchemeStandsInForAMissingScheme)
