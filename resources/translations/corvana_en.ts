@@ -793,6 +793,30 @@
         <source>此版本的 corvana-cli 只写 SVG 与 DXF 文件：--out 的文件名须以 .svg 或 .dxf 结尾</source>
         <translation>this build of corvana-cli writes SVG and DXF files only: the file name of --out must end in .svg or .dxf</translation>
     </message>
+    <message>
+        <source>  book --project 文件 --out 文件.pdf|文件.xlsx</source>
+        <translation>  book --project FILE --out FILE.pdf|FILE.xlsx</translation>
+    </message>
+    <message>
+        <source>                                  工程的设计计算书：PDF（带图框与标题栏）</source>
+        <translation>                                  The project's design book: a PDF (framed, with title block)</translation>
+    </message>
+    <message>
+        <source>                                  或 Excel 工作簿（各表一页）</source>
+        <translation>                                  or an Excel workbook (one sheet per table)</translation>
+    </message>
+    <message>
+        <source>--out 的文件名须以 .pdf 或 .xlsx 结尾</source>
+        <translation>the file name of --out must end in .pdf or .xlsx</translation>
+    </message>
+    <message>
+        <source>缺少选项 --project 或 --out</source>
+        <translation>missing option --project or --out</translation>
+    </message>
+    <message>
+        <source>此版本的 corvana-cli 不写 PDF 文件</source>
+        <translation>this build of corvana-cli writes no PDF files</translation>
+    </message>
 </context>
 <context>
     <name>Data</name>
@@ -1591,6 +1615,321 @@
     </message>
 </context>
 <context>
+    <name>Project</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>工程信息</source>
+        <translation>Project information</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>负荷</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>有功功率 P</source>
+        <translation>Active power P</translation>
+    </message>
+    <message>
+        <source>视在功率 S</source>
+        <translation>Apparent power S</translation>
+    </message>
+    <message>
+        <source>无功功率 Q</source>
+        <translation>Reactive power Q</translation>
+    </message>
+    <message>
+        <source>补偿前功率因数 cos φ1</source>
+        <translation>Initial power factor cos φ1</translation>
+    </message>
+    <message>
+        <source>目标功率因数 cos φ2</source>
+        <translation>Target power factor cos φ2</translation>
+    </message>
+    <message>
+        <source>所需补偿容量 Qc</source>
+        <translation>Required compensation Qc</translation>
+    </message>
+    <message>
+        <source>取整补偿容量</source>
+        <translation>Rounded bank</translation>
+    </message>
+    <message>
+        <source>已装补偿容量</source>
+        <translation>Installed compensation</translation>
+    </message>
+    <message>
+        <source>补偿后功率因数</source>
+        <translation>Power factor after compensation</translation>
+    </message>
+    <message>
+        <source>补偿后电流</source>
+        <translation>Current after compensation</translation>
+    </message>
+    <message>
+        <source>负荷与补偿容量</source>
+        <translation>Load and required compensation</translation>
+    </message>
+    <message>
+        <source>没有型号“%1”</source>
+        <translation>no model &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>方案参数</source>
+        <translation>Scheme parameters</translation>
+    </message>
+    <message>
+        <source>主机 %1 路，副机1 %2 路，副机2 %3 路</source>
+        <translation>Master %1 loops, slave 1 %2 loops, slave 2 %3 loops</translation>
+    </message>
+    <message>
+        <source>方案记录：%1</source>
+        <translation>Scheme record: %1</translation>
+    </message>
+    <message>
+        <source>工程名称</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>建设单位</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>工程地点</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>图号</source>
+        <translation>Drawing No.</translation>
+    </message>
+    <message>
+        <source>设计</source>
+        <translation>Designed</translation>
+    </message>
+    <message>
+        <source>校核</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>审定</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>版次</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>设计计算书</source>
+        <translation>Design Book</translation>
+    </message>
+    <message>
+        <source>电费分析</source>
+        <translation>Electricity bills</translation>
+    </message>
+    <message>
+        <source>补偿方案</source>
+        <translation>Compensation scheme</translation>
+    </message>
+    <message>
+        <source>变压器与谐振校验</source>
+        <translation>Transformer and resonance check</translation>
+    </message>
+    <message>
+        <source>节省与回收</source>
+        <translation>Savings and payback</translation>
+    </message>
+    <message>
+        <source>材料清单</source>
+        <translation>Bill of materials</translation>
+    </message>
+    <message>
+        <source>方案图</source>
+        <translation>Scheme sheet</translation>
+    </message>
+    <message>
+        <source>应为%1</source>
+        <translation>expected %1</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>数值超出范围</source>
+        <translation>value out of range</translation>
+    </message>
+    <message>
+        <source>缺少此项</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>true 或 false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>数组</source>
+        <translation>an array</translation>
+    </message>
+    <message>
+        <source>方案记录文本</source>
+        <translation>a scheme record text</translation>
+    </message>
+    <message>
+        <source>须给出 p_kw、s_kva 或 current_a 中的一项</source>
+        <translation>give exactly one of p_kw, s_kva or current_a</translation>
+    </message>
+    <message>
+        <source>price_per_kvar 与 price_yuan 只能给出一项</source>
+        <translation>give price_per_kvar or price_yuan, not both</translation>
+    </message>
+    <message>
+        <source>至多 %1 个月</source>
+        <translation>at most %1 months</translation>
+    </message>
+    <message>
+        <source>应为“一次/二次”，如 500/5</source>
+        <translation>expected &quot;PRIMARY/SECONDARY&quot;, e.g. 500/5</translation>
+    </message>
+    <message>
+        <source>应为 [主机, 副机1, 副机2] 三个回路数</source>
+        <translation>expected three loop counts [master, slave 1, slave 2]</translation>
+    </message>
+    <message>
+        <source>应为 0 至 32767 的整数</source>
+        <translation>expected a whole number from 0 to 32767</translation>
+    </message>
+    <message>
+        <source>应为 default、custom 或 totals</source>
+        <translation>expected default, custom or totals</translation>
+    </message>
+    <message>
+        <source>应为 common 或 split</source>
+        <translation>expected common or split</translation>
+    </message>
+    <message>
+        <source>应为方案列表中的序号（0 至 %1）</source>
+        <translation>expected a position in the scheme list (0 to %1)</translation>
+    </message>
+    <message>
+        <source>不是 JSON 文件（第 %1 字节处出错）</source>
+        <translation>not a JSON file (error at byte %1)</translation>
+    </message>
+    <message>
+        <source>不是 Corvana 工程文件（应为 JSON 对象）</source>
+        <translation>not a Corvana project file (expected a JSON object)</translation>
+    </message>
+    <message>
+        <source>不是 Corvana 工程文件（format 应为 &quot;%1&quot;）</source>
+        <translation>not a Corvana project file (format must be &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>应为正整数</source>
+        <translation>expected a positive whole number</translation>
+    </message>
+    <message>
+        <source>此文件由较新版本的 Corvana 写成（版本 %1），本程序只能读取版本 %2</source>
+        <translation>this file was written by a newer Corvana (version %1); this program reads version %2</translation>
+    </message>
+    <message>
+        <source>图名</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>第 %1 页 共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>章节</source>
+        <translation>Chapter</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Corvana 工程 (*.cvproj)</source>
+        <translation>Corvana project (*.cvproj)</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>新建工程</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>打开工程…</source>
+        <translation>Open project…</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>工程另存为…</source>
+        <translation>Save project as…</translation>
+    </message>
+    <message>
+        <source>工程信息…</source>
+        <translation>Project information…</translation>
+    </message>
+    <message>
+        <source>导出设计书 PDF…</source>
+        <translation>Export design book PDF…</translation>
+    </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Untitled project</translation>
+    </message>
+    <message>
+        <source>工程“%1”有未保存的更改。是否保存？</source>
+        <translation>The project &quot;%1&quot; has unsaved changes. Save them?</translation>
+    </message>
+    <message>
+        <source> 设计书</source>
+        <translation> design book</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>警告：</source>
@@ -1720,6 +2059,21 @@
     <message>
         <source> 补偿方案图</source>
         <translation> compensation scheme</translation>
+    </message>
+</context>
+<context>
+    <name>Ui</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don't save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2790,10 @@
     <message>
         <source>KVar</source>
         <translation>kvar</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/pdf_unicode.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
+#include <QPdfWriter>
 #include <QRawFont>
 #include <QString>
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <map>
 #include <utility>
 
+#include "base/error.h"
 #include "render/sheet_style.h"
 
 namespace corvana::render {
@@ -138,6 +141,25 @@ QByteArray WithIdeographsInToUnicode(QByteArray pdf)
     rewriteSections(pdf, QByteArrayLiteral("beginbfrange"), QByteArrayLiteral("endbfrange"), 2);
     rewriteSections(pdf, QByteArrayLiteral("beginbfchar"), QByteArrayLiteral("endbfchar"), 1);
     return pdf;
+}
+
+QByteArray CorvanaPdf(const QString& title, const QPageLayout& layout, int resolution,
+                      const std::function<void(QPdfWriter&)>& paint)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        throw base::Error(base::ErrorKind::DeviceIoError);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layout);
+        if (resolution > 0)
+            writer.setResolution(resolution);
+        writer.setCreator(QStringLiteral("Corvana"));
+        writer.setTitle(title);
+        paint(writer);
+    }
+    return WithIdeographsInToUnicode(bytes);
 }
 
 }  // namespace corvana::render

@@ -6,6 +6,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPageLayout>
+#include <QString>
+#include <functional>
+
+class QPdfWriter;
 
 namespace corvana::render {
 
@@ -13,5 +18,11 @@ namespace corvana::render {
 // draw with an ideograph's glyph becomes that ideograph, a tab a space. Every replacement
 // keeps the byte length, so the document's cross-reference offsets stay true.
 QByteArray WithIdeographsInToUnicode(QByteArray pdf);
+
+// A PDF document of the system's made in memory: the writer on the page layout, at the resolution
+// (0: the writer's own), titled, by Corvana; `paint` fills its pages; its texts read back as
+// written. base::Error for a device that fails.
+QByteArray CorvanaPdf(const QString& title, const QPageLayout& layout, int resolution,
+                      const std::function<void(QPdfWriter&)>& paint);
 
 }  // namespace corvana::render

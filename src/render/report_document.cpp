@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/report_document.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -127,20 +126,11 @@ void PrintReport(const QString& heading, const std::vector<engineering::ReportSe
 QByteArray ReportPdf(const QString& heading,
                      const std::vector<engineering::ReportSection>& sections)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        throw base::Error(base::ErrorKind::DeviceIoError);
-    {
-        QPdfWriter writer(&buffer);
-        // 15 mm margins all round, as a report printed on any office printer has them.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setCreator(QStringLiteral("Corvana"));
-        writer.setTitle(heading);
-        PrintReport(heading, sections, writer);
-    }
-    return WithIdeographsInToUnicode(bytes);
+    // 15 mm margins all round, as a report printed on any office printer has them.
+    return CorvanaPdf(heading,
+                      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter),
+                      0, [&](QPdfWriter& writer) { PrintReport(heading, sections, writer); });
 }
 
 void WriteReportPdf(const QString& heading, const std::vector<engineering::ReportSection>& sections,

@@ -48,21 +48,12 @@ double sliceTop(int page)
 void paintPage(const SheetDocument& document, QPainter& painter, int page, double unitsX,
                double unitsY)
 {
-    const double top = sliceTop(page);
     painter.save();
     painter.translate(kPageLeft * unitsX, kPageTop * unitsY);
     painter.scale(kPageSliceWidth / sheet::kCanvasWidth * unitsX,
                   kPageSliceHeight / kSliceHeight * unitsY);
-    painter.translate(-kSliceLeft, -top);
-    // The slice ends at the sheet's own bottom edge; below it the page stays white.
-    const QRectF slice =
-        QRectF(kSliceLeft, top, sheet::kCanvasWidth, kSliceHeight)
-            .intersected(QRectF(0.0, 0.0, sheet::kCanvasWidth, document.drawing.Height()));
-    if (!slice.isEmpty()) {
-        painter.setClipRect(slice);
-        PaintSheet(document, painter, static_cast<float>(slice.top()),
-                   static_cast<float>(slice.bottom()));
-    }
+    painter.translate(-kSliceLeft, -sliceTop(page));
+    PaintSheetSlice(document, painter, page);
     painter.restore();
 }
 
@@ -84,6 +75,25 @@ void PaintSheet(const SheetDocument& document, QPainter& painter, float top, flo
 {
     VectorCanvas canvas(painter, document.logo, document.drawing.Height(), document.catalogue);
     document.drawing.Replay(canvas, top, bottom);
+}
+
+QRectF SheetPageSlice(int page)
+{
+    return QRectF(kSliceLeft, sliceTop(page), sheet::kCanvasWidth, kSliceHeight);
+}
+
+void PaintSheetSlice(const SheetDocument& document, QPainter& painter, int page)
+{
+    // The slice ends at the sheet's own bottom edge; below it the page stays white.
+    const QRectF slice = SheetPageSlice(page).intersected(
+        QRectF(0.0, 0.0, sheet::kCanvasWidth, document.drawing.Height()));
+    if (slice.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(slice, Qt::IntersectClip);
+    PaintSheet(document, painter, static_cast<float>(slice.top()),
+               static_cast<float>(slice.bottom()));
+    painter.restore();
 }
 
 int SheetPageCount(float sheetBottom)
@@ -118,20 +128,10 @@ void PrintSheetPages(const SheetDocument& document, QPagedPaintDevice& device, i
 
 QByteArray SheetPdf(const SheetDocument& document)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        throw Error(ErrorKind::DeviceIoError);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        writer.setResolution(kPdfResolution);
-        writer.setCreator(QStringLiteral("Corvana"));
-        writer.setTitle(document.title());
-        PrintSheetPages(document, writer);
-    }
-    return WithIdeographsInToUnicode(bytes);
+    return CorvanaPdf(
+        document.title(),
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)),
+        kPdfResolution, [&](QPdfWriter& writer) { PrintSheetPages(document, writer); });
 }
 
 QByteArray SheetSvg(const SheetDocument& document)

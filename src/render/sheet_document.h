@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <string>
 
@@ -39,6 +40,13 @@ void PaintSheet(const SheetDocument& document, QPainter& painter, float top, flo
 // The pages a sheet needs: one, and one more for every 16200 twips it reaches below the first
 // page's slice.
 int SheetPageCount(float sheetBottom);
+
+// The slice of sheet twips that page `page` (from 0) carries: 11535 × 16200 from (1, 1) for the
+// first, else from (1, 16200 × page).
+QRectF SheetPageSlice(int page);
+// Paints that slice (clipped to it and to the sheet's height) onto a painter whose transform maps
+// sheet twips onto its device: a page of any layout that carries the sheet's pages.
+void PaintSheetSlice(const SheetDocument& document, QPainter& painter, int page);
 
 // Prints the pages firstPage … lastPage (from 1; 0 for either: from the first, to the last). Page
 // n carries the slice of 11535 × 16200 sheet twips from (1, 1) for the first page, else from

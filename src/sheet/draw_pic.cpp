@@ -58,13 +58,6 @@ constexpr const char* kLegend[] = {
     QT_TRANSLATE_NOOP("Sheet", "空端子表示未使用。"),
 };
 
-// The c1Split of the parameter table: one decimal when it has a fraction (16.67 → 16.7).
-std::string splitC1Text(float c1Split)
-{
-    const std::string general = base::generalText(c1Split);
-    return general.find('.') != std::string::npos ? base::formatHash0(c1Split) : general;
-}
-
 class SheetDrawing {
 public:
     SheetDrawing(const SheetInputs& inputs, SheetVariant variant, SheetCanvas& canvas,
@@ -192,7 +185,7 @@ private:
         cell(4, 1142, CORVANA_TEXT("Sheet", "共补输出回路"), true);
         cell(5, 1142, Data(" " + std::to_string(m_scheme.loopsCommon)), false);
         cell(0, 1442, CORVANA_TEXT("Sheet", "分补C1容量"), true);
-        cell(1, 1442, kvarText(splitC1Text(m_scheme.c1Split)), false);
+        cell(1, 1442, kvarText(SplitC1Text(m_scheme.c1Split)), false);
         cell(2, 1442, CORVANA_TEXT("Sheet", "分补输出编码"), true);
         cell(3, 1442, Data(table.text(m_allocation.splitCodingIndex)), false);
         cell(4, 1442, CORVANA_TEXT("Sheet", "分补输出回路"), true);
@@ -425,6 +418,12 @@ std::string LoadContactLine(const std::string& programFolder)
     if (!base::pathExists(path))
         return {};  // the footer then carries no contact line
     return base::decodeDataText(base::readFirstLine(path, base::kShortLineLimit));
+}
+
+std::string SplitC1Text(float c1Split)
+{
+    const std::string general = base::generalText(c1Split);
+    return general.find('.') != std::string::npos ? base::formatHash0(c1Split) : general;
 }
 
 }  // namespace corvana::sheet

@@ -57,6 +57,10 @@ inline int FittedWidth(float sheetBottom)
 // times the sheet of a 99-output model with slave units. A taller one is the error 方案图过大.
 inline constexpr double kMaxSheetHeight = 200000.0;
 
+// The split C1 as the parameter table shows it: one decimal when it has a fraction (16.67 →
+// 16.7), else its general text (5).
+std::string SplitC1Text(float c1Split);
+
 // The first line of CCP/contact under the program folder, decoded for showing (a line written on
 // Chinese Windows is GB18030); empty when the file is missing. A file that is there but cannot be
 // read, or whose line is longer than base::kShortLineLimit, is an error naming it.

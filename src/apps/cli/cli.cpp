@@ -105,6 +105,10 @@ constexpr const char* kUsageLines[] = {
     QT_TRANSLATE_NOOP("Cli", "      --price-per-kvar YUAN       每 kvar 的价格：给出回收期"),
     QT_TRANSLATE_NOOP("Cli", "      --price YUAN                补偿装置总价：给出回收期"),
     QT_TRANSLATE_NOOP("Cli", "      --json                      以 JSON 输出"),
+    QT_TRANSLATE_NOOP("Cli", "  book --project 文件 --out 文件.pdf|文件.xlsx"),
+    QT_TRANSLATE_NOOP("Cli",
+                      "                                  工程的设计计算书：PDF（带图框与标题栏）"),
+    QT_TRANSLATE_NOOP("Cli", "                                  或 Excel 工作簿（各表一页）"),
     QT_TRANSLATE_NOOP("Cli", "通用选项（可写在命令之前或之后）:"),
     QT_TRANSLATE_NOOP(
         "Cli", "  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）"),
@@ -192,6 +196,7 @@ const std::map<std::string, Command>& commands()
                  {"--json"},
                  RunTariff}},
         {"models", Command{{"--data"}, {}, runModels}},
+        {"book", Command{{"--data", "--project", "--out"}, {}, RunBook}},
         {"generate", Command{{"--data", "--model", "--ratio", "--capacities", "--total", "--error",
                               "--c1-range", "--common-list", "--split-list", "--c1", "--coding",
                               "--loops", "--units"},

@@ -13,6 +13,7 @@
 #include "base/error.h"
 #include "base/message.h"
 #include "base/translatable.h"
+#include "project/project_file.h"
 #include "sheet/draw_pic.h"
 
 namespace corvana::cli {
@@ -78,5 +79,13 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
 // bills: a bills file against the tariff, before and after a bank, as text or JSON.
 int RunBills(const Options& options, const std::string& programFolder, std::ostream& out,
              std::ostream& err);
+
+// book: the design book of a project as a PDF or a workbook.
+int RunBook(const Options& options, const std::string& programFolder, std::ostream& out,
+            std::ostream& err);
+
+// The project of --project, its models checked against the catalogue of the program folder; a
+// file that cannot be read is the error naming it and the key (exit 4).
+project::Project ProjectOption(const Options& options, const std::string& programFolder);
 
 }  // namespace corvana::cli

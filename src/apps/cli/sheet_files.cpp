@@ -9,6 +9,7 @@
 #include "base/message.h"
 #include "base/translatable.h"
 #include "data/program_folder.h"
+#include "render/design_book.h"
 #include "render/raster_canvas.h"
 #include "render/sheet_document.h"
 #include "render/sheet_output.h"
@@ -80,6 +81,16 @@ int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
             break;
     }
     return kSuccess;
+}
+
+void WriteBookPdf(const project::DesignBook& book, const std::string& programFolder,
+                  const std::string& path, const base::TextCatalogue& catalogue, std::ostream& err)
+{
+    const render::SheetLogo logo =
+        render::LoadSheetLogo(QString::fromStdString(data::ProgramFolder(programFolder).logo()));
+    if (logo.failure && book.sheet)
+        err << logo.failure->message().text(catalogue) << '\n';
+    render::WriteDesignBookPdf(book, logo.image, QString::fromStdString(path));
 }
 
 }  // namespace corvana::cli

@@ -9,6 +9,7 @@
 
 #include "apps/cli/cli_options.h"
 #include "base/message.h"
+#include "project/design_book.h"
 #include "sheet/draw_pic.h"
 
 namespace corvana::cli {
@@ -19,5 +20,10 @@ namespace corvana::cli {
 int DrawSheetFile(const SheetRequest& request, sheet::SheetVariant variant,
                   const std::string& programFolder, const std::string& path,
                   const base::TextCatalogue& catalogue, std::ostream& err);
+
+// The design book's PDF with the program folder's logo under its sheet; its texts in the language
+// of this run. The build without Qt has none: a bad command line.
+void WriteBookPdf(const project::DesignBook& book, const std::string& programFolder,
+                  const std::string& path, const base::TextCatalogue& catalogue, std::ostream& err);
 
 }  // namespace corvana::cli

@@ -77,4 +77,10 @@ EnglishCatalogue EnglishCatalogueOfThisBuild()
     return {};
 }
 
+void WriteBookPdf(const project::DesignBook&, const std::string&, const std::string&,
+                  const base::TextCatalogue&, std::ostream&)
+{
+    throw BadCommandLine{CORVANA_TEXT("Cli", "此版本的 corvana-cli 不写 PDF 文件")};
+}
+
 }  // namespace corvana::cli

@@ -6,7 +6,11 @@
 
 #include "base/error.h"
 #include "data/model_catalogue.h"
+#include "data/program_folder.h"
 #include "forms/bills_table.h"
+#include "project/design_book.h"
+#include "render/design_book.h"
+#include "render/sheet_style.h"
 #include "ui/common/settings.h"
 #include "ui/engineering/bills_inputs.h"
 #include "ui/engineering/report_window.h"
@@ -166,8 +170,14 @@ project::ModelCheck ModelCheckOf(const QString& programFolder)
 std::function<void(const project::Project&, const QString&)> DesignBookWriter(
     const QString& programFolder)
 {
-    (void)programFolder;
-    return {};
+    const std::string folder = programFolder.toStdString();
+    return [folder](const project::Project& project, const QString& path) {
+        const project::DesignBook book = project::BuildDesignBook(project, folder);
+        // A logo that cannot be used is left out of the sheet, as the sheet windows leave it.
+        const render::SheetLogo logo =
+            render::LoadSheetLogo(QString::fromStdString(data::ProgramFolder(folder).logo()));
+        render::WriteDesignBookPdf(book, logo.image, path);
+    };
 }
 
 }  // namespace corvana::ui

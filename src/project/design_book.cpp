@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "project/design_book.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/error.h"
+#include "data/model_catalogue.h"
+#include "engineering/bills_report.h"
+#include "engineering/compensation_need.h"
+#include "engineering/scheme_report.h"
+#include "engineering/supply_transformer.h"
+
+namespace corvana::project {
+
+namespace {
+
+using base::Data;
+using base::Message;
+using engineering::ReportNumber;
+using engineering::ReportSection;
+
+// A value the rules refuse, named by the project's key it came from, as the project file's own
+// refusals are.
+template <typename Body>
+auto naming(const std::string& key, Body&& body)
+{
+    try {
+        return body();
+    } catch (const base::Error& error) {
+        if (error.kind() != base::ErrorKind::InvalidValue)
+            throw;
+        throw base::Error(base::ErrorKind::InvalidValue,
+                          CORVANA_TEXT("Project", "%1：%2").arg(key).arg(error.message()));
+    }
+}
+
+Message figure(double value, int decimals = 2)
+{
+    return Data(ReportNumber(value, decimals));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The chapters
+
+BookChapter coverChapter(const TitleBlock& block)
+{
+    ReportSection info;
+    info.title = CORVANA_TEXT("Project", "工程信息");
+    info.table.header = {CORVANA_TEXT("Project", "项目"), CORVANA_TEXT("Project", "内容")};
+    for (const TitleBlockField& field : TitleBlockFields(block))
+        info.table.rows.push_back({field.label, Data(field.value)});
+    return {BookChapterKind::Cover, DesignBookTitle(), {std::move(info)}};
+}
+
+BookChapter loadChapter(const engineering::LoadInput& load)
+{
+    const engineering::CompensationNeed need =
+        naming("load", [&] { return engineering::ComputeCompensationNeed(load); });
+    ReportSection section;
+    section.title = CORVANA_TEXT("Project", "负荷");
+    section.table.header = {CORVANA_TEXT("Project", "项目"), CORVANA_TEXT("Project", "数值"),
+                            CORVANA_TEXT("Project", "单位")};
+    auto row = [&](Message name, Message value, const char* unit) {
+        section.table.rows.push_back({std::move(name), std::move(value), Data(unit)});
+    };
+    row(CORVANA_TEXT("Project", "有功功率 P"), figure(need.activePowerKw), "kW");
+    row(CORVANA_TEXT("Project", "视在功率 S"), figure(need.apparentPowerKva), "kVA");
+    row(CORVANA_TEXT("Project", "无功功率 Q"), figure(need.reactivePowerKvar), "kvar");
+    row(CORVANA_TEXT("Project", "补偿前功率因数 cos φ1"), figure(load.powerFactor, 4), "");
+    row(CORVANA_TEXT("Project", "目标功率因数 cos φ2"), figure(load.targetPowerFactor, 4), "");
+    row(CORVANA_TEXT("Project", "所需补偿容量 Qc"), figure(need.requiredKvar), "kvar");
+    row(CORVANA_TEXT("Project", "取整补偿容量"), figure(need.requiredRoundedKvar, 0), "kvar");
+    if (load.installedKvar)
+        row(CORVANA_TEXT("Project", "已装补偿容量"), figure(*load.installedKvar), "kvar");
+    row(CORVANA_TEXT("Project", "补偿后功率因数"), figure(need.powerFactorAfter, 4), "");
+    if (need.currentAfterA)
+        row(CORVANA_TEXT("Project", "补偿后电流"), figure(*need.currentAfterA), "A");
+
+    // The lines the need command prints, word for word.
+    if (need.targetAlreadyMet)
+        section.lines.push_back(
+            CORVANA_TEXT("Cli", "所需补偿容量 Qc：0 kvar（功率因数已达到目标，无需补偿）"));
+    else
+        section.lines.push_back(CORVANA_TEXT("Cli", "所需补偿容量 Qc：%1 kvar（取整 %2 kvar）")
+                                    .arg(figure(need.requiredKvar))
+                                    .arg(figure(need.requiredRoundedKvar, 0)));
+    if (need.leading)
+        section.warnings.push_back(
+            load.installedKvar ? CORVANA_TEXT("Cli", "装设 %1 kvar 后功率因数：%2（超前，过补偿）")
+                                     .arg(figure(*load.installedKvar))
+                                     .arg(figure(need.powerFactorAfter, 4))
+                               : CORVANA_TEXT("Cli", "补偿后功率因数：%1（超前，过补偿）")
+                                     .arg(figure(need.powerFactorAfter, 4)));
+    return {BookChapterKind::Load, CORVANA_TEXT("Project", "负荷与补偿容量"), {std::move(section)}};
+}
+
+// The scheme's sheet inputs from the catalogue of the program folder.
+sheet::SheetInputs sheetInputs(const SchemeChoice& choice, const std::string& key,
+                               const std::string& programFolder)
+{
+    const data::ModelFolderListing listing = data::ListModelFiles(programFolder);
+    const auto found =
+        std::find_if(listing.models.begin(), listing.models.end(),
+                     [&](const data::ModelFile& m) { return m.name == choice.model; });
+    if (found == listing.models.end())
+        throw base::Error(base::ErrorKind::InvalidValue,
+                          CORVANA_TEXT("Project", "%1：%2")
+                              .arg(key + ".model")
+                              .arg(CORVANA_TEXT("Project", "没有型号“%1”").arg(choice.model)));
+    const data::ModelSpec model = data::LoadModelSpec(
+        programFolder, listing, base::toInt16(static_cast<double>(found - listing.models.begin())));
+    sheet::SheetInputs inputs;
+    inputs.scheme = choice.scheme;
+    engine::DrawingContext& context = inputs.context;
+    context.modelName = choice.model;
+    context.totalOutputs = model.totalOutputs;
+    context.hasSlaveUnits = model.hasSlaveUnits;
+    context.commonOutputsFirst = model.commonOutputsFirst;
+    if (choice.units && model.hasSlaveUnits) {
+        context.masterLoops = (*choice.units)[0];
+        context.slave1Loops = (*choice.units)[1];
+        context.slave2Loops = (*choice.units)[2];
+    }
+    const Message problem = engine::SchemeFitProblem(inputs.scheme, context);
+    if (!problem.empty())
+        throw base::Error(base::ErrorKind::InvalidValue,
+                          CORVANA_TEXT("Project", "%1：%2").arg(key + ".record").arg(problem));
+    inputs.contactLine = sheet::LoadContactLine(programFolder);
+    return inputs;
+}
+
+// The sheet's parameter table, its labels and values in the sheet's own words.
+ReportSection parameterSection(const sheet::SheetInputs& inputs)
+{
+    const engine::SchemeParams& scheme = inputs.scheme;
+    auto kvar = [](const std::string& value) {
+        return CORVANA_TEXT("Sheet", "%1 KVar").arg(value);
+    };
+    ReportSection section;
+    section.title = CORVANA_TEXT("Project", "方案参数");
+    section.table.header = {CORVANA_TEXT("Project", "项目"), CORVANA_TEXT("Project", "内容")};
+    section.table.rows = {
+        {CORVANA_TEXT("Sheet", "仪表型号"), Data(inputs.context.modelName)},
+        {CORVANA_TEXT("Sheet", "方案总补偿容量"), kvar(std::to_string(scheme.total))},
+        {CORVANA_TEXT("Sheet", "共补C1容量"), kvar(std::to_string(scheme.c1Common))},
+        {CORVANA_TEXT("Sheet", "共补输出编码"), Data(scheme.codingCommon)},
+        {CORVANA_TEXT("Sheet", "共补输出回路"), Data(std::to_string(scheme.loopsCommon))},
+        {CORVANA_TEXT("Sheet", "分补C1容量"), kvar(sheet::SplitC1Text(scheme.c1Split))},
+        {CORVANA_TEXT("Sheet", "分补输出编码"), Data(scheme.codingSplit)},
+        {CORVANA_TEXT("Sheet", "分补输出回路"), Data(std::to_string(scheme.loopsSplit))},
+    };
+    if (inputs.context.hasSlaveUnits)
+        section.lines.push_back(CORVANA_TEXT("Project", "主机 %1 路，副机1 %2 路，副机2 %3 路")
+                                    .arg(std::to_string(inputs.context.masterLoops))
+                                    .arg(std::to_string(inputs.context.slave1Loops))
+                                    .arg(std::to_string(inputs.context.slave2Loops)));
+    section.lines.push_back(
+        CORVANA_TEXT("Project", "方案记录：%1").arg(engine::FormatSchemeRecord(scheme)));
+    return section;
+}
+
+// The scheme the book plans: the project's, else the one picked in the wizard's list.
+std::optional<std::pair<SchemeChoice, std::string>> chosenScheme(const Project& project)
+{
+    if (project.scheme)
+        return std::make_pair(*project.scheme, std::string("scheme"));
+    if (project.wizard && project.wizard->picked && !project.wizard->model.empty()) {
+        const WizardSteps& wizard = *project.wizard;
+        const int picked = *wizard.picked;
+        if (picked >= 0 && picked < static_cast<int>(wizard.schemes.size()))
+            return std::make_pair(
+                SchemeChoice{wizard.model, wizard.schemes[picked], wizard.runUnits},
+                std::string("wizard"));
+    }
+    return std::nullopt;
+}
+
+engineering::BillsInput billsInput(const Bills& bills)
+{
+    engineering::BillsInput input;
+    input.months = bills.months;
+    input.hoursForAll = bills.hours;
+    input.standard = bills.standard;
+    input.targetPowerFactor = bills.targetPowerFactor;
+    input.pricePerKvar = bills.pricePerKvar;
+    input.priceYuan = bills.priceYuan;
+    return input;
+}
+
+// Moves the sections with one of the titles out of `from`, in their order.
+std::vector<ReportSection> takeSections(std::vector<ReportSection>& from,
+                                        const std::vector<Message>& titles)
+{
+    std::vector<ReportSection> taken;
+    std::vector<ReportSection> kept;
+    for (ReportSection& section : from) {
+        const bool wanted = std::any_of(titles.begin(), titles.end(),
+                                        [&](const Message& t) { return section.title == t; });
+        (wanted ? taken : kept).push_back(std::move(section));
+    }
+    from = std::move(kept);
+    return taken;
+}
+
+}  // namespace
+
+std::vector<TitleBlockField> TitleBlockFields(const TitleBlock& block)
+{
+    return {{CORVANA_TEXT("Project", "工程名称"), block.project},
+            {CORVANA_TEXT("Project", "建设单位"), block.customer},
+            {CORVANA_TEXT("Project", "工程地点"), block.site},
+            {CORVANA_TEXT("Project", "图号"), block.drawingNumber},
+            {CORVANA_TEXT("Project", "设计"), block.designer},
+            {CORVANA_TEXT("Project", "校核"), block.checker},
+            {CORVANA_TEXT("Project", "审定"), block.approver},
+            {CORVANA_TEXT("Project", "日期"), block.date},
+            {CORVANA_TEXT("Project", "版次"), block.revision}};
+}
+
+Message DesignBookTitle()
+{
+    return CORVANA_TEXT("Project", "设计计算书");
+}
+
+ModelCheck CatalogueModelCheck(const std::string& programFolder)
+{
+    const data::ModelCatalogue names = data::ListModelFiles(programFolder).names();
+    return [names](const std::string& model) {
+        return std::find(names.begin(), names.end(), model) != names.end();
+    };
+}
+
+DesignBook BuildDesignBook(const Project& project, const std::string& programFolder)
+{
+    DesignBook book;
+    book.titleBlock = project.titleBlock;
+    book.chapters.push_back(coverChapter(project.titleBlock));
+    if (project.load)
+        book.chapters.push_back(loadChapter(*project.load));
+
+    // The scheme at its site, first: the bills' "after" is its bank.
+    std::optional<engineering::SchemeReport> report;
+    std::optional<engineering::TransformerStudy> study;
+    if (const auto chosen = chosenScheme(project)) {
+        book.sheet = sheetInputs(chosen->first, chosen->second, programFolder);
+        const engineering::SiteConditions site = project.site.value_or(Site{}).conditions();
+        report = naming(project.site ? "site" : chosen->second + ".record",
+                        [&] { return engineering::BuildSchemeReport(book.sheet->scheme, site); });
+        if (project.transformer)
+            study = naming("transformer", [&] {
+                return engineering::StudyTransformer(*report, *project.transformer);
+            });
+    }
+
+    std::vector<ReportSection> savings;
+    if (project.bills && !project.bills->months.empty()) {
+        engineering::BillsInput input = billsInput(*project.bills);
+        if (report) {
+            input.bankKvar = report->totalEffectiveKvar;
+            input.bankSource = engineering::BankSource::Scheme;
+        }
+        const engineering::BillsReport bills =
+            naming("bills", [&] { return engineering::BuildBillsReport(input); });
+        std::vector<ReportSection> sections = engineering::BillsSections(bills);
+        // With a price the payback is a chapter of its own; without, the saving stays with the
+        // months it comes from.
+        if (bills.bankCostYuan)
+            savings = takeSections(sections, {CORVANA_TEXT("Engineering", "节省与回收")});
+        book.chapters.push_back(
+            {BookChapterKind::Bills, CORVANA_TEXT("Project", "电费分析"), std::move(sections)});
+    }
+
+    if (report) {
+        std::vector<ReportSection> sections = engineering::ReportSections(*report, study);
+        std::vector<ReportSection> transformer = takeSections(
+            sections,
+            {CORVANA_TEXT("Engineering", "变压器"), CORVANA_TEXT("Engineering", "谐振校验")});
+        std::vector<ReportSection> materials =
+            takeSections(sections, {CORVANA_TEXT("Engineering", "材料清单")});
+        sections.insert(sections.begin(), parameterSection(*book.sheet));
+        book.chapters.push_back(
+            {BookChapterKind::Scheme, CORVANA_TEXT("Project", "补偿方案"), std::move(sections)});
+        if (!transformer.empty())
+            book.chapters.push_back({BookChapterKind::Transformer,
+                                     CORVANA_TEXT("Project", "变压器与谐振校验"),
+                                     std::move(transformer)});
+        if (!savings.empty())
+            book.chapters.push_back({BookChapterKind::Savings,
+                                     CORVANA_TEXT("Project", "节省与回收"), std::move(savings)});
+        book.chapters.push_back({BookChapterKind::Materials, CORVANA_TEXT("Project", "材料清单"),
+                                 std::move(materials)});
+        book.chapters.push_back({BookChapterKind::Sheet, CORVANA_TEXT("Project", "方案图"), {}});
+    } else if (!savings.empty()) {
+        book.chapters.push_back(
+            {BookChapterKind::Savings, CORVANA_TEXT("Project", "节省与回收"), std::move(savings)});
+    }
+    return book;
+}
+
+std::vector<WorkbookSheet> BookWorkbookSheets(const DesignBook& book,
+                                              const base::TextCatalogue& catalogue)
+{
+    const auto shown = [&](const Message& message) { return message.text(catalogue); };
+    std::vector<WorkbookSheet> sheets;
+    for (const BookChapter& chapter : book.chapters) {
+        const std::size_t first = sheets.size();
+        // A section's warnings and lines go under its table; those of a section without one
+        // under the next table of the chapter, or its last, so that a saving or a total travels
+        // with the figures it sums up.
+        std::vector<std::string> pending;
+        for (const ReportSection& section : chapter.sections) {
+            for (const Message& warning : section.warnings)
+                pending.push_back(shown(warning));
+            for (const Message& line : section.lines)
+                pending.push_back(shown(line));
+            if (section.table.header.empty())
+                continue;
+            WorkbookSheet sheet;
+            sheet.name = shown(section.title);
+            sheet.title = section.title == chapter.title
+                              ? shown(section.title)
+                              : shown(chapter.title) + " - " + shown(section.title);
+            for (const Message& head : section.table.header)
+                sheet.header.push_back(shown(head));
+            for (const auto& row : section.table.rows) {
+                std::vector<std::string> cells;
+                for (const Message& cell : row)
+                    cells.push_back(shown(cell));
+                sheet.rows.push_back(std::move(cells));
+            }
+            sheet.notes = std::exchange(pending, {});
+            sheets.push_back(std::move(sheet));
+        }
+        if (pending.empty())
+            continue;
+        if (sheets.size() > first) {
+            std::vector<std::string>& notes = sheets.back().notes;
+            notes.insert(notes.end(), pending.begin(), pending.end());
+        } else {
+            WorkbookSheet sheet;
+            sheet.name = shown(chapter.title);
+            sheet.title = shown(chapter.title);
+            sheet.notes = std::move(pending);
+            sheets.push_back(std::move(sheet));
+        }
+    }
+    return sheets;
+}
+
+}  // namespace corvana::project
