@@ -225,8 +225,10 @@ Message DesignBookTitle()
 
 ModelCheck CatalogueModelCheck(const std::string& programFolder)
 {
-    const data::ModelCatalogue names = data::ListModelFiles(programFolder).names();
-    return [names](const std::string& model) {
+    // Listed when a project is read, not before: a window starts on a folder without models too,
+    // and the folder may have gained one since.
+    return [programFolder](const std::string& model) {
+        const data::ModelCatalogue names = data::ListModelFiles(programFolder).names();
         return std::find(names.begin(), names.end(), model) != names.end();
     };
 }

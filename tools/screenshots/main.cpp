@@ -9,11 +9,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -23,9 +28,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 
 #include "language/language.h"
 #include "language/shown_text.h"
+#include "ui/common/dialogs.h"
 #include "ui/details/details_window.h"
 #include "ui/engineering/bills_pane.h"
 #include "ui/engineering/compensation_dialog.h"
@@ -58,11 +65,57 @@ void type(QWidget* window, const char* name, const QString& text)
     Q_EMIT edit->textEdited(text);
 }
 
+// The real boxes, but a project begun for the pictures is never kept: closing asks nothing.
+class ScreenshotDialogs : public corvana::ui::MessageBoxDialogs {
+public:
+    SaveChoice saveChanges(const corvana::base::Message&, const corvana::base::Message&) override
+    {
+        return SaveChoice::Discard;
+    }
+};
+
+// The window with its 文件 menu open, as the user sees it: the menu is a window of its own, put
+// over the window's picture where it shows.
+void grabWithFileMenu(QWidget* window, const QString& path)
+{
+    QMenu* file = child<QMenu>(window, "menuFile");
+    window->findChild<QMenuBar*>()->setActiveAction(file->menuAction());
+    QCoreApplication::processEvents();
+    QPixmap shot = window->grab();
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(window->mapFromGlobal(file->pos()), file->grab());
+    }
+    shot.save(path);
+    file->hide();
+}
+
+// 工程信息 filled in as an engineer does for a customer's file, grabbed, then taken.
+void fillTitleBlock(QWidget* window, const QString& path)
+{
+    window->findChild<QAction*>(QStringLiteral("actionTitleBlock"))->trigger();
+    auto* dialog = window->findChild<QDialog*>(QStringLiteral("titleBlockDialog"));
+    const std::pair<const char*, const char*> fields[] = {
+        {"projectEdit", "1# 配电房无功补偿"}, {"customerEdit", "某机械厂"},
+        {"siteEdit", "某市经济开发区"},      {"drawingNumberEdit", "CV-2026-017"},
+        {"designerEdit", "张工"},             {"checkerEdit", "李工"},
+        {"approverEdit", "王工"},             {"dateEdit", "2026-12-14"},
+        {"revisionEdit", "A"}};
+    for (const auto& [name, text] : fields)
+        child<QLineEdit>(dialog, name)->setText(QString::fromUtf8(text));
+    QCoreApplication::processEvents();
+    if (!path.isEmpty())
+        dialog->grab().save(path);
+    dialog->accept();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    ScreenshotDialogs dialogs;
+    corvana::ui::setDialogs(&dialogs);
     // --lang en takes them in English.
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const auto language = corvana::language::LanguageArgument(arguments);
@@ -139,6 +192,9 @@ int main(int argc, char* argv[])
             details->close();
         }
     }
+    // 文件 with a project begun: its name and the mark of unsaved changes beside the menus.
+    fillTitleBlock(&wizard, target + QStringLiteral("/title-block.png"));
+    grabWithFileMenu(&wizard, target + QStringLiteral("/wizard-project.png"));
     wizard.close();
 
     corvana::ui::ExplorerWindow explorer(programFolder);
@@ -195,6 +251,8 @@ int main(int argc, char* argv[])
             child<QGroupBox>(report, "tariffBox")->setChecked(false);
             report->close();
         }
+        fillTitleBlock(&explorer, {});
+        grabWithFileMenu(&explorer, target + QStringLiteral("/explorer-project.png"));
         app.quit();
     });
     return QApplication::exec();

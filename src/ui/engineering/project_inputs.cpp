@@ -2,10 +2,8 @@
 #include "ui/engineering/project_inputs.h"
 
 #include <QApplication>
-#include <algorithm>
 
 #include "base/error.h"
-#include "data/model_catalogue.h"
 #include "data/program_folder.h"
 #include "forms/bills_table.h"
 #include "project/design_book.h"
@@ -156,15 +154,6 @@ void TakeRememberedInputsInOpenReports()
         if (auto* report = qobject_cast<ReportWindow*>(window))
             report->takeRemembered();
     }
-}
-
-project::ModelCheck ModelCheckOf(const QString& programFolder)
-{
-    const std::string folder = programFolder.toStdString();
-    return [folder](const std::string& model) {
-        const std::vector<std::string> names = data::ListModelFiles(folder).names();
-        return std::find(names.begin(), names.end(), model) != names.end();
-    };
 }
 
 std::function<void(const project::Project&, const QString&)> DesignBookWriter(

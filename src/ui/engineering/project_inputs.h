@@ -24,9 +24,6 @@ void TakeRememberedInputs(project::Project& project);
 // Every 方案报告 window open takes the remembered inputs again.
 void TakeRememberedInputsInOpenReports();
 
-// The models of the program folder: a project naming another cannot be drawn here.
-project::ModelCheck ModelCheckOf(const QString& programFolder);
-
 // The design book of a project as a PDF at the path, with the models of the program folder.
 std::function<void(const project::Project&, const QString&)> DesignBookWriter(
     const QString& programFolder);

@@ -18,6 +18,7 @@
 #include "engine/loop_checks.h"
 #include "forms/explorer_form.h"
 #include "forms/explorer_rules.h"
+#include "project/design_book.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
@@ -283,7 +284,7 @@ void ExplorerWindow::buildControls()
     ProjectSession::Window hooks;
     hooks.capture = [this](project::Project& project) { captureProject(project); };
     hooks.restore = [this](const project::Project& project) { restoreProject(project); };
-    hooks.modelKnown = ModelCheckOf(m_programFolder);
+    hooks.modelKnown = project::CatalogueModelCheck(m_programFolder.toStdString());
     hooks.writeBook = DesignBookWriter(m_programFolder);
     m_project = new ProjectSession(*this, *menuBar(), std::move(hooks));
     m_project->addActions(*menuBar()->findChild<QMenu*>(QStringLiteral("menuFile")));

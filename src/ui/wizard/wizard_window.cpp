@@ -19,6 +19,7 @@
 #include "project/wizard_steps.h"
 #include "language/language.h"
 #include "language/shown_text.h"
+#include "project/design_book.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
@@ -459,7 +460,7 @@ void WizardWindow::buildMenus()
     hooks.capture = [this](project::Project& project) { captureProject(project); };
     hooks.restore = [this](const project::Project& project) { restoreProject(project); };
     hooks.reset = [this] { restartWizard(); };
-    hooks.modelKnown = ModelCheckOf(m_programFolder);
+    hooks.modelKnown = project::CatalogueModelCheck(m_programFolder.toStdString());
     hooks.writeBook = DesignBookWriter(m_programFolder);
     m_project = new ProjectSession(*this, *menuBar(), std::move(hooks));
     m_project->addActions(*file);
