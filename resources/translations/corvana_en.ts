@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>                                  工程的设计计算书：PDF（带图框与标题栏）</source>
-        <translation>                                  The project's design book: a PDF (framed, with title block)</translation>
+        <translation>                                  The project&apos;s design book: a PDF (framed, with title block)</translation>
     </message>
     <message>
         <source>                                  或 Excel 工作簿（各表一页）</source>
@@ -1928,6 +1928,10 @@
         <source> 设计书</source>
         <translation> design book</translation>
     </message>
+    <message>
+        <source>%1：</source>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -2069,7 +2073,7 @@
     </message>
     <message>
         <source>不保存</source>
-        <translation>Don't save</translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>取消</source>

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "base/box_titles.h"
@@ -78,8 +80,9 @@ public:
             auto* edit = new QLineEdit(QString::fromStdString(block.*field.field), this);
             edit->setObjectName(QString::fromUtf8(field.objectName));
             edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 36);
-            form->addRow(Shown(base::Message("Project", field.label)) + QStringLiteral("："),
-                         edit);
+            form->addRow(
+                Shown(CORVANA_TEXT("Project", "%1：").arg(base::Message("Project", field.label))),
+                edit);
             m_edits.push_back(edit);
         }
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -179,10 +182,23 @@ void ProjectSession::refreshMark()
         m_mark->hide();
         return;
     }
-    // The mark of unsaved changes, as editors put it after the document's name.
-    m_mark->setText(displayName() + (modified() ? QStringLiteral(" *") : QString()));
-    m_mark->setToolTip(m_path);
+    // The mark of unsaved changes, as editors put it after the document's name; a long name is
+    // shortened to the room the menus leave, the mark always shown.
+    const QString mark = modified() ? QStringLiteral(" *") : QString();
+    QMenuBar& bar = *static_cast<QMenuBar*>(m_mark->parentWidget());
+    int menus = 0;
+    for (QAction* action : bar.actions())
+        menus = std::max(menus, bar.actionGeometry(action).right());
+    const QFontMetrics metrics = m_mark->fontMetrics();
+    const QMargins margins = m_mark->contentsMargins();
+    const int room = bar.width() - menus - margins.left() - margins.right() - 16 -
+                     metrics.horizontalAdvance(mark);
+    m_mark->setText(metrics.elidedText(displayName(), Qt::ElideMiddle, std::max(room, 0)) + mark);
+    m_mark->setToolTip(m_path.isEmpty() ? displayName() : displayName() + QLatin1Char('\n') + m_path);
     m_mark->show();
+    // The bar places its corner widget at its size when it lays itself out: again for the new text.
+    m_mark->adjustSize();
+    bar.setCornerWidget(m_mark, Qt::TopRightCorner);
 }
 
 void ProjectSession::adopt(project::Project project, const QString& path)
