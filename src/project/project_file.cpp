@@ -658,6 +658,11 @@ Project ParseProject(const std::string& bytes, const std::string& path,
                           CORVANA_TEXT("Project", "不是 JSON 文件（第 %1 字节处出错）")
                               .arg(std::to_string(error.byte)))
             .withinFile(path);
+    } catch (const nlohmann::json::exception&) {
+        // A number beyond any double, say: JSON the library cannot hold is no project either.
+        throw base::Error(base::ErrorKind::InvalidValue,
+                          CORVANA_TEXT("Project", "不是 JSON 文件（数值超出范围）"))
+            .withinFile(path);
     }
     if (!root.is_object())
         throw base::Error(base::ErrorKind::InvalidValue,

@@ -124,6 +124,7 @@ TEST(ProjectFile, DamagedFilesAreRefusedNamingTheFileAndTheKey)
     const Damaged cases[] = {
         {"not JSON", "{\"format\": \"corvana-project\",", "不是 JSON 文件"},
         {"an array", "[1, 2]", "应为 JSON 对象"},
+        {"a number beyond any double", With(R"("load": {"p_kw": 1e999})"), "数值超出范围"},
         {"another format", R"({"format":"x","version":1})", "format"},
         {"no version", R"({"format":"corvana-project"})", "version：应为正整数"},
         {"newer version", R"({"format":"corvana-project","version":2})", "较新版本"},
