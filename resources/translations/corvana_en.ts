@@ -817,6 +817,34 @@
         <source>此版本的 corvana-cli 不写 PDF 文件</source>
         <translation>this build of corvana-cli writes no PDF files</translation>
     </message>
+    <message>
+        <source>      --project 文件              取工程的负荷（命令行选项优先）</source>
+        <translation>      --project FILE              The load from a project (options override)</translation>
+    </message>
+    <message>
+        <source>      --project 文件              取工程的方案、现场与变压器（命令行选项优先）</source>
+        <translation>      --project FILE              Scheme, site and transformer from a project (options override)</translation>
+    </message>
+    <message>
+        <source>      --project 文件              取工程的各月电费、标准、价格、方案与现场</source>
+        <translation>      --project FILE              Monthly bills, standard, price, scheme and site from a project</translation>
+    </message>
+    <message>
+        <source>                                  （可代替 --file；命令行选项优先）</source>
+        <translation>                                  (in place of --file; options override)</translation>
+    </message>
+    <message>
+        <source>工程 %1 中没有电费（bills.months），缺少选项 --file</source>
+        <translation>project %1 has no bills (bills.months): missing option --file</translation>
+    </message>
+    <message>
+        <source>工程 %1 中没有负荷（load），缺少选项 --pf 或 --target</source>
+        <translation>project %1 has no load (load): missing option --pf or --target</translation>
+    </message>
+    <message>
+        <source>工程 %1 中没有方案（scheme），缺少选项 --model 或 --record</source>
+        <translation>project %1 has no scheme (scheme): missing option --model or --record</translation>
+    </message>
 </context>
 <context>
     <name>Data</name>

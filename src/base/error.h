@@ -49,6 +49,8 @@ public:
     // The same in Chinese (tests, logs).
     const std::string& description() const noexcept { return m_description; }
     bool hasDetail() const noexcept { return !m_detail.empty(); }
+    // What follows the kind's text: for an error told again in other words ("load：…").
+    const Message& detail() const noexcept { return m_detail; }
 
     // The same error naming the data file it came from; an error that already names something
     // (a file error names its own file) stays as it is. A 类型不匹配 of a model file's first line

@@ -160,34 +160,6 @@ ReportSection parameterSection(const sheet::SheetInputs& inputs)
     return section;
 }
 
-// The scheme the book plans: the project's, else the one picked in the wizard's list.
-std::optional<std::pair<SchemeChoice, std::string>> chosenScheme(const Project& project)
-{
-    if (project.scheme)
-        return std::make_pair(*project.scheme, std::string("scheme"));
-    if (project.wizard && project.wizard->picked && !project.wizard->model.empty()) {
-        const WizardSteps& wizard = *project.wizard;
-        const int picked = *wizard.picked;
-        if (picked >= 0 && picked < static_cast<int>(wizard.schemes.size()))
-            return std::make_pair(
-                SchemeChoice{wizard.model, wizard.schemes[picked], wizard.runUnits},
-                std::string("wizard"));
-    }
-    return std::nullopt;
-}
-
-engineering::BillsInput billsInput(const Bills& bills)
-{
-    engineering::BillsInput input;
-    input.months = bills.months;
-    input.hoursForAll = bills.hours;
-    input.standard = bills.standard;
-    input.targetPowerFactor = bills.targetPowerFactor;
-    input.pricePerKvar = bills.pricePerKvar;
-    input.priceYuan = bills.priceYuan;
-    return input;
-}
-
 // Moves the sections with one of the titles out of `from`, in their order.
 std::vector<ReportSection> takeSections(std::vector<ReportSection>& from,
                                         const std::vector<Message>& titles)
@@ -233,6 +205,32 @@ ModelCheck CatalogueModelCheck(const std::string& programFolder)
     };
 }
 
+std::optional<PlannedScheme> PlannedSchemeOf(const Project& project)
+{
+    if (project.scheme)
+        return PlannedScheme{*project.scheme, "scheme"};
+    if (project.wizard && project.wizard->picked && !project.wizard->model.empty()) {
+        const WizardSteps& wizard = *project.wizard;
+        const int picked = *wizard.picked;
+        if (picked >= 0 && picked < static_cast<int>(wizard.schemes.size()))
+            return PlannedScheme{
+                SchemeChoice{wizard.model, wizard.schemes[picked], wizard.runUnits}, "wizard"};
+    }
+    return std::nullopt;
+}
+
+engineering::BillsInput BillsInputOf(const Bills& bills)
+{
+    engineering::BillsInput input;
+    input.months = bills.months;
+    input.hoursForAll = bills.hours;
+    input.standard = bills.standard;
+    input.targetPowerFactor = bills.targetPowerFactor;
+    input.pricePerKvar = bills.pricePerKvar;
+    input.priceYuan = bills.priceYuan;
+    return input;
+}
+
 DesignBook BuildDesignBook(const Project& project, const std::string& programFolder)
 {
     DesignBook book;
@@ -244,10 +242,10 @@ DesignBook BuildDesignBook(const Project& project, const std::string& programFol
     // The scheme at its site, first: the bills' "after" is its bank.
     std::optional<engineering::SchemeReport> report;
     std::optional<engineering::TransformerStudy> study;
-    if (const auto chosen = chosenScheme(project)) {
-        book.sheet = sheetInputs(chosen->first, chosen->second, programFolder);
+    if (const std::optional<PlannedScheme> chosen = PlannedSchemeOf(project)) {
+        book.sheet = sheetInputs(chosen->choice, chosen->key, programFolder);
         const engineering::SiteConditions site = project.site.value_or(Site{}).conditions();
-        report = naming(project.site ? "site" : chosen->second + ".record",
+        report = naming(project.site ? "site" : chosen->key + ".record",
                         [&] { return engineering::BuildSchemeReport(book.sheet->scheme, site); });
         if (project.transformer)
             study = naming("transformer", [&] {
@@ -257,7 +255,7 @@ DesignBook BuildDesignBook(const Project& project, const std::string& programFol
 
     std::vector<ReportSection> savings;
     if (project.bills && !project.bills->months.empty()) {
-        engineering::BillsInput input = billsInput(*project.bills);
+        engineering::BillsInput input = BillsInputOf(*project.bills);
         if (report) {
             input.bankKvar = report->totalEffectiveKvar;
             input.bankSource = engineering::BankSource::Scheme;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/message.h"
+#include "engineering/bills_report.h"
 #include "engineering/report_sections.h"
 #include "project/book_workbook.h"
 #include "project/project_file.h"
@@ -47,6 +48,18 @@ base::Message DesignBookTitle();
 // The models of the program folder's catalogue, for ReadProject: a project naming another is
 // refused rather than half drawn.
 ModelCheck CatalogueModelCheck(const std::string& programFolder);
+
+// The scheme a project plans with: its scheme, else the entry picked in the wizard's list (with
+// the wizard's model and the unit loops of its run). `key` is the section it stands under
+// ("scheme" or "wizard"), for naming it where the rules refuse it.
+struct PlannedScheme {
+    SchemeChoice choice;
+    std::string key;
+};
+std::optional<PlannedScheme> PlannedSchemeOf(const Project& project);
+
+// The bills section as the tariff's rules take it, without a bank (the one the bills need).
+engineering::BillsInput BillsInputOf(const Bills& bills);
 
 // The book of the project, with the model catalogue of the program folder (the scheme's outputs,
 // slave units and order, the sheet's contact line). The scheme is the project's scheme, else the

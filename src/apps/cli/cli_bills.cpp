@@ -9,6 +9,7 @@
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_json.h"
 #include "apps/cli/cli_options.h"
+#include "apps/cli/cli_project.h"
 #include "apps/cli/cli_values.h"
 #include "base/error.h"
 #include "base/message.h"
@@ -17,6 +18,8 @@
 #include "engineering/report_sections.h"
 #include "engineering/scheme_report.h"
 #include "engineering/value_ranges.h"
+#include "project/design_book.h"
+#include "project/project_file.h"
 
 namespace corvana::cli {
 
@@ -101,13 +104,25 @@ Json billsJson(const engineering::BillsReport& report)
 int RunBills(const Options& options, const std::string& programFolder, std::ostream& out,
              std::ostream&)
 {
-    if (!options.has("--file"))
+    if (!options.has("--file") && !options.has("--project"))
         throw BadCommandLine{CORVANA_TEXT("Cli", "缺少选项 --file")};
-    const bool scheme = options.has("--model") || options.has("--record");
-    if (scheme && !(options.has("--model") && options.has("--record")))
+    const std::optional<project::Project> project = OptionalProject(options, programFolder);
+    const project::Bills* projectBills = project && project->bills ? &*project->bills : nullptr;
+    // A bills file beside a project stands for the project's months: the same site's newer bills
+    // are checked against the plan (its standard, target, price and bank) without editing it.
+    if (!options.has("--file") && (!projectBills || projectBills->months.empty()))
+        throw BadCommandLine{
+            CORVANA_TEXT("Cli", "工程 %1 中没有电费（bills.months），缺少选项 --file")
+                .arg(options.value("--project"))};
+    const std::optional<project::PlannedScheme> planned =
+        project ? project::PlannedSchemeOf(*project) : std::nullopt;
+    const bool schemeGiven = options.has("--model") || options.has("--record");
+    if (schemeGiven && !planned && !(options.has("--model") && options.has("--record")))
         throw BadCommandLine{CORVANA_TEXT("Cli", "缺少选项 --model 或 --record")};
-    if (scheme && options.has("--bank-kvar"))
+    if (schemeGiven && options.has("--bank-kvar"))
         throw BadCommandLine{bothGiven("--bank-kvar", "--model")};
+    // The project's scheme is the bank unless the command line gives one.
+    const bool scheme = schemeGiven || (planned && !options.has("--bank-kvar"));
     if (!scheme)
         for (const char* option : kSchemeOptions)
             if (options.has(option))
@@ -116,34 +131,46 @@ int RunBills(const Options& options, const std::string& programFolder, std::ostr
     if (options.has("--price-per-kvar") && options.has("--price"))
         throw BadCommandLine{bothGiven("--price-per-kvar", "--price")};
 
-    engineering::BillsInput input;
-    const double standard = OptionalNumber(options, "--standard").value_or(0.90);
-    input.standard =
-        refusingOption("--standard", [&] { return engineering::PowerFactorStandardOf(standard); });
+    engineering::BillsInput input =
+        projectBills ? project::BillsInputOf(*projectBills) : engineering::BillsInput{};
+    if (options.has("--standard"))
+        input.standard = refusingOption("--standard", [&] {
+            return engineering::PowerFactorStandardOf(NumberOption(options, "--standard"));
+        });
     input.targetPowerFactor =
-        checkedOption(options, "--target", engineering::kTargetPowerFactorRange).value_or(0.95);
-    input.hoursForAll = checkedOption(options, "--hours", engineering::kOperatingHoursRange);
-    input.pricePerKvar = checkedOption(options, "--price-per-kvar", engineering::kBankPriceRange);
-    input.priceYuan = checkedOption(options, "--price", engineering::kBankPriceRange);
+        checkedOption(options, "--target", engineering::kTargetPowerFactorRange)
+            .value_or(input.targetPowerFactor);
+    if (options.has("--hours"))
+        input.hoursForAll = checkedOption(options, "--hours", engineering::kOperatingHoursRange);
+    // One price replaces the other: the project's price per kvar gives way to a total given.
+    if (options.has("--price-per-kvar") || options.has("--price")) {
+        input.pricePerKvar =
+            checkedOption(options, "--price-per-kvar", engineering::kBankPriceRange);
+        input.priceYuan = checkedOption(options, "--price", engineering::kBankPriceRange);
+    }
     input.bankKvar = checkedOption(options, "--bank-kvar", engineering::kInstalledKvarRange);
     if (input.bankKvar)
         input.bankSource = engineering::BankSource::Given;
     std::optional<SheetRequest> request;
     if (scheme) {
-        const engineering::SiteConditions site = SiteOptions(options);
-        request = SheetRequestFromOptions(options, programFolder);
+        const project::Site* projectSite = project && project->site ? &*project->site : nullptr;
+        const engineering::SiteConditions site = SiteOptions(options, projectSite);
+        request = SheetRequestFromOptions(options, programFolder, planned ? &*planned : nullptr);
         if (request->recordError)
             throw *request->recordError;
-        const engineering::SchemeReport report = RefusingBadValues(
-            [&] { return engineering::BuildSchemeReport(request->inputs.scheme, site); });
+        const engineering::SchemeReport report =
+            SchemeReportOf(options, request->inputs.scheme, site, project ? &*project : nullptr,
+                           planned ? &*planned : nullptr);
         input.bankKvar = report.totalEffectiveKvar;
         input.bankSource = engineering::BankSource::Scheme;
     }
 
     // The file's own failures name it, its line and its column: a run-time error, not the
     // command line's.
-    const std::string& file = options.value("--file");
-    input.months = engineering::ReadBillsFile(file);
+    const std::string& file =
+        options.has("--file") ? options.value("--file") : options.value("--project");
+    if (options.has("--file"))
+        input.months = engineering::ReadBillsFile(file);
     try {
         engineering::BillsWithHours(input.months, input.hoursForAll);
     } catch (const base::Error& error) {

@@ -7,6 +7,7 @@
 
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_options.h"
+#include "apps/cli/cli_project.h"
 #include "apps/cli/sheet_files.h"
 #include "base/error.h"
 #include "base/message.h"
@@ -41,12 +42,6 @@ BookFile bookFileOf(const std::string& path)
 }
 
 }  // namespace
-
-project::Project ProjectOption(const Options& options, const std::string& programFolder)
-{
-    return project::ReadProject(options.value("--project"),
-                                project::CatalogueModelCheck(programFolder));
-}
 
 int RunBook(const Options& options, const std::string& programFolder, std::ostream&,
             std::ostream& err)

@@ -3,6 +3,7 @@
 // (steps, currents, fuses, C/k, levels, bill of materials) as text, CSV or JSON.
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_json.h"
 #include "apps/cli/cli_options.h"
+#include "apps/cli/cli_project.h"
 #include "apps/cli/cli_values.h"
 #include "base/error.h"
 #include "base/message.h"
@@ -20,6 +22,8 @@
 #include "engineering/supply_transformer.h"
 #include "engineering/tariff.h"
 #include "engineering/value_ranges.h"
+#include "project/design_book.h"
+#include "project/project_file.h"
 
 namespace corvana::cli {
 
@@ -181,19 +185,24 @@ std::string hundredthsText(int hundredths)
 }
 
 // --transformer-kva and --uk together, with --i0 and --network-mva beside them; none without.
-std::optional<engineering::SupplyTransformer> transformerOptions(const Options& options)
+// A project's transformer is the start: each option given overrides its value.
+std::optional<engineering::SupplyTransformer> transformerOptions(
+    const Options& options, const std::optional<engineering::SupplyTransformer>& projectTransformer)
 {
-    const bool any = options.has("--transformer-kva") || options.has("--uk") ||
-                     options.has("--i0") || options.has("--network-mva");
-    if (!any)
-        return std::nullopt;
-    if (!options.has("--transformer-kva") || !options.has("--uk"))
+    if (!AnyOption(options, {"--transformer-kva", "--uk", "--i0", "--network-mva"}))
+        return projectTransformer;
+    if (!projectTransformer && (!options.has("--transformer-kva") || !options.has("--uk")))
         throw BadCommandLine{CORVANA_TEXT("Cli", "选项 --transformer-kva 与 --uk 须同时给出")};
-    engineering::SupplyTransformer transformer;
-    transformer.ratingKva = NumberOption(options, "--transformer-kva");
-    transformer.shortCircuitVoltagePercent = NumberOption(options, "--uk");
-    transformer.noLoadCurrentPercent = OptionalNumber(options, "--i0");
-    transformer.networkShortCircuitMva = OptionalNumber(options, "--network-mva");
+    engineering::SupplyTransformer transformer =
+        projectTransformer.value_or(engineering::SupplyTransformer{});
+    if (options.has("--transformer-kva"))
+        transformer.ratingKva = NumberOption(options, "--transformer-kva");
+    if (options.has("--uk"))
+        transformer.shortCircuitVoltagePercent = NumberOption(options, "--uk");
+    if (options.has("--i0"))
+        transformer.noLoadCurrentPercent = NumberOption(options, "--i0");
+    if (options.has("--network-mva"))
+        transformer.networkShortCircuitMva = NumberOption(options, "--network-mva");
     RefusingBadValues([&] {
         transformer.check();
         return 0;
@@ -265,20 +274,37 @@ int RunTariff(const Options& options, const std::string&, std::ostream& out, std
     return kSuccess;
 }
 
-int RunNeed(const Options& options, const std::string&, std::ostream& out, std::ostream&)
+int RunNeed(const Options& options, const std::string& programFolder, std::ostream& out,
+            std::ostream&)
 {
-    if (!options.has("--pf") || !options.has("--target"))
-        throw BadCommandLine{CORVANA_TEXT("Cli", "缺少选项 --pf 或 --target")};
-    engineering::LoadInput load;
-    load.activePowerKw = OptionalNumber(options, "--p");
-    load.apparentPowerKva = OptionalNumber(options, "--s");
-    load.voltageV = OptionalNumber(options, "--voltage");
-    load.currentA = OptionalNumber(options, "--current");
-    load.powerFactor = NumberOption(options, "--pf");
-    load.targetPowerFactor = NumberOption(options, "--target");
-    load.installedKvar = OptionalNumber(options, "--installed");
+    const std::optional<project::Project> project = OptionalProject(options, programFolder);
+    const bool projectLoad = project && project->load;
+    if (!projectLoad && (!options.has("--pf") || !options.has("--target")))
+        throw BadCommandLine{
+            project ? CORVANA_TEXT("Cli", "工程 %1 中没有负荷（load），缺少选项 --pf 或 --target")
+                          .arg(options.value("--project"))
+                    : CORVANA_TEXT("Cli", "缺少选项 --pf 或 --target")};
+    engineering::LoadInput load = projectLoad ? *project->load : engineering::LoadInput{};
+    const std::initializer_list<const char*> way = {"--p", "--s", "--voltage", "--current"};
+    // A load is given one way; a way on the command line is a new load, not a mix with the
+    // project's (its voltage beside another current would be a load nobody measured).
+    if (!projectLoad || AnyOption(options, way)) {
+        load.activePowerKw = OptionalNumber(options, "--p");
+        load.apparentPowerKva = OptionalNumber(options, "--s");
+        load.voltageV = OptionalNumber(options, "--voltage");
+        load.currentA = OptionalNumber(options, "--current");
+    }
+    if (options.has("--pf"))
+        load.powerFactor = NumberOption(options, "--pf");
+    if (options.has("--target"))
+        load.targetPowerFactor = NumberOption(options, "--target");
+    if (!projectLoad || options.has("--installed"))
+        load.installedKvar = OptionalNumber(options, "--installed");
+    const bool fromCommandLine = !projectLoad || AnyOption(options, way) ||
+                                 AnyOption(options, {"--pf", "--target", "--installed"});
     const engineering::CompensationNeed need =
-        RefusingBadValues([&] { return engineering::ComputeCompensationNeed(load); });
+        RefusingValuesOf(options, "load", fromCommandLine,
+                         [&] { return engineering::ComputeCompensationNeed(load); });
 
     if (options.has("--json")) {
         out << JsonLine(needJson(need));
@@ -315,22 +341,32 @@ int RunNeed(const Options& options, const std::string&, std::ostream& out, std::
 int RunReport(const Options& options, const std::string& programFolder, std::ostream& out,
               std::ostream&)
 {
-    if (!options.has("--model") || !options.has("--record"))
-        throw BadCommandLine{CORVANA_TEXT("Cli", "缺少选项 --model 或 --record")};
+    const std::optional<project::Project> project = OptionalProject(options, programFolder);
+    const std::optional<project::PlannedScheme> planned =
+        project ? project::PlannedSchemeOf(*project) : std::nullopt;
+    if (!planned && (!options.has("--model") || !options.has("--record")))
+        throw BadCommandLine{
+            project
+                ? CORVANA_TEXT("Cli", "工程 %1 中没有方案（scheme），缺少选项 --model 或 --record")
+                      .arg(options.value("--project"))
+                : CORVANA_TEXT("Cli", "缺少选项 --model 或 --record")};
     const std::string format = options.has("--format") ? options.value("--format") : "text";
     if (format != "text" && format != "csv" && format != "json")
         throw BadCommandLine{
             CORVANA_TEXT("Cli", "选项 --format 须为 text、csv 或 json: %1").arg(format)};
-    const engineering::SiteConditions site = SiteOptions(options);
-    const SheetRequest request = SheetRequestFromOptions(options, programFolder);
+    const project::Site* projectSite = project && project->site ? &*project->site : nullptr;
+    const engineering::SiteConditions site = SiteOptions(options, projectSite);
+    const SheetRequest request =
+        SheetRequestFromOptions(options, programFolder, planned ? &*planned : nullptr);
     if (request.recordError)
         throw *request.recordError;
     const sheet::SheetInputs& inputs = request.inputs;
     const engine::SchemeParams& scheme = inputs.scheme;
+    const std::optional<engineering::SupplyTransformer> transformer = transformerOptions(
+        options, project ? project->transformer : std::optional<engineering::SupplyTransformer>());
     // A C1 beyond what a capacity can be is a record that does not fit, as in sheet.
-    const std::optional<engineering::SupplyTransformer> transformer = transformerOptions(options);
-    const engineering::SchemeReport report =
-        RefusingBadValues([&] { return engineering::BuildSchemeReport(scheme, site); });
+    const engineering::SchemeReport report = SchemeReportOf(
+        options, scheme, site, project ? &*project : nullptr, planned ? &*planned : nullptr);
     std::optional<engineering::TransformerStudy> study;
     if (transformer)
         study = engineering::StudyTransformer(report, *transformer);

@@ -13,8 +13,11 @@
 #include "base/error.h"
 #include "base/message.h"
 #include "base/translatable.h"
-#include "project/project_file.h"
 #include "sheet/draw_pic.h"
+
+namespace corvana::project {
+struct PlannedScheme;
+}
 
 namespace corvana::cli {
 
@@ -44,12 +47,15 @@ struct BadCommandLine {
 // The model, record and unit loops that sheet and report take (--model, --record, --units),
 // checked against the model; what does not fit is a bad command line. A record that cannot be
 // read is no bad command line but the drawing's error, as a record the window holds would be.
+// `planned`: a project's scheme, giving what the options leave out; a scheme of the project's
+// alone that does not fit is the project's error naming its key.
 struct SheetRequest {
     sheet::SheetInputs inputs;
     std::string record;                      // as given
     std::optional<base::Error> recordError;  // why the record cannot be read, when it cannot
 };
-SheetRequest SheetRequestFromOptions(const Options& options, const std::string& programFolder);
+SheetRequest SheetRequestFromOptions(const Options& options, const std::string& programFolder,
+                                     const project::PlannedScheme* planned = nullptr);
 
 // DrawPic of the request, ending at its first notice; an unreadable record stops the drawing
 // right after the canvas is cleared, the drawing's first step.
@@ -83,9 +89,5 @@ int RunBills(const Options& options, const std::string& programFolder, std::ostr
 // book: the design book of a project as a PDF or a workbook.
 int RunBook(const Options& options, const std::string& programFolder, std::ostream& out,
             std::ostream& err);
-
-// The project of --project, its models checked against the catalogue of the program folder; a
-// file that cannot be read is the error naming it and the key (exit 4).
-project::Project ProjectOption(const Options& options, const std::string& programFolder);
 
 }  // namespace corvana::cli

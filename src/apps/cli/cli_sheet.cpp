@@ -7,6 +7,7 @@
 
 #include "apps/cli/cli.h"
 #include "apps/cli/cli_options.h"
+#include "apps/cli/cli_project.h"
 #include "apps/cli/sheet_files.h"
 #include "base/error.h"
 #include "base/number_text.h"
@@ -14,15 +15,18 @@
 #include "base/translatable.h"
 #include "data/model_catalogue.h"
 #include "engine/scheme_params.h"
+#include "project/design_book.h"
 #include "sheet/draw_pic.h"
 #include "sheet/op_recorder.h"
 
 namespace corvana::cli {
 
-SheetRequest SheetRequestFromOptions(const Options& options, const std::string& programFolder)
+SheetRequest SheetRequestFromOptions(const Options& options, const std::string& programFolder,
+                                     const project::PlannedScheme* planned)
 {
     const data::ModelFolderListing listing = data::ListModelFiles(programFolder);
-    const std::string& name = options.value("--model");
+    const std::string& name =
+        options.has("--model") ? options.value("--model") : planned->choice.model;
     std::size_t position = 0;
     while (position < listing.models.size() && listing.models[position].name != name)
         ++position;
@@ -32,7 +36,6 @@ SheetRequest SheetRequestFromOptions(const Options& options, const std::string& 
         data::LoadModelSpec(programFolder, listing, base::toInt16(static_cast<double>(position)));
 
     SheetRequest request;
-    request.record = options.value("--record");
     sheet::SheetInputs& inputs = request.inputs;
     inputs.context.modelName = name;
     inputs.context.totalOutputs = model.totalOutputs;
@@ -52,16 +55,32 @@ SheetRequest SheetRequestFromOptions(const Options& options, const std::string& 
             throw BadCommandLine{CORVANA_TEXT("Cli", "选项 --units 的回路数必须为整数: %1")
                                      .arg(options.value("--units"))};
         }
+    } else if (planned && planned->choice.units && model.hasSlaveUnits &&
+               name == planned->choice.model) {
+        // Unit loops belong to the model they were set for: another model starts at 0,0,0.
+        inputs.context.masterLoops = (*planned->choice.units)[0];
+        inputs.context.slave1Loops = (*planned->choice.units)[1];
+        inputs.context.slave2Loops = (*planned->choice.units)[2];
     }
-    try {
-        inputs.scheme = engine::ParseSchemeRecord(request.record);
-    } catch (const base::Error& error) {
-        request.recordError = error;
+    if (options.has("--record")) {
+        request.record = options.value("--record");
+        try {
+            inputs.scheme = engine::ParseSchemeRecord(request.record);
+        } catch (const base::Error& error) {
+            request.recordError = error;
+        }
+    } else {
+        inputs.scheme = planned->choice.scheme;
+        request.record = engine::FormatSchemeRecord(inputs.scheme);
     }
     if (!request.recordError) {
         const base::Message problem = engine::SchemeFitProblem(inputs.scheme, inputs.context);
-        if (!problem.empty())
+        if (!problem.empty()) {
+            if (planned && !AnyOption(options, {"--model", "--record", "--units"}))
+                throw ProjectValueError(options, planned->key + ".record",
+                                        base::Error(base::ErrorKind::InvalidValue, problem));
             throw BadCommandLine{problem};
+        }
     }
     inputs.contactLine = sheet::LoadContactLine(programFolder);
     return request;

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "apps/cli/cli_project.h"
 #include "base/text_util.h"
+#include "project/project_file.h"
 
 namespace corvana::cli {
 
@@ -32,15 +34,21 @@ std::optional<double> OptionalNumber(const Options& options, const std::string& 
     return NumberOption(options, name);
 }
 
-engineering::SiteConditions SiteOptions(const Options& options)
+engineering::SiteConditions SiteOptions(const Options& options, const project::Site* projectSite)
 {
+    const engineering::SiteConditions given =
+        projectSite ? projectSite->conditions() : engineering::SiteConditions{};
     engineering::SiteConditions site;
-    site.voltageV = OptionalNumber(options, "--voltage").value_or(400.0);
-    site.frequencyHz = OptionalNumber(options, "--frequency").value_or(50.0);
-    // Capacitors rated for the network unless said otherwise: the nameplate is what they give.
-    site.ratedVoltageV = OptionalNumber(options, "--rated-voltage").value_or(site.voltageV);
-    site.ratedFrequencyHz = OptionalNumber(options, "--rated-frequency").value_or(site.frequencyHz);
-    site.detuningPercent = OptionalNumber(options, "--detuning").value_or(0.0);
+    site.voltageV = OptionalNumber(options, "--voltage").value_or(given.voltageV);
+    site.frequencyHz = OptionalNumber(options, "--frequency").value_or(given.frequencyHz);
+    // Capacitors rated for the network unless said otherwise: the nameplate is what they give. A
+    // project's nameplate stays when the network is overridden: the capacitors are the same.
+    site.ratedVoltageV = OptionalNumber(options, "--rated-voltage")
+                             .value_or(projectSite ? given.ratedVoltageV : site.voltageV);
+    site.ratedFrequencyHz = OptionalNumber(options, "--rated-frequency")
+                                .value_or(projectSite ? given.ratedFrequencyHz : site.frequencyHz);
+    site.detuningPercent = OptionalNumber(options, "--detuning").value_or(given.detuningPercent);
+    site.ctRatio = given.ctRatio;
     if (options.has("--ct")) {
         const std::vector<std::string> parts = base::splitText(options.value("--ct"), "/");
         if (parts.size() != 2)
@@ -50,7 +58,7 @@ engineering::SiteConditions SiteOptions(const Options& options)
         const double secondary = Number(parts[1], CORVANA_TEXT("Cli", "--ct 二次电流"));
         site.ctRatio = RefusingBadValues([&] { return engineering::CtRatio(primary, secondary); });
     }
-    RefusingBadValues([&] {
+    RefusingValuesOf(options, "site", !projectSite || AnyOption(options, kSiteOptions), [&] {
         site.check();
         return 0;
     });

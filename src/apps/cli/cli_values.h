@@ -3,6 +3,7 @@
 // as written, values the rules refuse as a bad command line, and the site options.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,10 @@
 #include "base/error.h"
 #include "base/message.h"
 #include "engineering/site_conditions.h"
+
+namespace corvana::project {
+struct Site;
+}
 
 namespace corvana::cli {
 
@@ -33,7 +38,13 @@ auto RefusingBadValues(Body&& body)
 }
 
 // The site of report (and of bills with a scheme): --voltage, --frequency, --rated-voltage,
-// --rated-frequency, --detuning and --ct, checked.
-engineering::SiteConditions SiteOptions(const Options& options);
+// --rated-frequency, --detuning and --ct, checked; each not given is the project's site's, where
+// one is given.
+engineering::SiteConditions SiteOptions(const Options& options,
+                                        const project::Site* projectSite = nullptr);
+
+// The options of the site, which SiteOptions reads.
+inline constexpr std::initializer_list<const char*> kSiteOptions = {
+    "--voltage", "--frequency", "--rated-voltage", "--rated-frequency", "--detuning", "--ct"};
 
 }  // namespace corvana::cli
