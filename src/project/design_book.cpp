@@ -30,8 +30,12 @@ auto naming(const std::string& key, Body&& body)
     } catch (const base::Error& error) {
         if (error.kind() != base::ErrorKind::InvalidValue)
             throw;
-        throw base::Error(base::ErrorKind::InvalidValue,
-                          CORVANA_TEXT("Project", "%1：%2").arg(key).arg(error.message()));
+        // The rule's own words after the key; the kind is said once, before the file.
+        throw base::Error(
+            base::ErrorKind::InvalidValue,
+            CORVANA_TEXT("Project", "%1：%2")
+                .arg(key)
+                .arg(error.hasDetail() ? error.detail() : error.message()));
     }
 }
 
