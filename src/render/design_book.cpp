@@ -45,6 +45,11 @@ constexpr double kColumnsMm[] = {16.0, 34.0, 14.0, 24.0, 14.0, 28.0};
 constexpr double kRowMm = 7.0;
 constexpr int kRows = 4;
 
+// The charts as vectors on the page (sharp, their labels searchable, nothing to compress); the
+// figures of the tables whole however narrow the longer English headers leave their columns; the
+// tables' rules cheap enough for a scheme's hundreds of rows.
+constexpr ReportStyle kBookStyle{true, true, true};
+
 double mm(double value)
 {
     return value * kUnitsPerMm;
@@ -177,7 +182,7 @@ std::unique_ptr<QTextDocument> chapterDocument(QPaintDevice& device, const QSize
     document->setDocumentMargin(0);
     document->setPageSize(pageSize);
     if (chapter)
-        SetReportDocument(*document, shown(chapter->title), chapter->sections);
+        SetReportDocument(*document, shown(chapter->title), chapter->sections, kBookStyle);
     else
         document->setHtml(html);
     return document;
@@ -200,7 +205,7 @@ QString coverHtml(const DesignBook& book, const std::vector<int>& firstPages)
         html += QStringLiteral("<h1 align=\"center\" style=\"margin:40px 0 8px 0\">") +
                 QString::fromStdString(book.titleBlock.project).toHtmlEscaped() +
                 QStringLiteral("</h1>");
-    return html + ReportHtml(shown(project::DesignBookTitle()), sections);
+    return html + ReportHtml(shown(project::DesignBookTitle()), sections, kBookStyle);
 }
 
 std::vector<int> firstPagesOf(const std::vector<int>& pageCounts)

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/report_document.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "base/error.h"
 #include "language/shown_text.h"
 #include "render/pdf_unicode.h"
+#include "render/report_chart_object.h"
 #include "render/report_plot.h"
 #include "render/sheet_output.h"
 #include "render/sheet_style.h"
@@ -39,6 +44,15 @@ bool numeric(const QString& cell)
     });
 }
 
+// A figure as tables hold it: a number with its sign, a percentage, a date, a coding (1:2:2:2);
+// a line may break between its words but never inside one of these.
+bool figure(const QString& cell)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[+\\-\u2212\u00b1]?[0-9][0-9.,:\\-]*%?$"));
+    return pattern.match(cell).hasMatch();
+}
+
 void layOut(QTextDocument& document, const QString& heading,
             const std::vector<engineering::ReportSection>& sections)
 {
@@ -58,16 +72,27 @@ QUrl plotUrl(std::size_t section)
 }  // namespace
 
 void SetReportDocument(QTextDocument& document, const QString& heading,
-                       const std::vector<engineering::ReportSection>& sections)
+                       const std::vector<engineering::ReportSection>& sections,
+                       const ReportStyle& style)
 {
-    for (std::size_t index = 0; index < sections.size(); ++index)
-        if (sections[index].plot)
+    std::map<QString, engineering::ReportPlot> charts;
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        if (!sections[index].plot)
+            continue;
+        if (style.vectorCharts)
+            charts.emplace(plotUrl(index).toString(), *sections[index].plot);
+        else
             document.addResource(QTextDocument::ImageResource, plotUrl(index),
                                  ReportPlotImage(*sections[index].plot, kPlotSize));
-    document.setHtml(ReportHtml(heading, sections));
+    }
+    if (style.vectorCharts)
+        document.documentLayout()->registerHandler(
+            QTextFormat::ImageObject, new ReportChartObject(std::move(charts), &document));
+    document.setHtml(ReportHtml(heading, sections, style));
 }
 
-QString ReportHtml(const QString& heading, const std::vector<engineering::ReportSection>& sections)
+QString ReportHtml(const QString& heading, const std::vector<engineering::ReportSection>& sections,
+                   const ReportStyle& style)
 {
     QString out = QStringLiteral("<h2>") + heading.toHtmlEscaped() + QStringLiteral("</h2>");
     for (std::size_t index = 0; index < sections.size(); ++index) {
@@ -93,9 +118,15 @@ QString ReportHtml(const QString& heading, const std::vector<engineering::Report
                        .arg(kPlotSize.height());
         if (table.header.empty())
             continue;
-        out += QStringLiteral(
-            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-            "style=\"border-collapse:collapse; border-color:#808080\"><tr>");
+        // The same grey rules either way: collapsed borders, or the table's grey showing through
+        // a pixel's spacing between white cells.
+        out += style.rulesAsCellSpacing
+                   ? QStringLiteral(
+                         "<table border=\"0\" cellspacing=\"1\" cellpadding=\"3\" "
+                         "bgcolor=\"#808080\"><tr>")
+                   : QStringLiteral(
+                         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                         "style=\"border-collapse:collapse; border-color:#808080\"><tr>");
         for (const base::Message& head : table.header)
             out +=
                 QStringLiteral("<th bgcolor=\"#e8e8f4\">") + html(head) + QStringLiteral("</th>");
@@ -104,9 +135,13 @@ QString ReportHtml(const QString& heading, const std::vector<engineering::Report
             out += QStringLiteral("<tr>");
             for (const base::Message& cell : row) {
                 const QString shown = language::ShownQText(cell);
-                out += (numeric(shown) ? QStringLiteral("<td align=\"right\">")
-                                       : QStringLiteral("<td>")) +
-                       shown.toHtmlEscaped() + QStringLiteral("</td>");
+                QString open =
+                    numeric(shown) ? QStringLiteral("<td align=\"right\"") : QStringLiteral("<td");
+                if (style.rulesAsCellSpacing)
+                    open += QStringLiteral(" bgcolor=\"#ffffff\"");
+                if (style.unbrokenFigures && figure(shown))
+                    open += QStringLiteral(" style=\"white-space:nowrap\"");
+                out += open + QLatin1Char('>') + shown.toHtmlEscaped() + QStringLiteral("</td>");
             }
             out += QStringLiteral("</tr>");
         }

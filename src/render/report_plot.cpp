@@ -38,7 +38,8 @@ QString figure(double value, double step)
 
 }  // namespace
 
-void DrawReportPlot(QPainter& painter, const QRectF& area, const engineering::ReportPlot& plot)
+void DrawReportPlot(QPainter& painter, const QRectF& area, const engineering::ReportPlot& plot,
+                    double pixel)
 {
     const std::size_t points = plot.x.empty() ? plot.xLabels.size() : plot.x.size();
     double low = std::numeric_limits<double>::infinity();
@@ -71,18 +72,19 @@ void DrawReportPlot(QPainter& painter, const QRectF& area, const engineering::Re
 
     QFont font = SheetTextFont(8.0f, false);
     painter.setFont(font);
-    const QFontMetricsF metrics(font);
+    // Measured on the device the chart is drawn on: its units are not a screen's on a PDF.
+    const QFontMetricsF metrics(font, painter.device());
     const double line = metrics.height();
     // Room on the right for the reference lines' labels as the user's language words them.
     double labels = metrics.horizontalAdvance(QStringLiteral("0000"));
     for (const auto& reference : plot.references)
-        labels = std::max(labels,
-                          metrics.horizontalAdvance(language::ShownQText(reference.label)) + 6.0);
-    const QRectF frame(area.left() + metrics.horizontalAdvance(QStringLiteral("0000.00")) + line,
-                       area.top() + line * 0.5,
-                       area.width() - metrics.horizontalAdvance(QStringLiteral("0000.00")) - line -
-                           labels,
-                       area.height() - line * 3.2);
+        labels = std::max(
+            labels, metrics.horizontalAdvance(language::ShownQText(reference.label)) + 6.0 * pixel);
+    const QRectF frame(
+        area.left() + metrics.horizontalAdvance(QStringLiteral("0000.00")) + line,
+        area.top() + line * 0.5,
+        area.width() - metrics.horizontalAdvance(QStringLiteral("0000.00")) - line - labels,
+        area.height() - line * 3.2);
     if (frame.width() <= 0 || frame.height() <= 0)
         return;
     const auto px = [&](double x) {
@@ -113,30 +115,31 @@ void DrawReportPlot(QPainter& painter, const QRectF& area, const engineering::Re
         }
 
     // Grid and y ticks.
-    painter.setPen(QPen(QColor(0xd8, 0xd8, 0xd8), 0.6));
+    painter.setPen(QPen(QColor(0xd8, 0xd8, 0xd8), 0.6 * pixel));
     for (double y = low; y <= high + yStep * 1e-6; y += yStep)
         painter.drawLine(QPointF(frame.left(), py(y)), QPointF(frame.right(), py(y)));
     painter.setPen(Qt::black);
     for (double y = low; y <= high + yStep * 1e-6; y += yStep)
         painter.drawText(
-            QRectF(area.left(), py(y) - line / 2, frame.left() - area.left() - 4, line),
+            QRectF(area.left(), py(y) - line / 2, frame.left() - area.left() - 4 * pixel, line),
             Qt::AlignRight | Qt::AlignVCenter, figure(y, yStep));
 
     // x ticks: numbers at round steps, or labels, as many as fit.
     if (!plot.x.empty()) {
         const double xStep = niceStep(right - left, 6);
         for (double x = std::ceil(left / xStep) * xStep; x <= right + xStep * 1e-6; x += xStep)
-            painter.drawText(QRectF(px(x) - 40, frame.bottom() + 2, 80, line), Qt::AlignHCenter,
-                             figure(x, xStep));
+            painter.drawText(
+                QRectF(px(x) - 40 * pixel, frame.bottom() + 2 * pixel, 80 * pixel, line),
+                Qt::AlignHCenter, figure(x, xStep));
     } else if (points > 0) {
-        double widest = 1.0;
+        double widest = pixel;
         for (const auto& label : plot.xLabels)
             widest = std::max(widest, metrics.horizontalAdvance(language::ShownQText(label)));
         const double room = points > 1 ? frame.width() / static_cast<double>(points - 1) : widest;
-        const std::size_t every =
-            std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil((widest + 6) / room)));
+        const std::size_t every = std::max<std::size_t>(
+            1, static_cast<std::size_t>(std::ceil((widest + 6 * pixel) / room)));
         for (std::size_t i = 0; i < points; i += every)
-            painter.drawText(QRectF(xOf(i) - widest, frame.bottom() + 2, widest * 2, line),
+            painter.drawText(QRectF(xOf(i) - widest, frame.bottom() + 2 * pixel, widest * 2, line),
                              Qt::AlignHCenter, language::ShownQText(plot.xLabels[i]));
     }
     painter.drawText(QRectF(frame.left(), frame.bottom() + line * 1.1, frame.width(), line),
@@ -150,12 +153,12 @@ void DrawReportPlot(QPainter& painter, const QRectF& area, const engineering::Re
 
     // Reference lines with their labels on the right.
     for (const auto& reference : plot.references) {
-        painter.setPen(QPen(kReferenceColour, 1.0, Qt::DashLine));
+        painter.setPen(QPen(kReferenceColour, pixel, Qt::DashLine));
         painter.drawLine(QPointF(frame.left(), py(reference.y)),
                          QPointF(frame.right(), py(reference.y)));
         painter.setPen(kReferenceColour);
-        painter.drawText(QRectF(frame.right() + 4, py(reference.y) - line / 2,
-                                area.right() - frame.right() - 4, line),
+        painter.drawText(QRectF(frame.right() + 4 * pixel, py(reference.y) - line / 2,
+                                area.right() - frame.right() - 4 * pixel, line),
                          Qt::AlignLeft | Qt::AlignVCenter, language::ShownQText(reference.label));
     }
 
@@ -177,12 +180,12 @@ void DrawReportPlot(QPainter& painter, const QRectF& area, const engineering::Re
                 started ? path.lineTo(at) : path.moveTo(at);
                 started = true;
             }
-            painter.setPen(QPen(colour, 1.4));
+            painter.setPen(QPen(colour, 1.4 * pixel));
             painter.drawPath(path);
         }
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        const double radius = joined ? 2.6 : 1.2;
+        const double radius = (joined ? 2.6 : 1.2) * pixel;
         for (std::size_t i = 0; i < count; ++i)
             if (std::isfinite(series.y[i]))
                 painter.drawEllipse(QPointF(xOf(i), py(series.y[i])), radius, radius);
@@ -191,19 +194,20 @@ void DrawReportPlot(QPainter& painter, const QRectF& area, const engineering::Re
 
     // A legend where there is more than one series.
     if (plot.series.size() > 1) {
-        double x = frame.left() + 8;
+        double x = frame.left() + 8 * pixel;
         for (std::size_t s = 0; s < plot.series.size(); ++s) {
             const QString name = language::ShownQText(plot.series[s].name);
-            painter.setPen(QPen(kSeriesColours[s % 2], 2));
+            painter.setPen(QPen(kSeriesColours[s % 2], 2 * pixel));
             painter.drawLine(QPointF(x, frame.top() + line * 0.6),
-                             QPointF(x + 16, frame.top() + line * 0.6));
+                             QPointF(x + 16 * pixel, frame.top() + line * 0.6));
             painter.setPen(Qt::black);
-            painter.drawText(QPointF(x + 20, frame.top() + line * 0.6 + metrics.ascent() / 2 - 1),
-                             name);
-            x += 30 + metrics.horizontalAdvance(name);
+            painter.drawText(
+                QPointF(x + 20 * pixel, frame.top() + line * 0.6 + metrics.ascent() / 2 - pixel),
+                name);
+            x += 30 * pixel + metrics.horizontalAdvance(name);
         }
     }
-    painter.setPen(QPen(Qt::black, 0.8));
+    painter.setPen(QPen(Qt::black, 0.8 * pixel));
     painter.drawRect(frame);
     painter.restore();
 }

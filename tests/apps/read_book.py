@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """corvana-cli book run as a process on a project with every section, its PDF read back by
 pdftotext (poppler-utils) page by page and its workbook by openpyxl (python3-openpyxl): every
-chapter's title, the title block's texts and "第 n 页 共 N 页" on every page, in Chinese and in
-English; the workbook's sheets and a few of its values; and the exit codes of a project that
+chapter's title, the title block's texts and "第 n 页 共 N 页" on every page, no figure broken
+over two lines of its cell, the bills' chart drawn as searchable text, in Chinese and in English;
+the workbook's sheets and a few of its values; and the exit codes of a project that
 cannot be read (4, naming the file and the key) and of a bad command line (64). Exits 77
 (skipped) where pdftotext or openpyxl is missing."""
 import argparse
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -45,11 +47,18 @@ def run(cli, *args):
     return subprocess.run([cli, *args], capture_output=True, text=True)
 
 
+def layout_text(pdf, page):
+    return subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), "-layout", pdf, "-"],
+                          capture_output=True, text=True, check=True).stdout
+
+
 def page_text(pdf, page):
-    out = subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), "-layout", pdf, "-"],
-                         capture_output=True, text=True, check=True).stdout
     # The title block's cells may be set apart by any run of blanks: compare without them.
-    return "".join(out.split())
+    return "".join(layout_text(pdf, page).split())
+
+
+# A number cut after its point, its decimals on the next line of the cell ("0." over "76").
+BROKEN_FIGURE = re.compile(r"(?<![\w.])\d+\.(?!\S)")
 
 
 def page_count(pdf):
@@ -70,12 +79,19 @@ def check_pdf(cli, project, folder, lang):
     for page in range(1, pages + 1):
         text = page_text(pdf, page)
         seen += text
+        broken = BROKEN_FIGURE.findall(layout_text(pdf, page))
+        check(not broken, f"{lang}: page {page} breaks figures in their cells: {broken}")
         for value in BLOCK_VALUES + labels:
             check("".join(value.split()) in text, f"{lang}: page {page} lacks {value!r}")
         corner = f"第{page}页共{pages}页" if lang == "zh" else f"Page{page}of{pages}"
         check(corner in text, f"{lang}: page {page} lacks {corner!r}")
     for title in chapters:
         check("".join(title.split()) in seen, f"{lang}: no chapter {title!r}")
+    # The bills' chart is drawn on its page, not pasted as a picture: its legend can be searched.
+    title = "".join(chapters[2].split())
+    bills = next((page for page in range(2, pages + 1) if title in page_text(pdf, page)), 0)
+    legend = "补偿前" if lang == "zh" else "Before"
+    check(bills and legend in page_text(pdf, bills), f"{lang}: the bills' chart has no {legend!r}")
     # The sheet's own texts are searchable on its page, drawn inside the frame.
     check("DMK-24" in page_text(pdf, pages), f"{lang}: the last page is no sheet")
 
