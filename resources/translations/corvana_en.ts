@@ -1960,6 +1960,10 @@
         <source>%1：</source>
         <translation>%1:</translation>
     </message>
+    <message>
+        <source>不是 JSON 文件（数值超出范围）</source>
+        <translation>not a JSON file (a number out of range)</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
