@@ -23,6 +23,8 @@ public:
         // user's, and not shared with the tests ctest runs beside it.
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, m_settings.path());
+        // Also on Windows, whose native store (the registry) all test programs would share.
+        qputenv("CORVANA_SETTINGS_IN_FILES", "1");
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
     void TearDown() override { m_app.reset(); }

@@ -16,6 +16,11 @@ const QString kLastExportFolderKey = QStringLiteral("sheet/lastExportFolder");
 
 QSettings RememberedSettings()
 {
+    // Tests keep what the windows remember in a folder of their own process (QSettings::setPath);
+    // on Windows the native store is the registry, which every test program would share.
+    if (qEnvironmentVariableIsSet("CORVANA_SETTINGS_IN_FILES"))
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvana"),
+                         QStringLiteral("Corvana"));
     return QSettings(QStringLiteral("Corvana"), QStringLiteral("Corvana"));
 }
 
