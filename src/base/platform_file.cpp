@@ -260,8 +260,10 @@ CNumericLocale::~CNumericLocale()
     ::_configthreadlocale(m_perThread);
 }
 #else
-CNumericLocale::CNumericLocale()
-    : m_c(::newlocale(LC_NUMERIC_MASK, "C", ::duplocale(::uselocale(nullptr))))
+// The whole C locale, glibc's own static object: a locale merged from the user's and C's numbers
+// gets a composite name that glibc allocates and never frees (LeakSanitizer reports it), and the
+// C library this serves reads nothing else of the locale than its numbers.
+CNumericLocale::CNumericLocale() : m_c(::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0)))
 {
     if (m_c != nullptr)
         m_previous = ::uselocale(static_cast<locale_t>(m_c));
