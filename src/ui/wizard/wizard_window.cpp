@@ -432,12 +432,22 @@ void WizardWindow::restoreProject(const project::Project& project)
         restartWizard();
     }
     m_projectLoad = project.load;
-    if (m_compensation && project.load)
-        m_compensation->setLoad(*project.load);
+    // A plan made from the bills alone opens 补偿容量计算 on them.
+    m_projectByBills = !project.load && project.bills && !project.bills->months.empty();
     RememberProjectInputs(project);
-    if (m_compensation)
+    if (m_compensation) {
         m_compensation->takeRememberedBills();
+        showProjectNeed();
+    }
     TakeRememberedInputsInOpenReports();
+}
+
+void WizardWindow::showProjectNeed()
+{
+    if (m_projectLoad)
+        m_compensation->setLoad(*m_projectLoad);
+    else if (m_projectByBills)
+        m_compensation->setGiven(CompensationDialog::Given::Bills);
 }
 
 void WizardWindow::restartWizard()
@@ -447,6 +457,7 @@ void WizardWindow::restartWizard()
     m_form->closeDetails = [this] { closeDetails(); };
     m_form->InitWizard();
     m_projectLoad.reset();
+    m_projectByBills = false;
     showControls();
 }
 
@@ -479,8 +490,7 @@ void WizardWindow::openCompensationDialog()
     if (!m_compensation) {
         m_compensation = new CompensationDialog([this](int kvar) { return typeTotal(kvar); }, this);
         m_compensation->setAttribute(Qt::WA_DeleteOnClose);
-        if (m_projectLoad)
-            m_compensation->setLoad(*m_projectLoad);
+        showProjectNeed();
         connect(m_compensation, &CompensationDialog::loadChanged, m_project,
                 &ProjectSession::refreshMark);
     }

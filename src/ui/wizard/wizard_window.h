@@ -115,6 +115,8 @@ private:
     void captureProject(project::Project& project) const;
     void restoreProject(const project::Project& project);
     void restartWizard();
+    // 补偿容量计算 on the project's way: its load, or its bills where it has no load.
+    void showProjectNeed();
 
     QString m_programFolder;
     std::unique_ptr<forms::LibraryStore> m_libraries;
@@ -156,6 +158,7 @@ private:
     QPointer<CompensationDialog> m_compensation;
     // A project's load, for the dialog when it opens.
     std::optional<engineering::LoadInput> m_projectLoad;
+    bool m_projectByBills = false;
     ProjectSession* m_project = nullptr;
 };
 

@@ -201,6 +201,23 @@ TEST_F(WizardProject, ARefusedFileIsNamedAndTheOpenProjectStays)
     EXPECT_NE(dialogs.shown()[1].text.find("wizard.model"), std::string::npos);
 }
 
+TEST_F(WizardProject, APlanFromTheBillsOpensTheDialogOnThem)
+{
+    folder.write("bills.cvproj", R"({"format":"corvana-project","version":1,
+        "bills":{"standard":0.9,"target_pf":0.95,"hours":400,
+                 "months":[{"month":"2025-01","kwh":100000,"kvarh":80000,"fee_yuan":100000}]}})");
+    ASSERT_TRUE(window->project().open(QString::fromStdString(path("bills.cvproj"))));
+    window->openCompensationDialog();
+    EXPECT_EQ(find<QComboBox>(window->compensationDialog(), "givenCombo")->currentIndex(),
+              static_cast<int>(CompensationDialog::Given::Bills));
+    EXPECT_FALSE(window->project().modified()) << "showing the bills changes nothing";
+    const project::Project saved = window->project().current();
+    ASSERT_TRUE(saved.bills);
+    EXPECT_EQ(saved.bills->months.size(), 1U);
+    EXPECT_EQ(saved.bills->hours, 400.0);
+    EXPECT_FALSE(saved.load);
+}
+
 TEST_F(WizardProject, RecentProjectsReopenFromTheMenu)
 {
     for (const char* name : {"a.cvproj", "b.cvproj"}) {
