@@ -36,9 +36,9 @@ void BM_OpenProjectWith1000Schemes(benchmark::State& state)
     steps.commonLoops = "4";
     steps.splitLoops = "2";
     for (int i = 0; i < 1000; ++i)
-        steps.schemes.push_back(engine::ParseSchemeRecord(
-            std::to_string(100 + i % 100) + "|" + std::to_string(5 + i % 20) +
-            "|8.33|1:2:2:2:2|1:1:2:2:2|4|2||"));
+        steps.schemes.push_back(engine::ParseSchemeRecord(std::to_string(100 + i % 100) + "|" +
+                                                          std::to_string(5 + i % 20) +
+                                                          "|8.33|1:2:2:2:2|1:1:2:2:2|4|2||"));
     steps.picked = 500;
     plan.wizard = steps;
     plan.titleBlock.project = "基准";

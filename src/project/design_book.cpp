@@ -31,11 +31,10 @@ auto naming(const std::string& key, Body&& body)
         if (error.kind() != base::ErrorKind::InvalidValue)
             throw;
         // The rule's own words after the key; the kind is said once, before the file.
-        throw base::Error(
-            base::ErrorKind::InvalidValue,
-            CORVANA_TEXT("Project", "%1：%2")
-                .arg(key)
-                .arg(error.hasDetail() ? error.detail() : error.message()));
+        throw base::Error(base::ErrorKind::InvalidValue,
+                          CORVANA_TEXT("Project", "%1：%2")
+                              .arg(key)
+                              .arg(error.hasDetail() ? error.detail() : error.message()));
     }
 }
 

@@ -31,8 +31,7 @@ bool WizardSteps::operator==(const WizardSteps& o) const
            splitTotal == o.splitTotal && requiredTotal == o.requiredTotal &&
            allowedError == o.allowedError && c1FromList == o.c1FromList &&
            commonC1Min == o.commonC1Min && commonC1Max == o.commonC1Max &&
-           splitC1Min == o.splitC1Min && splitC1Max == o.splitC1Max &&
-           candidates == o.candidates &&
+           splitC1Min == o.splitC1Min && splitC1Max == o.splitC1Max && candidates == o.candidates &&
            userC1 == o.userC1 && commonC1 == o.commonC1 && splitC1 == o.splitC1 &&
            userCodings == o.userCodings && commonCoding == o.commonCoding &&
            splitCoding == o.splitCoding && userLoops == o.userLoops &&
@@ -129,7 +128,7 @@ public:
     }
 
     std::string text(const Json& object, const std::string& prefix, const char* key,
-                      std::string fallback = {}) const
+                     std::string fallback = {}) const
     {
         const Json* value = member(object, key);
         if (!value)
@@ -214,8 +213,8 @@ engineering::LoadInput ReadLoad(const Reader& in, const Json& object)
     load.apparentPowerKva = in.optionalRanged(object, p, "s_kva", kApparentPowerRange);
     load.voltageV = in.optionalRanged(object, p, "voltage_v", kLoadVoltageRange);
     load.currentA = in.optionalRanged(object, p, "current_a", kLoadCurrentRange);
-    const int given = (load.activePowerKw ? 1 : 0) + (load.apparentPowerKva ? 1 : 0) +
-                      (load.currentA ? 1 : 0);
+    const int given =
+        (load.activePowerKw ? 1 : 0) + (load.apparentPowerKva ? 1 : 0) + (load.currentA ? 1 : 0);
     if (given != 1)
         in.fail("load", CORVANA_TEXT("Project", "须给出 p_kw、s_kva 或 current_a 中的一项"));
     if (load.currentA && !load.voltageV)
@@ -280,8 +279,8 @@ engineering::SupplyTransformer ReadTransformer(const Reader& in, const Json& obj
     transformer.ratingKva = in.requiredRanged(object, p, "kva", kTransformerRatingRange);
     transformer.shortCircuitVoltagePercent =
         in.requiredRanged(object, p, "uk_percent", kShortCircuitVoltageRange);
-    transformer.noLoadCurrentPercent = in.optionalRanged(object, p, "i0_percent",
-                                                         kNoLoadCurrentRange);
+    transformer.noLoadCurrentPercent =
+        in.optionalRanged(object, p, "i0_percent", kNoLoadCurrentRange);
     transformer.networkShortCircuitMva =
         in.optionalRanged(object, p, "network_mva", kNetworkShortCircuitRange);
     return transformer;
@@ -298,14 +297,12 @@ Site ReadSite(const Reader& in, const Json& object)
         site.frequencyHz = *v;
     site.ratedVoltageV =
         in.optionalRanged(object, p, "rated_voltage_v", kRatedVoltageRange).value_or(site.voltageV);
-    site.ratedFrequencyHz = in.optionalRanged(object, p, "rated_frequency_hz",
-                                              kRatedFrequencyRange)
+    site.ratedFrequencyHz = in.optionalRanged(object, p, "rated_frequency_hz", kRatedFrequencyRange)
                                 .value_or(site.frequencyHz);
     if (const Json* detuning = in.member(object, "detuning_percent")) {
         const double value = in.number(*detuning, p + "detuning_percent");
-        site.detuningPercent = value == 0.0 ? 0.0
-                                            : in.ranged(*detuning, p + "detuning_percent",
-                                                        kDetuningRange);
+        site.detuningPercent =
+            value == 0.0 ? 0.0 : in.ranged(*detuning, p + "detuning_percent", kDetuningRange);
     }
     const std::string ct = in.text(object, p, "ct");
     if (!ct.empty()) {
@@ -434,9 +431,9 @@ WizardSteps ReadWizard(const Reader& in, const Json& object, const ModelCheck& m
     if (const Json* picked = in.member(object, "picked")) {
         if (!picked->is_number_integer() || picked->get<long long>() < 0 ||
             picked->get<long long>() >= static_cast<long long>(steps.schemes.size()))
-            in.fail(p + "picked", CORVANA_TEXT("Project", "应为方案列表中的序号（0 至 %1）")
-                                      .arg(std::to_string(
-                                          static_cast<long long>(steps.schemes.size()) - 1)));
+            in.fail(p + "picked",
+                    CORVANA_TEXT("Project", "应为方案列表中的序号（0 至 %1）")
+                        .arg(std::to_string(static_cast<long long>(steps.schemes.size()) - 1)));
         steps.picked = static_cast<int>(picked->get<long long>());
     }
     steps.runUnits = ReadUnits(in, object, p, "run_units");
@@ -522,10 +519,10 @@ Json BillsJson(const Bills& bills, const Json* read)
     else
         json["price_per_kvar"] = OptionalNumberJson(bills.pricePerKvar);
     Json months = Json::array();
-    const Json* readMonths = read && read->is_object() && read->contains("months") &&
-                                     (*read)["months"].is_array()
-                                 ? &(*read)["months"]
-                                 : nullptr;
+    const Json* readMonths =
+        read && read->is_object() && read->contains("months") && (*read)["months"].is_array()
+            ? &(*read)["months"]
+            : nullptr;
     for (std::size_t i = 0; i < bills.months.size(); ++i) {
         Json month = readMonths && i < readMonths->size() ? (*readMonths)[i] : Json::object();
         Overlay(month, MonthJson(bills.months[i]));
@@ -550,8 +547,9 @@ Json SiteJson(const Site& site)
               {"rated_voltage_v", NumberJson(site.ratedVoltageV)},
               {"rated_frequency_hz", NumberJson(site.ratedFrequencyHz)},
               {"detuning_percent", NumberJson(site.detuningPercent)}};
-    json["ct"] = site.ct ? Json(NumberText(site.ct->primaryA) + "/" + NumberText(site.ct->secondaryA))
-                         : Json(nullptr);
+    json["ct"] = site.ct
+                     ? Json(NumberText(site.ct->primaryA) + "/" + NumberText(site.ct->secondaryA))
+                     : Json(nullptr);
     return json;
 }
 
@@ -675,10 +673,11 @@ Project ParseProject(const std::string& bytes, const std::string& path,
     if (!version || !version->is_number_integer() || version->get<long long>() < 1)
         in.fail("version", CORVANA_TEXT("Project", "应为正整数"));
     if (version->get<long long>() > kProjectVersion)
-        in.fail("version", CORVANA_TEXT("Project",
-                                        "此文件由较新版本的 Corvana 写成（版本 %1），本程序只能读取版本 %2")
-                               .arg(std::to_string(version->get<long long>()))
-                               .arg(std::to_string(kProjectVersion)));
+        in.fail("version",
+                CORVANA_TEXT("Project",
+                             "此文件由较新版本的 Corvana 写成（版本 %1），本程序只能读取版本 %2")
+                    .arg(std::to_string(version->get<long long>()))
+                    .arg(std::to_string(kProjectVersion)));
 
     Project project;
     if (const Json* block = in.section(root, "title_block"))

@@ -30,7 +30,7 @@ inline constexpr const char* kProjectExtension = ".cvproj";
 
 // What every page of the design book carries in its corner.
 struct TitleBlock {
-    std::string project;  // 工程名称
+    std::string project;   // 工程名称
     std::string customer;  // 建设单位
     std::string site;      // 工程地点
     std::string drawingNumber;

@@ -76,8 +76,8 @@ std::string Describe(const forms::WizardForm& form)
     out << "viewDetails " << c.viewDetails.enabled << '\n';
     const engine::WizardState& s = form.state;
     out << "state " << s.ratioCommon << ' ' << s.ratioSplit << ' ' << s.ratioMode << ' '
-        << s.totalCapacity << ' ' << s.allowedError << ' ' << s.commonC1 << ' ' << s.splitC1
-        << ' ' << s.commonCodingIndex << ' ' << s.splitCodingIndex << ' ' << s.commonLoops << ' '
+        << s.totalCapacity << ' ' << s.allowedError << ' ' << s.commonC1 << ' ' << s.splitC1 << ' '
+        << s.commonCodingIndex << ' ' << s.splitCodingIndex << ' ' << s.commonLoops << ' '
         << s.splitLoops << ' ' << s.masterLoops << ' ' << s.slave1Loops << ' ' << s.slave2Loops
         << ' ' << s.schemes.size() << '\n';
     return out.str();

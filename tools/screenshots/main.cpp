@@ -95,12 +95,15 @@ void fillTitleBlock(QWidget* window, const QString& path)
 {
     window->findChild<QAction*>(QStringLiteral("actionTitleBlock"))->trigger();
     auto* dialog = window->findChild<QDialog*>(QStringLiteral("titleBlockDialog"));
-    const std::pair<const char*, const char*> fields[] = {
-        {"projectEdit", "1# 配电房无功补偿"}, {"customerEdit", "某机械厂"},
-        {"siteEdit", "某市经济开发区"},      {"drawingNumberEdit", "CV-2026-017"},
-        {"designerEdit", "张工"},             {"checkerEdit", "李工"},
-        {"approverEdit", "王工"},             {"dateEdit", "2026-12-14"},
-        {"revisionEdit", "A"}};
+    const std::pair<const char*, const char*> fields[] = {{"projectEdit", "1# 配电房无功补偿"},
+                                                          {"customerEdit", "某机械厂"},
+                                                          {"siteEdit", "某市经济开发区"},
+                                                          {"drawingNumberEdit", "CV-2026-017"},
+                                                          {"designerEdit", "张工"},
+                                                          {"checkerEdit", "李工"},
+                                                          {"approverEdit", "王工"},
+                                                          {"dateEdit", "2026-12-14"},
+                                                          {"revisionEdit", "A"}};
     for (const auto& [name, text] : fields)
         child<QLineEdit>(dialog, name)->setText(QString::fromUtf8(text));
     QCoreApplication::processEvents();

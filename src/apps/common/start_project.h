@@ -35,7 +35,8 @@ void openStartProject(Session& project)
     const QString path = ProjectArgument(QCoreApplication::arguments());
     if (path.isEmpty())
         return;
-    QTimer::singleShot(0, &project, [&project, path] { ui::runTrapped([&] { project.open(path); }); });
+    QTimer::singleShot(0, &project,
+                       [&project, path] { ui::runTrapped([&] { project.open(path); }); });
 }
 
 }  // namespace corvana::apps

@@ -31,7 +31,7 @@ bool MessageBoxDialogs::question(const base::Message& text, const base::Message&
 }
 
 Dialogs::SaveChoice MessageBoxDialogs::saveChanges(const base::Message& text,
-                                                  const base::Message& title)
+                                                   const base::Message& title)
 {
     QMessageBox box(QMessageBox::NoIcon, language::ShownQText(title), language::ShownQText(text),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/engineering/compensation_dialog.h"
 
-#include <QSignalBlocker>
-
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -192,11 +191,11 @@ std::optional<engineering::LoadInput> CompensationDialog::load() const
 
 void CompensationDialog::setLoad(const engineering::LoadInput& load)
 {
-    const Given given = load.activePowerKw     ? Given::ActivePower
+    const Given given = load.activePowerKw      ? Given::ActivePower
                         : load.apparentPowerKva ? Given::ApparentPower
                                                 : Given::VoltageCurrent;
-    const QSignalBlocker blocking[] = {QSignalBlocker(m_power), QSignalBlocker(m_apparent),
-                                       QSignalBlocker(m_voltage), QSignalBlocker(m_current),
+    const QSignalBlocker blocking[] = {QSignalBlocker(m_power),       QSignalBlocker(m_apparent),
+                                       QSignalBlocker(m_voltage),     QSignalBlocker(m_current),
                                        QSignalBlocker(m_powerFactor), QSignalBlocker(m_target)};
     if (load.activePowerKw)
         m_power->setValue(*load.activePowerKw);

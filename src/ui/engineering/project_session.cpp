@@ -194,7 +194,8 @@ void ProjectSession::refreshMark()
     const int room = bar.width() - menus - margins.left() - margins.right() - 16 -
                      metrics.horizontalAdvance(mark);
     m_mark->setText(metrics.elidedText(displayName(), Qt::ElideMiddle, std::max(room, 0)) + mark);
-    m_mark->setToolTip(m_path.isEmpty() ? displayName() : displayName() + QLatin1Char('\n') + m_path);
+    m_mark->setToolTip(m_path.isEmpty() ? displayName()
+                                        : displayName() + QLatin1Char('\n') + m_path);
     m_mark->show();
     // The bar places its corner widget at its size when it lays itself out: again for the new text.
     m_mark->adjustSize();
@@ -214,10 +215,10 @@ bool ProjectSession::mayDiscard()
 {
     if (!modified())
         return true;
-    const auto choice = dialogs().saveChanges(
-        CORVANA_TEXT("Project", "工程“%1”有未保存的更改。是否保存？")
-            .arg(displayName().toStdString()),
-        base::kSystemTitle);
+    const auto choice =
+        dialogs().saveChanges(CORVANA_TEXT("Project", "工程“%1”有未保存的更改。是否保存？")
+                                  .arg(displayName().toStdString()),
+                              base::kSystemTitle);
     switch (choice) {
         case Dialogs::SaveChoice::Save:
             return save();
@@ -292,8 +293,8 @@ bool ProjectSession::saveAs()
     QString name = displayName() + QString::fromUtf8(project::kProjectExtension);
     if (!m_path.isEmpty())
         name = QFileInfo(m_path).fileName();
-    QString path = dialogs().saveFileName(FileType(), folder.isEmpty() ? name
-                                                                       : QDir(folder).filePath(name));
+    QString path =
+        dialogs().saveFileName(FileType(), folder.isEmpty() ? name : QDir(folder).filePath(name));
     if (path.isEmpty())
         return false;
     if (!path.endsWith(QString::fromUtf8(project::kProjectExtension), Qt::CaseInsensitive))
@@ -327,9 +328,8 @@ void ProjectSession::exportBook()
     if (!m_hooks.writeBook)
         return;
     const project::Project project = current();
-    const QString name =
-        (m_open ? displayName() : Shown(CORVANA_TEXT("Project", "未命名工程"))) +
-        Shown(CORVANA_TEXT("Project", " 设计书")) + QStringLiteral(".pdf");
+    const QString name = (m_open ? displayName() : Shown(CORVANA_TEXT("Project", "未命名工程"))) +
+                         Shown(CORVANA_TEXT("Project", " 设计书")) + QStringLiteral(".pdf");
     ExportToChosenFile(BookFileType(), name,
                        [&](const QString& path) { m_hooks.writeBook(project, path); });
 }
@@ -363,14 +363,13 @@ void ProjectSession::fillRecent()
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
         // "&1 厂区.cvproj": the number is the key that picks it in the open menu.
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()),
-                                   m_file);
+        auto* action = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), m_file);
         action->setObjectName(QStringLiteral("actionRecentProject%1").arg(i + 1));
         action->setToolTip(path);
         action->setStatusTip(path);
-        connect(action, &QAction::triggered, this, [this, path] {
-            runTrapped([&] { open(path); });
-        });
+        connect(action, &QAction::triggered, this,
+                [this, path] { runTrapped([&] { open(path); }); });
         m_file->insertAction(m_recentAnchor, action);
         m_recent.push_back(action);
     }

@@ -327,8 +327,8 @@ void ExplorerWindow::connectHandlers()
     connect(m_command2, &QPushButton::clicked, this,
             [this] { runTrapped([&] { PrintSheet(m_pane->document()); }); });
     // After the handlers: the project's mark follows every setting.
-    for (QComboBox* box : {m_combo1, m_combo6, m_combo7, m_combo8, m_combo9, m_combo11, m_combo12,
-                           m_combo13})
+    for (QComboBox* box :
+         {m_combo1, m_combo6, m_combo7, m_combo8, m_combo9, m_combo11, m_combo12, m_combo13})
         connect(box, &QComboBox::currentIndexChanged, m_project, &ProjectSession::refreshMark);
     for (QSlider* slider : {m_slider1, m_slider2})
         connect(slider, &QSlider::valueChanged, m_project, &ProjectSession::refreshMark);

@@ -84,8 +84,8 @@ TEST_F(ExplorerProject, ItsSchemeComesBackAndTheOtherSectionsStay)
 
     ExplorerWindow* second = opened();
     ASSERT_TRUE(second->project().open(QString::fromStdString(path("plan.cvproj"))));
-    for (const char* name : {"Combo1", "Combo6", "Combo7", "Combo8", "Combo9", "Combo11",
-                             "Combo12", "Combo13"})
+    for (const char* name :
+         {"Combo1", "Combo6", "Combo7", "Combo8", "Combo9", "Combo11", "Combo12", "Combo13"})
         EXPECT_EQ(combo(second, name)->currentText(), combo(first, name)->currentText()) << name;
     EXPECT_EQ(slider(second, "Slider1")->value(), 15);
     EXPECT_EQ(slider(second, "Slider2")->value(), 6);

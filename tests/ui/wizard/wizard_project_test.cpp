@@ -106,7 +106,8 @@ TEST_F(WizardProject, AWindowThatNeverUsedAProjectShowsAndAsksNothingNew)
 TEST_F(WizardProject, ASavedPlanOpensAgainToTheSameStateAndSavesTheSameFile)
 {
     plan(window);
-    window->project().setTitleBlock({"配电房无功补偿", "某厂", "", "CV-01", "张工", "", "", "2026-12-14", "A"});
+    window->project().setTitleBlock(
+        {"配电房无功补偿", "某厂", "", "CV-01", "张工", "", "", "2026-12-14", "A"});
     dialogs.savePaths.push_back(QString::fromStdString(path("厂区.cvproj")));
     action(window, "actionSaveProjectAs")->trigger();
     ASSERT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
@@ -172,7 +173,8 @@ TEST_F(WizardProject, NotSavingLeavesTheFileAsItWas)
     dialogs.saveChoices = {Choice::Discard};
     action(window, "actionNewProject")->trigger();
     EXPECT_EQ(folder.read("a.cvproj"), saved);
-    EXPECT_EQ(find<QComboBox>(window, "Combo1")->currentIndex(), -1) << "a new project starts afresh";
+    EXPECT_EQ(find<QComboBox>(window, "Combo1")->currentIndex(), -1)
+        << "a new project starts afresh";
     EXPECT_EQ(mark(window), QStringLiteral("未命名工程"));
 }
 
@@ -230,8 +232,7 @@ TEST_F(WizardProject, RecentProjectsReopenFromTheMenu)
     EXPECT_EQ(action(window, "actionRecentProject2")->text(), QStringLiteral("&2 a.cvproj"));
     action(window, "actionRecentProject2")->trigger();
     EXPECT_EQ(window->project().path(), QString::fromStdString(path("a.cvproj")));
-    EXPECT_EQ(ProjectSession::RecentProjects().front(),
-              QString::fromStdString(path("a.cvproj")));
+    EXPECT_EQ(ProjectSession::RecentProjects().front(), QString::fromStdString(path("a.cvproj")));
 }
 
 TEST_F(WizardProject, TheTitleBlockIsEditedInItsDialog)
@@ -268,8 +269,9 @@ TEST(StartProject, TheFileIsTheArgumentThatIsNoOption)
     };
     EXPECT_EQ(argument({}), QString());
     EXPECT_EQ(argument({QStringLiteral("a.cvproj")}), QStringLiteral("a.cvproj"));
-    EXPECT_EQ(argument({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("b.cvproj")}),
-              QStringLiteral("b.cvproj"));
+    EXPECT_EQ(
+        argument({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("b.cvproj")}),
+        QStringLiteral("b.cvproj"));
     EXPECT_EQ(argument({QStringLiteral("--lang=en"), QStringLiteral("c.cvproj")}),
               QStringLiteral("c.cvproj"));
 }
