@@ -11,7 +11,7 @@ CORVANA_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev libcsv-dev libdxflib-dev python3-ezdxf
     nlohmann-json3-dev libxlsxwriter-dev python3-openpyxl xdg-utils shared-mime-info
     fonts-noto-cjk xvfb xauth ghostscript poppler-utils librsvg2-bin
-    desktop-file-utils ccache
+    desktop-file-utils ccache locales
     python3-pyatspi at-spi2-core dbus-daemon
 )
 
@@ -30,6 +30,15 @@ corvana_install_packages() {
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
+}
+
+# A locale that writes a decimal comma, for the tests that hold every number Corvana reads and
+# writes to a point whatever the user's locale (a fresh Debian has only C and POSIX).
+corvana_comma_locale() {
+    locale -a 2> /dev/null | grep -qix 'de_DE.utf8' && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 }
 
 # The compiler's cache. CI builds every fresh clone four ways (sanitizers, tests, Windows,

@@ -20,7 +20,7 @@ namespace {
 // decimal the user reads.
 double decimalOf(float value)
 {
-    return std::stod(base::generalText(value));
+    return base::textToDouble(base::generalText(value));
 }
 
 int codingIndex(const std::string& coding)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engineering/value_ranges.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "base/error.h"
 #include "base/number_text.h"
@@ -17,9 +17,11 @@ std::string figures(double value)
     // Four decimals for what people type; tiny and huge values in their own magnitude.
     const double magnitude = std::fabs(value);
     if (magnitude != 0.0 && (magnitude < 1e-4 || magnitude >= 1e15)) {
+        // to_chars, not printf: the same figures under a decimal comma.
         char text[64];
-        std::snprintf(text, sizeof text, "%.4g", value);
-        return text;
+        const auto written =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::general, 4);
+        return std::string(text, written.ptr);
     }
     return base::trimmedFixedText(value, 4);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "apps/cli/cli.h"
+#include "comma_locale.h"
 #include "language/language.h"
 
 namespace fs = std::filesystem;
@@ -69,9 +70,9 @@ private:
 
 class ReferenceCase : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ReferenceCase, GivesWhatItsFolderHolds)
+void checkCase(const std::string& name)
 {
-    const fs::path folder = kCases / fs::u8path(GetParam());
+    const fs::path folder = kCases / fs::u8path(name);
     std::vector<std::string> args = lines(fileText(folder / "command"));
     ASSERT_FALSE(args.empty());
     args.insert(args.end(), {"--data", CORVANA_SOURCE_DIR "/resources"});
@@ -91,6 +92,19 @@ TEST_P(ReferenceCase, GivesWhatItsFolderHolds)
         ASSERT_EQ(actual[i], expected[i]) << "stdout line " << i + 1;
     EXPECT_EQ(actual.size(), expected.size()) << "stdout lines";
     EXPECT_EQ(err.str(), fileText(folder / "stderr"));
+}
+
+TEST_P(ReferenceCase, GivesWhatItsFolderHolds)
+{
+    checkCase(GetParam());
+}
+
+// A Qt program runs in the user's locale: under a decimal comma every option, file and figure
+// still reads and writes a point ("--pf 0.95"; C1 8.33, never 8).
+TEST_P(ReferenceCase, GivesTheSameUnderADecimalComma)
+{
+    CORVANA_WITH_COMMA_LOCALE(german);
+    checkCase(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReferenceCase, ::testing::ValuesIn(caseNames()),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comma_locale.h"
 #include "error_matchers.h"
 
 namespace corvana::base {
@@ -153,6 +154,21 @@ TEST(HashDecimals, OneDecimal)
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatHash0(c.value), c.text) << c.value;
+}
+
+// A window runs in the user's locale: a decimal comma there changes no text the system reads or
+// writes.
+TEST(NumberTexts, APointWhateverTheLocale)
+{
+    CORVANA_WITH_COMMA_LOCALE(german);
+    EXPECT_EQ(textToDouble("16.67"), 16.67);
+    EXPECT_EQ(textToSingle(" 8.33 "), 8.33F);
+    EXPECT_THROW(textToDouble("16,67"), Error);
+    EXPECT_EQ(leadingNumber("1.2.3"), 1.2);
+    EXPECT_EQ(generalText(8.33F), "8.33");
+    EXPECT_EQ(formatHash00(0.5), ".50");
+    EXPECT_EQ(formatHash0(16.67), "16.7");
+    EXPECT_EQ(trimmedFixedText(2563.891, 2), "2563.89");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comma_locale.h"
 #include "error_matchers.h"
 #include "fixed_catalogue.h"
 
@@ -41,6 +42,17 @@ TEST(SchemeReportTest, AStepBeyondTheLargestCableTakesParallelCables)
     EXPECT_FALSE(cable.crossSectionMm2);
     EXPECT_FALSE(cable.ratingA);
     EXPECT_EQ(BomItemName(cable).text(), "铜芯电缆（超出 300 mm²，须并联）");
+}
+
+// The split C1 is read from its decimal text: under a decimal comma too (8.33, never 8, which
+// gave 172 kvar and the currents and fuses of it).
+TEST(SchemeReportTest, TheSplitC1IsItsDecimalWhateverTheLocale)
+{
+    CORVANA_WITH_COMMA_LOCALE(german);
+    const SchemeReport report = BuildSchemeReport(scheme(), SiteConditions{});
+    ASSERT_EQ(report.groups.size(), 2U);
+    EXPECT_NEAR(report.groups[1].c1Kvar, 8.33, 1e-9);
+    EXPECT_NEAR(report.totalKvar, 174.97, 1e-9);
 }
 
 TEST(SchemeReportTest, AtTheDefaultSiteEffectiveIsNameplateAndStepsFollowTheSheet)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "comma_locale.h"
 #include "engineering/compensation_need.h"
 #include "engineering/scheme_report.h"
 #include "engineering/site_conditions.h"
@@ -182,15 +183,23 @@ TEST(ValueRangesTest, TheRefusalNamesTheValueGiven)
          "数值无效：电抗率须为 0（无电抗器）或在 0.01% 至 20% 之间（给出 100%）"},
         {[] { CtRatio(500, std::nan("")); },
          "数值无效：电流互感器二次电流须在 1 A 至 5 A 之间（给出 无效数值）"},
+        {[] { CtRatio(500, 0.000025); },
+         "数值无效：电流互感器二次电流须在 1 A 至 5 A 之间（给出 2.5e-05 A）"},
     };
-    for (const auto& c : cases) {
-        try {
-            c.take();
-            ADD_FAILURE() << "not refused: " << c.message;
-        } catch (const base::Error& error) {
-            EXPECT_EQ(error.description(), c.message);
+    const auto check = [&] {
+        for (const auto& c : cases) {
+            try {
+                c.take();
+                ADD_FAILURE() << "not refused: " << c.message;
+            } catch (const base::Error& error) {
+                EXPECT_EQ(error.description(), c.message);
+            }
         }
-    }
+    };
+    check();
+    // The same figures where the user's locale writes a decimal comma.
+    CORVANA_WITH_COMMA_LOCALE(german);
+    check();
 }
 
 // In another language the refusal reads as a whole there: the kind, the template and the value's

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "comma_locale.h"
 #include "temp_folder.h"
 
 namespace corvana::project {
@@ -79,6 +80,18 @@ TEST(ProjectFile, SavingWhatWasReadGivesTheSameFileAgain)
     EXPECT_NE(first.find("\"p_kw\": 1239,"), std::string::npos) << first;
     EXPECT_NE(first.find("\"standard\": 0.9,"), std::string::npos) << first;
     EXPECT_NE(first.find("\"ct\": \"500/5\""), std::string::npos) << first;
+}
+
+TEST(ProjectFile, ReadAndWrittenWithAPointWhateverTheLocale)
+{
+    const std::string plain = ProjectJson(ParseProject(kFullProject, "a.cvproj"));
+    CORVANA_WITH_COMMA_LOCALE(german);
+    const Project project = ParseProject(kFullProject, "a.cvproj");
+    ASSERT_TRUE(project.load && project.transformer && project.wizard);
+    EXPECT_EQ(project.load->powerFactor, 0.8);
+    EXPECT_EQ(project.transformer->noLoadCurrentPercent, 1.5);
+    EXPECT_FLOAT_EQ(project.wizard->schemes.at(0).c1Split, 8.33F);
+    EXPECT_EQ(ProjectJson(project), plain);
 }
 
 TEST(ProjectFile, KeysOfANewerProgramSurviveASave)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apps/cli/cli_values.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "apps/cli/cli_project.h"
@@ -13,13 +15,21 @@ namespace corvana::cli {
 
 double Number(const std::string& text, const base::Message& name)
 {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    if (text.empty() || end != begin + text.size() || !std::isfinite(value) ||
-        text.find_first_of("xXpPnN") != std::string::npos)
+    // A point for the decimals whatever the user's locale: "0.95" is 0.95 under a decimal comma
+    // too, and "0,95" is no number (strtod would read the one as 0 and take the other).
+    std::string_view body = text;
+    while (!body.empty() && (body.front() == ' ' || body.front() == '\t'))
+        body.remove_prefix(1);
+    const bool negative = !body.empty() && body.front() == '-';
+    if (!body.empty() && (body.front() == '-' || body.front() == '+'))
+        body.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (body.empty() || body.front() == '-' || error != std::errc() ||
+        end != body.data() + body.size() || !std::isfinite(value) ||
+        body.find_first_of("xXpPnN") != std::string_view::npos)
         throw BadCommandLine{CORVANA_TEXT("Cli", "选项 %1 须为数值: %2").arg(name).arg(text)};
-    return value;
+    return negative ? -value : value;
 }
 
 double NumberOption(const Options& options, const std::string& name)
