@@ -62,7 +62,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-noto-cjk, libcsv3, libdxflib3, libxlsxwriter4, libc6, libstdc++6")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-noto-cjk, fonts-symbola, libcsv3, libdxflib3, libxlsxwriter4, libc6, libstdc++6")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Corvana plans reactive-power compensation capacitor banks around a family of compensation controllers: it searches the schemes that meet a required total kvar, lists them by their distance from the target and draws the scheme sheet with its terminal allocation and wiring diagram.")
 include(CPack)

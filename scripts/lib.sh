@@ -10,7 +10,7 @@ CORVANA_PACKAGES=(
     qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcsv-dev libdxflib-dev python3-ezdxf
     nlohmann-json3-dev libxlsxwriter-dev python3-openpyxl xdg-utils shared-mime-info
-    fonts-noto-cjk xvfb xauth ghostscript poppler-utils librsvg2-bin
+    fonts-noto-cjk fonts-symbola xvfb xauth ghostscript poppler-utils librsvg2-bin
     desktop-file-utils ccache locales
     python3-pyatspi at-spi2-core dbus-daemon
 )

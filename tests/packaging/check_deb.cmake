@@ -34,7 +34,7 @@ foreach(path ./usr/lib/corvana/corvana-1 ./usr/lib/corvana/corvana-2
   endif()
 endforeach()
 execute_process(COMMAND dpkg-deb -f ${packages} Depends OUTPUT_VARIABLE depends)
-foreach(dependency libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-noto-cjk libcsv3
+foreach(dependency libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-noto-cjk fonts-symbola libcsv3
                    libdxflib3 libxlsxwriter4)
   if(NOT depends MATCHES "${dependency}")
     message(FATAL_ERROR "the package does not depend on ${dependency}: ${depends}")

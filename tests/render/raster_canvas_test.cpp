@@ -391,6 +391,22 @@ TEST(RasterCanvasChineseTest, ChineseCharactersDrawAsDistinctGlyphs)
             EXPECT_NE(glyphs[i], glyphs[j]) << i << " and " << j;
 }
 
+// Users type symbols and emoji into a project's title ("1# 配电房 ⚡"): they draw from a font
+// that has them (Symbola on Linux, Segoe UI Symbol on Windows), never as the same missing box.
+TEST(RasterCanvasChineseTest, SymbolsAndEmojiDrawAsDistinctGlyphs)
+{
+    std::vector<QImage> glyphs;
+    for (const char* symbol : {"\u26A1", "\U0001F50C", "\U0001F3ED", "\u2460", "\U0001F4A1"}) {
+        RasterCanvas canvas(QString(), 600.0f);
+        canvas.DrawText(150, 150, Data(symbol), 10, false, kBlack);
+        glyphs.push_back(canvas.image());
+        EXPECT_GT(nonWhiteInk(glyphs.back()).count, 20) << symbol;
+    }
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        for (std::size_t j = i + 1; j < glyphs.size(); ++j)
+            EXPECT_NE(glyphs[i], glyphs[j]) << i << " and " << j;
+}
+
 TEST(RasterCanvasLanguageTest, TextsAreShownInTheLanguageOfTheCanvas)
 {
     const auto english = [](const char*, const char* source) {
