@@ -397,7 +397,7 @@ TEST_F(Wizard, EveryBoxEditsAsBoxesDo)
         clearBox(edit);
         QTest::keyClicks(edit, QString::fromUtf8(c.start));
         c.edit(edit);
-        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
         const auto id = static_cast<forms::TextId>(c.box[4] - '1');  // Text1 … Text9 in order
         EXPECT_EQ(window->form().text(id).text, c.shown);
         if (c.field != nullptr) {
