@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the wizard's numeric boxes take: the key filter decides for each typed character; an edit
-// that inserts several characters at once (a paste, a drop, a replaced selection) keeps only
-// those the filter would have taken had they been typed one by one at their place.
+// that inserts several characters at once (a paste, a drop) goes in whole only when the filter
+// would have taken each of them typed one by one at its place, and not at all otherwise.
 #pragma once
 
 #include <cstddef>
@@ -31,13 +31,18 @@ char KeyCode(char32_t character);
 
 struct FilteredEdit {
     std::u32string text;  // what the box holds afterwards
-    std::size_t cursor;   // just after the last character kept
+    std::size_t cursor;   // where the caret goes
+    std::size_t anchor;   // the selection's other end; the cursor when nothing is selected
+    bool refused;         // the inserted run was refused and the box holds what it held
 };
 
 // The box held `before` and an edit left `after`. The inserted run is what lies between the
-// common beginning and end of both; each of its characters is offered to `accepts` with the
-// text the box would hold at that moment (the filter may depend on it: the allowed-error box
-// takes three characters at most). Backspaces are never inserted.
+// common beginning and end of both, without the blanks around it (a spreadsheet cell comes with
+// its line end). Each of its characters is offered to `accepts` with the text the box would hold
+// at that moment (the filter may depend on it: the allowed-error box takes three characters at
+// most). One refused character refuses the whole run: "12.5" in a box of whole numbers is not
+// "125", and "1e3" is not "13". A run of nothing but blanks is refused too, and a backspace is
+// never inserted. A refused edit gives back `before` with the replaced part selected again.
 FilteredEdit FilterEdit(
     const std::u32string& before, const std::u32string& after,
     const std::function<bool(const std::u32string& current, char key)>& accepts);

@@ -647,7 +647,12 @@ const TextControl& WizardForm::text(TextId id) const
 
 bool WizardForm::acceptsKey(TextId box, char key) const
 {
-    return KeyAccepted(keyRule(box), text(box).text, key);
+    return acceptsKey(box, text(box).text, key);
+}
+
+bool WizardForm::acceptsKey(TextId box, const std::string& held, char key) const
+{
+    return KeyAccepted(keyRule(box), held, key);
 }
 
 KeyRule WizardForm::keyRule(TextId box) const
@@ -675,18 +680,6 @@ KeyRule WizardForm::keyRule(TextId box) const
             break;
     }
     return rule;
-}
-
-bool WizardForm::keyPressed(TextId box, char key)
-{
-    // Read-only first, editable again only for an accepted key: a rejected key leaves the box
-    // read-only until the next accepted one.
-    TextControl& target = textRef(box);
-    target.readOnly = true;
-    const bool accepted = acceptsKey(box, key);
-    if (accepted)
-        target.readOnly = false;
-    return accepted;
 }
 
 void WizardForm::keyReleased(TextId box)

@@ -33,7 +33,6 @@ struct OptionControl {
 struct TextControl {
     std::string text;
     bool enabled = true;
-    bool readOnly = false;  // set by a rejected key until the next accepted one
 };
 
 struct ComboControl {
@@ -278,11 +277,13 @@ public:
     const ComboControl& combo(ComboId id) const;
 
     // The key filter of the numeric boxes: whether the box takes the character in its present
-    // state. keyPressed also sets the read-only switch the way the filter leaves it.
+    // state, or once it holds `held` (what stays of it when a selection is typed over). A refused
+    // character is dropped and the box stays as editable as before: Delete, cut and paste keep
+    // working after a stray key.
     bool acceptsKey(TextId box, char key) const;
+    bool acceptsKey(TextId box, const std::string& held, char key) const;
     // The rule the key filter applies to the box in its present state.
     KeyRule keyRule(TextId box) const;
-    bool keyPressed(TextId box, char key);
     // The key-release update of Text1, Text2, Text4 and Text5 (nothing for the others).
     void keyReleased(TextId box);
     void setText(TextId box, const std::string& value);

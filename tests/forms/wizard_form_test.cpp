@@ -51,7 +51,7 @@ protected:
     void type(TextId box, const std::string& keys)
     {
         for (char key : keys) {
-            if (form.keyPressed(box, key) && !form.text(box).readOnly) {
+            if (form.acceptsKey(box, key)) {
                 std::string value = form.text(box).text;
                 if (key == kBackspace) {
                     if (!value.empty())
@@ -503,20 +503,22 @@ TEST_F(Wizard, KeyFilterPerBox)
     EXPECT_FALSE(form.acceptsKey(TextId::CustomCapacity, kBackspace));
 }
 
-TEST_F(Wizard, ARejectedKeyLeavesTheBoxReadOnlyUntilTheNextAcceptedOne)
+TEST_F(Wizard, ARejectedKeyIsDroppedAndTheNextAcceptedOneGoesIn)
 {
     form.setText(TextId::RequiredTotal, "");
     type(TextId::RequiredTotal, "1a");
-    EXPECT_TRUE(c.requiredTotal.readOnly);
     EXPECT_EQ(c.requiredTotal.text, "1");
     type(TextId::RequiredTotal, "2");
-    EXPECT_FALSE(c.requiredTotal.readOnly);
     EXPECT_EQ(c.requiredTotal.text, "12");
     EXPECT_EQ(form.state.totalCapacity, 12);
 
     form.setText(TextId::AllowedError, "");
     type(TextId::AllowedError, "1000");
     EXPECT_EQ(c.allowedError.text, "100");
+    // Typed over a selection, a key is judged by what stays of the text: "100" all selected
+    // takes the digit that replaces it.
+    EXPECT_TRUE(form.acceptsKey(TextId::AllowedError, "", '6'));
+    EXPECT_TRUE(form.acceptsKey(TextId::AllowedError, "10", '6'));
     type(TextId::AllowedError, "\b5");
     EXPECT_EQ(c.allowedError.text, "105");
     EXPECT_EQ(form.state.allowedError, 105);

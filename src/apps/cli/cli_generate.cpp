@@ -82,7 +82,7 @@ public:
             throw BadCommandLine{CORVANA_TEXT("Cli", "%1 当前不可输入").arg(what)};
         m_form.setText(box, "");
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (!m_form.keyPressed(box, keys[i])) {
+            if (!m_form.acceptsKey(box, keys[i])) {
                 // The allowed-error box refuses a fourth digit for its length, not the digit.
                 const std::optional<std::size_t> limit = forms::KeyRuleLength(m_form.keyRule(box));
                 if (limit && i >= *limit)

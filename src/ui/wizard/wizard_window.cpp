@@ -220,7 +220,6 @@ void WizardWindow::showControls()
             edit->setText(text);
         m_shownTexts[id] = edit->text();
         edit->setEnabled(state.enabled);
-        edit->setReadOnly(state.readOnly);
     }
     for (auto [list, state] :
          {std::pair{m_listL, &c.purchasable}, std::pair{m_listR, &c.candidates}}) {
@@ -518,6 +517,41 @@ bool WizardWindow::typeTotal(int kvar)
 
 // ---- the numeric boxes ---------------------------------------------------------------------
 
+namespace {
+
+// Whether the key types a character into a box, the way a line edit takes one: printable text
+// without Ctrl or Meta (Ctrl+A, Ctrl+V are editing commands, and some platforms hand them over
+// with the letter as their text), or Backspace, which the filter judges as a character. Ctrl
+// with Alt is AltGr on Windows, which types characters.
+bool typesCharacter(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Backspace)
+        return true;
+    const QString text = key.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (modifiers & Qt::MetaModifier)
+        return false;
+    return !(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier);
+}
+
+// The box's text once the key replaces its selection: what the filter judges a typed key by.
+QString textBesideSelection(const QLineEdit& edit)
+{
+    QString text = edit.text();
+    if (edit.hasSelectedText())
+        text.remove(edit.selectionStart(), edit.selectionLength());
+    return text;
+}
+
+int utf16Position(const std::u32string& text, std::size_t position)
+{
+    return static_cast<int>(QString::fromStdU32String(text.substr(0, position)).size());
+}
+
+}  // namespace
+
 bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const auto found = m_boxIds.find(watched);
@@ -530,14 +564,19 @@ bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
 
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-            return false;  // caret movement, Delete and focus keys are no characters
-        const QChar character = text.at(0);
-        const char code = forms::KeyCode(character.unicode());
-        const bool accepted = m_form->keyPressed(id, code);
-        edit->setReadOnly(m_form->text(id).readOnly);
-        return !accepted;
+        if (typesCharacter(*key)) {
+            const char code = key->key() == Qt::Key_Backspace
+                                  ? '\b'
+                                  : forms::KeyCode(key->text().at(0).unicode());
+            if (!m_form->acceptsKey(id, textBesideSelection(*edit).toStdString(), code))
+                return true;  // dropped; the box stays editable
+        }
+        // The box handles the key here, so that what it edits is known to come from a key: the
+        // key's release runs the updates, not the edit.
+        m_keyEditing = true;
+        const bool handled = static_cast<QObject*>(edit)->event(event);
+        m_keyEditing = false;
+        return handled;
     }
     if (event->type() == QEvent::KeyRelease) {
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
@@ -549,23 +588,30 @@ bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
 
 void WizardWindow::lineEdited(TextId id, QLineEdit* edit, const QString& text)
 {
-    // Typing, pasting, dropping, cutting: whatever a box gains passes the key filter character
-    // by character, as if it had been typed; what typing would refuse is dropped.
-    const forms::FilteredEdit filtered =
-        forms::FilterEdit(m_shownTexts[id].toStdU32String(), text.toStdU32String(),
-                          [&](const std::u32string& current, char key) {
-                              m_form->setText(id, QString::fromStdU32String(current).toStdString());
-                              return m_form->acceptsKey(id, key);
-                          });
+    // Typing, pasting, dropping, cutting, undoing: whatever a box gains passes the key filter
+    // as if typed, and goes in whole or not at all.
+    const std::u32string before = m_shownTexts[id].toStdU32String();
+    const forms::FilteredEdit filtered = forms::FilterEdit(
+        before, text.toStdU32String(), [&](const std::u32string& current, char key) {
+            return m_form->acceptsKey(id, QString::fromStdU32String(current).toStdString(), key);
+        });
     const QString result = QString::fromStdU32String(filtered.text);
     m_form->setText(id, result.toStdString());
     m_shownTexts[id] = result;
-    if (result != text) {
+    if (result != text || filtered.refused) {
         const QSignalBlocker blocker(edit);
         edit->setText(result);
-        edit->setCursorPosition(static_cast<int>(
-            QString::fromStdU32String(filtered.text.substr(0, filtered.cursor)).size()));
+        const int anchor = utf16Position(filtered.text, filtered.anchor);
+        const int cursor = utf16Position(filtered.text, filtered.cursor);
+        if (anchor != cursor)
+            edit->setSelection(anchor, cursor - anchor);
+        else
+            edit->setCursorPosition(cursor);
     }
+    // An edit without a key (the context menu, a drop, an undo) has no release to bring the
+    // wizard's state in step with the box.
+    if (!m_keyEditing && !filtered.refused)
+        handle([&] { m_form->keyReleased(id); });
 }
 
 }  // namespace corvana::ui

@@ -127,6 +127,7 @@ private:
     std::map<forms::TextId, QLineEdit*> m_boxes;
     std::map<QObject*, forms::TextId> m_boxIds;
     std::map<forms::TextId, QString> m_shownTexts;
+    bool m_keyEditing = false;  // a box is handling a key press: its release runs the updates
 
     QLabel* m_label1 = nullptr;
     QListWidget* m_listL = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include "box_edits.h"
 #include "control_lookup.h"
 #include "language/language.h"
 #include "scripted_dialogs.h"
@@ -131,6 +132,42 @@ TEST_F(CompensationDialogTest, FillHandsOverTheWholeKvarOrSaysWhyNot)
     EXPECT_EQ(dialogs.shown()[1].text,
               "所需补偿容量 42132 kvar 超出补偿总容量的范围（至多 32767）");
     EXPECT_EQ(filled.size(), 2U);
+}
+
+// The number boxes take the standard editing keys; their own filter refuses a paste their number
+// cannot hold as a whole, and a copied spreadsheet cell loses the blanks around it.
+TEST_F(CompensationDialogTest, EveryBoxEditsAsBoxesDo)
+{
+    using test::overAll;
+    using test::pasteByKeys;
+    using test::pasteFromMenu;
+    using test::typing;
+    const struct {
+        const char* box;
+        double start;
+        const char* what;
+        test::BoxEdit edit;
+        double value;
+    } cases[] = {
+        {"powerSpin", 100, "Ctrl+A, 250", overAll(typing("250")), 250},
+        {"powerSpin", 100, "Ctrl+A, Ctrl+V of 1a", overAll(pasteByKeys("1a")), 100},
+        {"powerSpin", 100, "Ctrl+A, menu paste of a spreadsheet cell",
+         overAll(pasteFromMenu("\t315\r\n")), 315},
+        {"powerFactorSpin", 0.8, "Ctrl+A, Ctrl+V of 0.9", overAll(pasteByKeys("0.9")), 0.9},
+        {"targetSpin", 0.95, "Shift+Home, Delete, 0.98",
+         [](QWidget* box) {
+             test::deleteToStart()(box);
+             typing("0.98")(box);
+         },
+         0.98},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + ": " + c.what);
+        QDoubleSpinBox* box = spin(c.box);
+        box->setValue(c.start);
+        c.edit(box);
+        EXPECT_DOUBLE_EQ(box->value(), c.value) << box->text().toStdString();
+    }
 }
 
 // Started in English, a refusal reads in English: the kind, the value's name and its range.

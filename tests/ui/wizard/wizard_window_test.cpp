@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "box_edits.h"
 #include "control_lookup.h"
 #include "scripted_dialogs.h"
 #include "spoken_caption.h"
@@ -244,11 +245,13 @@ TEST_F(Wizard, NumericBoxesFilterWhatIsTyped)
     EXPECT_EQ(total->text(), QStringLiteral("12"));
     EXPECT_EQ(window->form().state.totalCapacity, 12);
 
+    // A refused key is dropped and nothing else: Delete works at once.
     QTest::keyClicks(total, QStringLiteral("x"));
-    EXPECT_TRUE(total->isReadOnly());  // refused until the next accepted character
-    QTest::keyClick(total, Qt::Key_Backspace);
     EXPECT_FALSE(total->isReadOnly());
-    EXPECT_EQ(total->text(), QStringLiteral("1"));
+    QTest::keyClick(total, Qt::Key_Home);
+    QTest::keyClick(total, Qt::Key_Delete);
+    EXPECT_EQ(total->text(), QStringLiteral("2"));
+    EXPECT_EQ(window->form().state.totalCapacity, 2);
 
     QLineEdit* error = box("Text5");
     clearBox(error);
@@ -281,22 +284,144 @@ TEST_F(Wizard, CustomCapacitiesShowTheirSum)
     QTest::keyClicks(box("Text1"), QStringLiteral("40000"));
     EXPECT_EQ(dialogs.shown().back().text, "溢出");
     EXPECT_EQ(box("Text4")->text(), QStringLiteral("4010"));
+
+    // Edits from the context menu have no key release; the sum follows them all the same.
+    const std::size_t shownBefore = dialogs.shown().size();
+    box("Text1")->selectAll();
+    box("Text1")->cut();
+    EXPECT_EQ(box("Text4")->text(), QStringLiteral("10"));
+    QApplication::clipboard()->setText(QStringLiteral("40000"));
+    box("Text1")->paste();
+    ASSERT_EQ(dialogs.shown().size(), shownBefore + 1) << "one edit, one message";
+    EXPECT_EQ(dialogs.shown().back().text, "溢出");
+    EXPECT_EQ(box("Text4")->text(), QStringLiteral("10"));
+    box("Text1")->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    box("Text1")->paste();
+    EXPECT_EQ(box("Text4")->text(), QStringLiteral("17"));
+    EXPECT_EQ(window->form().state.totalCapacity, 17);
 }
 
-TEST_F(Wizard, PastingPassesTheKeyFilter)
+// The standard editing keys and the context menu's commands in the numeric boxes: the filter
+// judges what a paste or a typed key would leave, a refused paste changes nothing, and every
+// edit, with a key or without one, leaves the wizard's state as the box shows it.
+TEST_F(Wizard, EveryBoxEditsAsBoxesDo)
 {
-    QLineEdit* total = box("Text4");
-    clearBox(total);
-    QApplication::clipboard()->setText(QStringLiteral("1e3 kvar 50"));
-    total->paste();  // as the context menu does
-    EXPECT_EQ(total->text(), QStringLiteral("1350"));
-    EXPECT_EQ(window->form().text(forms::TextId::RequiredTotal).text, "1350");
+    using test::overAll;
+    using test::pasteByKeys;
+    using test::pasteFromMenu;
+    using test::typing;
+    using Field = base::Int16 engine::WizardState::*;
+    const auto keys = [](std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses) {
+        return [presses](QWidget* box) {
+            for (const auto& [key, modifiers] : presses)
+                QTest::keyClick(box, key, modifiers);
+        };
+    };
+    const auto then = [](test::BoxEdit first, test::BoxEdit second) {
+        return [first, second](QWidget* box) {
+            first(box);
+            second(box);
+        };
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
 
-    QLineEdit* error = box("Text5");
-    clearBox(error);
-    QApplication::clipboard()->setText(QStringLiteral("12345"));
-    error->paste();
-    EXPECT_EQ(error->text(), QStringLiteral("123"));
+    const struct {
+        const char* box;
+        const char* options;  // what makes the box editable and sets its rule
+        const char* start;
+        const char* what;
+        test::BoxEdit edit;
+        const char* shown;
+        Field field;  // the state the box updates, if any
+        int value;
+    } cases[] = {
+        {"Text5", "Opt11", "5", "Ctrl+A, 6", overAll(typing("6")), "6",
+         &engine::WizardState::allowedError, 6},
+        {"Text5", "Opt11", "100", "Ctrl+A over three digits, 5", overAll(typing("5")), "5",
+         &engine::WizardState::allowedError, 5},
+        {"Text5", "Opt11", "10", "Shift+Left, 5",
+         then(keys({{Qt::Key_End, none}, {Qt::Key_Left, shift}}), typing("5")), "15",
+         &engine::WizardState::allowedError, 15},
+        {"Text5", "Opt11", "5", "Ctrl+V of too many digits", pasteByKeys("12345"), "5",
+         &engine::WizardState::allowedError, 5},
+        {"Text4", "Opt11", "", "Ctrl+V of 12", pasteByKeys("12"), "12",
+         &engine::WizardState::totalCapacity, 12},
+        {"Text4", "Opt11", "7", "Ctrl+A, Ctrl+V of 1a", overAll(pasteByKeys("1a")), "7",
+         &engine::WizardState::totalCapacity, 7},
+        {"Text4", "Opt11", "", "Ctrl+V of 12.5", pasteByKeys("12.5"), "",
+         &engine::WizardState::totalCapacity, 0},
+        {"Text4", "Opt11", "", "menu paste of a spreadsheet cell", pasteFromMenu(" 35\r\n"), "35",
+         &engine::WizardState::totalCapacity, 35},
+        {"Text4", "Opt11", "12", "Ctrl+A, Ctrl+C, End, Ctrl+V",
+         keys({{Qt::Key_A, ctrl}, {Qt::Key_C, ctrl}, {Qt::Key_End, none}, {Qt::Key_V, ctrl}}),
+         "1212", &engine::WizardState::totalCapacity, 1212},
+        {"Text4", "Opt11", "123", "Shift+Home, Delete", test::deleteToStart(), "",
+         &engine::WizardState::totalCapacity, 0},
+        {"Text4", "Opt11", "12", "Backspace, then undo from the menu",
+         then(keys({{Qt::Key_End, none}, {Qt::Key_Backspace, none}}),
+              [](QWidget* box) { test::lineEditOf(box)->undo(); }),
+         "12", &engine::WizardState::totalCapacity, 12},
+        {"Text1", "Opt13", "25", "Ctrl+A, Ctrl+X", overAll(keys({{Qt::Key_X, ctrl}})), "",
+         &engine::WizardState::commonTotal, 0},
+        {"Text1", "Opt13", "25", "menu cut of everything",
+         overAll([](QWidget* box) { test::lineEditOf(box)->cut(); }), "",
+         &engine::WizardState::commonTotal, 0},
+        {"Text2", "Opt13", "10", "Shift+Insert of 4 at the end",
+         then(keys({{Qt::Key_End, none}}),
+              [](QWidget* box) {
+                  QApplication::clipboard()->setText(QStringLiteral("4"));
+                  QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+              }),
+         "104", &engine::WizardState::splitTotal, 104},
+        {"Text8", "Opt11", "", "menu paste of a split capacity", pasteFromMenu("16.67"), "16.67",
+         nullptr, 0},
+        {"Text8", "Opt11", "16", "menu paste of a comma", pasteFromMenu(",67"), "16", nullptr, 0},
+        {"Text6", "Opt11", "10", "Ctrl+A, Ctrl+V of a minus", overAll(pasteByKeys("-5")), "10",
+         nullptr, 0},
+        // The capacity box's rule follows its options: a point only for a split capacity.
+        {"Text3", "Opt422 Opt41", "", "menu paste of a split capacity", pasteFromMenu("16.67"), "",
+         nullptr, 0},
+        {"Text3", "Opt422 Opt42", "", "menu paste of a split capacity", pasteFromMenu("16.67"),
+         "16.67", nullptr, 0},
+    };
+    pickModel(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " holding " + c.start + ": " + c.what);
+        for (const QString& name : QString::fromUtf8(c.options).split(QLatin1Char(' ')))
+            click(option(name.toUtf8().constData()));
+        QLineEdit* edit = box(c.box);
+        ASSERT_TRUE(edit->isEnabled());
+        clearBox(edit);
+        QTest::keyClicks(edit, QString::fromUtf8(c.start));
+        c.edit(edit);
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
+        const auto id = static_cast<forms::TextId>(c.box[4] - '1');  // Text1 … Text9 in order
+        EXPECT_EQ(window->form().text(id).text, c.shown);
+        if (c.field != nullptr) {
+            EXPECT_EQ(window->form().state.*c.field, c.value);
+        }
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    // A refused paste over a selection leaves it selected, as it was.
+    QLineEdit* total = box("Text4");
+    click(option("Opt11"));
+    clearBox(total);
+    QTest::keyClicks(total, QStringLiteral("123"));
+    total->setSelection(1, 1);
+    pasteByKeys("x")(total);
+    EXPECT_EQ(total->text(), QStringLiteral("123"));
+    EXPECT_EQ(total->selectedText(), QStringLiteral("2"));
+
+    // The editable combo boxes have no filter and the same keys.
+    click(option("Opt12"));
+    QComboBox* ratio = combo("Combo2");
+    overAll(typing("4"))(ratio);
+    EXPECT_EQ(ratio->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(window->form().combo(forms::ComboId::RatioCommon).text(), "4");
 }
 
 TEST_F(Wizard, TheCapacityBoxTakesAPointOnlyForSplit)
