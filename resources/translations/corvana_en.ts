@@ -2009,8 +2009,8 @@
         <translation>an object with more than %1 keys</translation>
     </message>
     <message>
-        <source>工程将有 %1 字节，超过工程文件的上限 %2 字节（4 MiB），未保存，原文件未改动</source>
-        <translation>the project would take %1 bytes, more than the %2 bytes (4 MiB) a project file may hold; not saved, the old file is unchanged</translation>
+        <source>工程将超过工程文件的上限 %1 字节（4 MiB），未保存，原文件未改动</source>
+        <translation>the project would be larger than the %1 bytes (4 MiB) a project file may hold; not saved, the old file is unchanged</translation>
     </message>
     <message>
         <source>%1；工程未保存，原文件未改动</source>

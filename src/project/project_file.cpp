@@ -848,7 +848,36 @@ std::size_t Utf16Length(const std::string& text)
     return length;
 }
 
-std::string ProjectJson(const Project& project)
+namespace {
+
+struct BeyondLimit {};
+
+// The text of a tree, given up as soon as it passes the limit: the file's two-space indents
+// repeat at every level, so a compact file of many nested lists writes out to many times its
+// size, and only a save that fits is ever written.
+class BoundedOutput : public nlohmann::detail::output_adapter_protocol<char> {
+public:
+    BoundedOutput(std::string& text, std::size_t limit) : m_text(text), m_limit(limit) {}
+    void write_character(char c) override
+    {
+        if (m_text.size() >= m_limit)
+            throw BeyondLimit{};
+        m_text.push_back(c);
+    }
+    void write_characters(const char* s, std::size_t length) override
+    {
+        if (length > m_limit - m_text.size())
+            throw BeyondLimit{};
+        m_text.append(s, length);
+    }
+
+private:
+    std::string& m_text;
+    std::size_t m_limit;
+};
+
+// The file's text, none when it would be longer than `limit` bytes.
+std::optional<std::string> ProjectJsonWithin(const Project& project, std::size_t limit)
 {
     Json root = Json::object();
     if (!project.unknownKeysSource.empty()) {
@@ -875,22 +904,40 @@ std::string ProjectJson(const Project& project)
     PutSection(root, "wizard", project.wizard, WizardJson);
     PutSection(root, "scheme", project.scheme, SchemeJson);
     PutSection(root, "explorer", project.explorer, SchemeJson);
-    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string text;
+    try {
+        nlohmann::detail::serializer<Json> serializer(std::make_shared<BoundedOutput>(text, limit),
+                                                      ' ', Json::error_handler_t::replace);
+        serializer.dump(root, true, false, 2);
+        if (text.size() >= limit)
+            return std::nullopt;
+    } catch (const BeyondLimit&) {
+        return std::nullopt;
+    }
+    text += '\n';
+    return text;
+}
+
+}  // namespace
+
+std::string ProjectJson(const Project& project)
+{
+    return *ProjectJsonWithin(project, std::string().max_size());
 }
 
 std::string WriteProject(const Project& project, const std::string& path)
 {
-    std::string json = ProjectJson(project);
     // What this program could not open again is not written: the old file stays, and the user
     // hears why while the work is still in the window.
-    if (json.size() > kMaxProjectBytes)
+    std::optional<std::string> written = ProjectJsonWithin(project, kMaxProjectBytes);
+    if (!written)
         throw base::Error(base::ErrorKind::FileTooLarge,
                           CORVANA_TEXT("Project",
-                                       "工程将有 %1 字节，超过工程文件的上限 %2 字节（4 MiB），"
+                                       "工程将超过工程文件的上限 %1 字节（4 MiB），"
                                        "未保存，原文件未改动")
-                              .arg(std::to_string(json.size()))
                               .arg(std::to_string(kMaxProjectBytes)))
             .withinFile(path);
+    std::string json = std::move(*written);
     try {
         ParseProject(json, path);
     } catch (const base::Error& refusal) {
