@@ -311,13 +311,13 @@ TEST_F(WizardProject, TheTitleBlockIsEditedInItsDialog)
     find<QLineEdit>(dialog, "designerEdit")->setText(QStringLiteral("张工"));
     // A field takes what its cell of the book's title block holds, and says so.
     QLineEdit* revision = find<QLineEdit>(dialog, "revisionEdit");
-    QTest::keyClicks(revision, QStringLiteral("第 12345678901 版"));
-    EXPECT_EQ(revision->text(), QStringLiteral("第 12345678"));
+    QTest::keyClicks(revision, QStringLiteral("Rev 12345678901"));
+    EXPECT_EQ(revision->text(), QStringLiteral("Rev 123456"));
     EXPECT_NE(revision->toolTip().indexOf(QStringLiteral("至多 10 个字符")), -1);
     QTest::mouseClick(find<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     EXPECT_EQ(window->project().current().titleBlock.project, "1# 配电房");
     EXPECT_EQ(window->project().current().titleBlock.designer, "张工");
-    EXPECT_EQ(window->project().current().titleBlock.revision, "第 12345678");
+    EXPECT_EQ(window->project().current().titleBlock.revision, "Rev 123456");
     EXPECT_EQ(mark(window), QStringLiteral("1# 配电房 *"));
 }
 
