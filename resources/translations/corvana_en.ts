@@ -1964,6 +1964,66 @@
         <source>不是 JSON 文件（数值超出范围）</source>
         <translation>not a JSON file (a number out of range)</translation>
     </message>
+    <message>
+        <source>工作表“%1”第 %2 行第 %3 列的文本超过 Excel 单元格的上限 32767 个字符</source>
+        <translation>the text in row %2, column %3 of sheet “%1” is longer than the 32767 characters an Excel cell holds</translation>
+    </message>
+    <message>
+        <source>工作表“%1”超过 Excel 工作表的上限（1048576 行、16384 列）</source>
+        <translation>sheet “%1” is larger than an Excel worksheet (1048576 rows, 16384 columns)</translation>
+    </message>
+    <message>
+        <source>工作表“%1”未能写成（libxlsxwriter：%2）</source>
+        <translation>sheet “%1” could not be written (libxlsxwriter: %2)</translation>
+    </message>
+    <message>
+        <source>字段应为数值</source>
+        <translation>its fields must be numbers</translation>
+    </message>
+    <message>
+        <source>应有 7 个以“|”分隔的字段</source>
+        <translation>it must have 7 fields separated by “|”</translation>
+    </message>
+    <message>
+        <source>数值超出 -32768 至 32767</source>
+        <translation>a number is outside -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>不是有效的方案记录（%1）</source>
+        <translation>not a valid scheme record (%1)</translation>
+    </message>
+    <message>
+        <source>至多 %1 个字符（此处 %2 个）</source>
+        <translation>at most %1 characters (here %2)</translation>
+    </message>
+    <message>
+        <source>%1（第 %2 行第 %3 列）</source>
+        <translation>%1 (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>嵌套超过 %1 层</source>
+        <translation>nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>对象的键超过 %1 个</source>
+        <translation>an object with more than %1 keys</translation>
+    </message>
+    <message>
+        <source>工程将超过工程文件的上限 %1 字节（4 MiB），未保存，原文件未改动</source>
+        <translation>the project would be larger than the %1 bytes (4 MiB) a project file may hold; not saved, the old file is unchanged</translation>
+    </message>
+    <message>
+        <source>%1；工程未保存，原文件未改动</source>
+        <translation>%1; the project was not saved, the old file is unchanged</translation>
+    </message>
+    <message>
+        <source>至多 %1 个字符，与设计书图框中的格子相称</source>
+        <translation>At most %1 characters, what its cell in the design book’s title block holds</translation>
+    </message>
+    <message>
+        <source>工程文件“%1”在打开后已被修改（其他窗口或程序保存过）。覆盖将丢失那些修改。仍要覆盖吗？</source>
+        <translation>The project file “%1” has changed since it was opened (another window or program saved it). Overwriting it loses those changes. Overwrite it anyway?</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/error.h"
+#include "base/message.h"
 #include "base/platform_file.h"
 #include "base/text_file.h"
 #include "base/text_util.h"
@@ -155,7 +156,8 @@ public:
     {
         lxw_worksheet* worksheet = workbook_add_worksheet(m_workbook, name.c_str());
         if (worksheet == nullptr)
-            fail();
+            throw Error(ErrorKind::DeviceIoError, m_path);
+        m_sheet = name;
         std::vector<double> widths;
         std::size_t row = 0;
         if (!sheet.title.empty())
@@ -182,7 +184,8 @@ public:
         for (std::size_t c = 0; c < widths.size(); ++c) {
             // Two columns of margin, as Excel's own fitting leaves.
             const double width = std::clamp(widths[c] + 2, kMinColumnWidth, kMaxColumnWidth);
-            check(worksheet_set_column(worksheet, columnIndex(c), columnIndex(c), width, nullptr));
+            check(worksheet_set_column(worksheet, columnIndex(c), columnIndex(c), width, nullptr),
+                  0, c);
         }
     }
 
@@ -192,7 +195,8 @@ private:
     {
         const std::string cell = wellFormed(value);
         check(worksheet_write_string(worksheet, rowIndex(row), columnIndex(column), cell.c_str(),
-                                     format));
+                                     format),
+              row, column);
         measure(widths, column, cell);
     }
 
@@ -202,7 +206,8 @@ private:
         double parsed = 0;
         std::from_chars(value.data(), value.data() + value.size(), parsed);
         check(worksheet_write_number(worksheet, rowIndex(row), columnIndex(column), parsed,
-                                     numberFormat(value, decimals)));
+                                     numberFormat(value, decimals)),
+              row, column);
         measure(widths, column, value);
     }
 
@@ -231,18 +236,35 @@ private:
         (*widths)[column] = std::max((*widths)[column], textColumns(cell));
     }
 
-    // A table beyond what a worksheet holds (rows, columns, a cell's length): no workbook.
-    void check(lxw_error error) const
+    // A table beyond what a worksheet holds (rows, columns, a cell's length): no workbook, and
+    // the user told which limit of Excel's it passed and where (row and column counted from 1).
+    void check(lxw_error error, std::size_t row, std::size_t column) const
     {
-        if (error != LXW_NO_ERROR)
-            fail();
+        if (error == LXW_NO_ERROR)
+            return;
+        base::Message why;
+        if (error == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
+            why =
+                CORVANA_TEXT("Project",
+                             "工作表“%1”第 %2 行第 %3 列的文本超过 Excel 单元格的上限 32767 个字符")
+                    .arg(m_sheet)
+                    .arg(std::to_string(row + 1))
+                    .arg(std::to_string(column + 1));
+        else if (error == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)
+            why =
+                CORVANA_TEXT("Project", "工作表“%1”超过 Excel 工作表的上限（1048576 行、16384 列）")
+                    .arg(m_sheet);
+        else
+            why = CORVANA_TEXT("Project", "工作表“%1”未能写成（libxlsxwriter：%2）")
+                      .arg(m_sheet)
+                      .arg(std::string(lxw_strerror(error)));
+        throw Error(ErrorKind::InvalidValue, std::move(why)).withinFile(m_path);
     }
-
-    [[noreturn]] void fail() const { throw Error(ErrorKind::InvalidArgument, m_path); }
 
     lxw_workbook* m_workbook;
     const std::string& m_path;
     lxw_format* m_bold = nullptr;
+    std::string m_sheet;  // the tab being written
     std::map<std::string, lxw_format*> m_numberFormats;
 };
 

@@ -2,7 +2,10 @@
 #include "project/project_file.h"
 
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "base/error.h"
@@ -180,7 +183,14 @@ public:
         try {
             return engine::ParseSchemeRecord(value.get<std::string>());
         } catch (const base::Error& error) {
-            fail(key, error.message());
+            // The record reader's errors are those of the original program's conversions (下标越界,
+            // 溢出), which say nothing to whoever opens the file: said as what is wrong with it.
+            Message why = CORVANA_TEXT("Project", "字段应为数值");
+            if (error.kind() == base::ErrorKind::SubscriptOutOfRange)
+                why = CORVANA_TEXT("Project", "应有 7 个以“|”分隔的字段");
+            else if (error.kind() == base::ErrorKind::Overflow)
+                why = CORVANA_TEXT("Project", "数值超出 -32768 至 32767");
+            fail(key, CORVANA_TEXT("Project", "不是有效的方案记录（%1）").arg(std::move(why)));
         }
     }
 
@@ -192,15 +202,15 @@ TitleBlock ReadTitleBlock(const Reader& in, const Json& object)
 {
     const std::string p = "title_block.";
     TitleBlock block;
-    block.project = in.text(object, p, "project");
-    block.customer = in.text(object, p, "customer");
-    block.site = in.text(object, p, "site");
-    block.drawingNumber = in.text(object, p, "drawing_number");
-    block.designer = in.text(object, p, "designer");
-    block.checker = in.text(object, p, "checker");
-    block.approver = in.text(object, p, "approver");
-    block.date = in.text(object, p, "date");
-    block.revision = in.text(object, p, "revision");
+    for (const TitleBlockKey& field : kTitleBlockKeys) {
+        std::string text = in.text(object, p, field.key);
+        const std::size_t length = Utf16Length(text);
+        if (length > static_cast<std::size_t>(field.maxLength))
+            in.fail(p + field.key, CORVANA_TEXT("Project", "至多 %1 个字符（此处 %2 个）")
+                                       .arg(std::to_string(field.maxLength))
+                                       .arg(std::to_string(length)));
+        block.*field.field = std::move(text);
+    }
     return block;
 }
 
@@ -235,7 +245,8 @@ Bills ReadBills(const Reader& in, const Json& object)
         try {
             bills.standard = PowerFactorStandardOf(value);
         } catch (const base::Error& error) {
-            in.fail(p + "standard", error.message());
+            // The refusal is 数值无效 already: its reason only, not the kind a second time.
+            in.fail(p + "standard", error.hasDetail() ? error.detail() : error.message());
         }
     }
     if (const auto target = in.optionalRanged(object, p, "target_pf", kTargetPowerFactorRange))
@@ -638,6 +649,84 @@ void PutSection(Json& root, const char* key, const std::optional<Value>& value, 
     Overlay(root[key], write(*value));
 }
 
+// The nesting and the objects' sizes, checked on the text before the library builds a tree of
+// it: refused at the bracket or comma that goes beyond, by its line and column (in characters),
+// which is where a text editor finds it. Strings are skipped, brackets in them being text.
+// Brackets that do not match are left to the parser, which says so.
+void CheckShape(std::string_view text, const std::string& path)
+{
+    struct Level {
+        bool object;
+        std::size_t members;
+    };
+    std::vector<Level> levels;
+    bool inString = false;
+    bool escaped = false;
+    std::size_t line = 1;
+    std::size_t column = 0;
+    const auto refuse = [&](Message why) {
+        throw base::Error(base::ErrorKind::InvalidValue,
+                          CORVANA_TEXT("Project", "%1（第 %2 行第 %3 列）")
+                              .arg(std::move(why))
+                              .arg(std::to_string(line))
+                              .arg(std::to_string(column)))
+            .withinFile(path);
+    };
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++column;
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '\n':
+                ++line;
+                column = 0;
+                break;
+            case '[':
+            case '{':
+                if (levels.size() == kMaxProjectDepth)
+                    refuse(CORVANA_TEXT("Project", "嵌套超过 %1 层")
+                               .arg(std::to_string(kMaxProjectDepth)));
+                levels.push_back({c == '{', 1});
+                break;
+            case ']':
+            case '}':
+                if (!levels.empty())
+                    levels.pop_back();
+                break;
+            case ',':
+                if (!levels.empty() && levels.back().object &&
+                    ++levels.back().members > kMaxObjectMembers)
+                    refuse(CORVANA_TEXT("Project", "对象的键超过 %1 个")
+                               .arg(std::to_string(kMaxObjectMembers)));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// FNV-1a: enough to tell a file another program saved from the one this window knows.
+std::uint64_t HashOf(std::string_view bytes)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
 }  // namespace
 
 Project ParseProject(const std::string& bytes, const std::string& path,
@@ -647,6 +736,7 @@ Project ParseProject(const std::string& bytes, const std::string& path,
     std::string_view text = bytes;
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
+    CheckShape(text, path);
     Json root;
     try {
         root = Json::parse(text);
@@ -700,12 +790,94 @@ Project ParseProject(const std::string& bytes, const std::string& path,
     return project;
 }
 
-Project ReadProject(const std::string& path, const ModelCheck& modelKnown)
+Project ReadProject(const std::string& path, const ModelCheck& modelKnown,
+                    std::optional<FileStamp>* stamp)
 {
-    return ParseProject(base::readSmallFile(path, kMaxProjectBytes), path, modelKnown);
+    const std::string bytes = base::readSmallFile(path, kMaxProjectBytes);
+    if (stamp)
+        *stamp = StampOf(path, bytes);
+    return ParseProject(bytes, path, modelKnown);
 }
 
-std::string ProjectJson(const Project& project)
+std::optional<FileStamp> StampOf(const std::string& path, const std::string& bytes)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path file = fs::u8path(path);
+    const auto modified = fs::last_write_time(file, error);
+    if (error)
+        return std::nullopt;
+    const auto size = fs::file_size(file, error);
+    if (error)
+        return std::nullopt;
+    return FileStamp{size, static_cast<long long>(modified.time_since_epoch().count()),
+                     HashOf(bytes)};
+}
+
+std::optional<FileStamp> CurrentStamp(const std::string& path)
+{
+    std::string bytes;
+    try {
+        bytes = base::readSmallFile(path, kMaxProjectBytes);
+    } catch (const base::Error& error) {
+        if (error.kind() != base::ErrorKind::FileTooLarge)
+            return std::nullopt;
+        // Larger than any project this program writes: not the file it knows, whatever it is.
+    }
+    return StampOf(path, bytes);
+}
+
+int TitleBlockMaxLength(std::string TitleBlock::*field)
+{
+    for (const TitleBlockKey& key : kTitleBlockKeys)
+        if (key.field == field)
+            return key.maxLength;
+    return 0;
+}
+
+std::size_t Utf16Length(const std::string& text)
+{
+    std::size_t length = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            ++length;  // a character begins
+        if (byte >= 0xF0)
+            ++length;  // one beyond the basic plane: a surrogate pair
+    }
+    return length;
+}
+
+namespace {
+
+struct BeyondLimit {};
+
+// The text of a tree, given up as soon as it passes the limit: the file's two-space indents
+// repeat at every level, so a compact file of many nested lists writes out to many times its
+// size, and only a save that fits is ever written.
+class BoundedOutput : public nlohmann::detail::output_adapter_protocol<char> {
+public:
+    BoundedOutput(std::string& text, std::size_t limit) : m_text(text), m_limit(limit) {}
+    void write_character(char c) override
+    {
+        if (m_text.size() >= m_limit)
+            throw BeyondLimit{};
+        m_text.push_back(c);
+    }
+    void write_characters(const char* s, std::size_t length) override
+    {
+        if (length > m_limit - m_text.size())
+            throw BeyondLimit{};
+        m_text.append(s, length);
+    }
+
+private:
+    std::string& m_text;
+    std::size_t m_limit;
+};
+
+// The file's text, none when it would be longer than `limit` bytes.
+std::optional<std::string> ProjectJsonWithin(const Project& project, std::size_t limit)
 {
     Json root = Json::object();
     if (!project.unknownKeysSource.empty()) {
@@ -715,25 +887,66 @@ std::string ProjectJson(const Project& project)
         if (!root.is_object())
             root = Json::object();
     }
-    const Json read = root;
+    // The months as read carry a newer program's keys of each month: taken before the section
+    // is written over, and without a copy of the whole tree (a large file's tree is large).
+    std::optional<Json> bills;
+    if (project.bills) {
+        const auto read = root.find("bills");
+        bills = BillsJson(*project.bills, read != root.end() ? &*read : nullptr);
+    }
     Json known{{"format", kProjectFormat}, {"version", kProjectVersion}};
     Overlay(root, known);
     Overlay(root["title_block"], TitleBlockJson(project.titleBlock));
     PutSection(root, "load", project.load, LoadJson);
-    PutSection(root, "bills", project.bills, [&](const Bills& bills) {
-        return BillsJson(bills, read.contains("bills") ? &read["bills"] : nullptr);
-    });
+    PutSection(root, "bills", bills, [](const Json& json) { return json; });
     PutSection(root, "transformer", project.transformer, TransformerJson);
     PutSection(root, "site", project.site, SiteJson);
     PutSection(root, "wizard", project.wizard, WizardJson);
     PutSection(root, "scheme", project.scheme, SchemeJson);
     PutSection(root, "explorer", project.explorer, SchemeJson);
-    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string text;
+    try {
+        nlohmann::detail::serializer<Json> serializer(std::make_shared<BoundedOutput>(text, limit),
+                                                      ' ', Json::error_handler_t::replace);
+        serializer.dump(root, true, false, 2);
+        if (text.size() >= limit)
+            return std::nullopt;
+    } catch (const BeyondLimit&) {
+        return std::nullopt;
+    }
+    text += '\n';
+    return text;
 }
 
-void WriteProject(const Project& project, const std::string& path)
+}  // namespace
+
+std::string ProjectJson(const Project& project)
 {
-    base::writeFileAtomically(path, ProjectJson(project));
+    return *ProjectJsonWithin(project, std::string().max_size());
+}
+
+std::string WriteProject(const Project& project, const std::string& path)
+{
+    // What this program could not open again is not written: the old file stays, and the user
+    // hears why while the work is still in the window.
+    std::optional<std::string> written = ProjectJsonWithin(project, kMaxProjectBytes);
+    if (!written)
+        throw base::Error(base::ErrorKind::FileTooLarge,
+                          CORVANA_TEXT("Project",
+                                       "工程将超过工程文件的上限 %1 字节（4 MiB），"
+                                       "未保存，原文件未改动")
+                              .arg(std::to_string(kMaxProjectBytes)))
+            .withinFile(path);
+    std::string json = std::move(*written);
+    try {
+        ParseProject(json, path);
+    } catch (const base::Error& refusal) {
+        throw base::Error(refusal.kind(),
+                          CORVANA_TEXT("Project", "%1；工程未保存，原文件未改动")
+                              .arg(refusal.hasDetail() ? refusal.detail() : refusal.message()));
+    }
+    base::writeFileAtomically(path, json);
+    return json;
 }
 
 std::string ProjectDisplayName(const Project& project, const std::string& path)

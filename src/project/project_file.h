@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,13 @@ inline constexpr std::size_t kMaxProjectBytes = 4 * 1024 * 1024;
 inline constexpr const char* kProjectFormat = "corvana-project";
 inline constexpr int kProjectVersion = 1;
 inline constexpr const char* kProjectExtension = ".cvproj";
+// A project nests a handful of levels (root, section, list, entry); the margin is for what a
+// newer program adds. Deeper files are refused before a tree is built: the library's copies of a
+// tree recurse once per level.
+inline constexpr std::size_t kMaxProjectDepth = 64;
+// A project's objects hold a few dozen keys. The order-keeping object looks every key up in
+// turn, so an object of very many keys costs time in the square of their number: refused too.
+inline constexpr std::size_t kMaxObjectMembers = 1000;
 
 // What every page of the design book carries in its corner.
 struct TitleBlock {
@@ -43,6 +51,27 @@ struct TitleBlock {
     bool operator==(const TitleBlock& o) const;
     bool operator!=(const TitleBlock& o) const { return !(*this == o); }
 };
+
+// Each field of the title block in the file, and the most characters it holds (counted as the
+// dialog's boxes count them, UTF-16 units): what its cell of the design book's title block, or
+// its line on the cover, draws at a readable size. Longer is refused where it is typed and where
+// it is read.
+struct TitleBlockKey {
+    const char* key;
+    std::string TitleBlock::*field;
+    int maxLength;
+};
+inline constexpr TitleBlockKey kTitleBlockKeys[] = {
+    {"project", &TitleBlock::project, 60},   {"customer", &TitleBlock::customer, 60},
+    {"site", &TitleBlock::site, 60},         {"drawing_number", &TitleBlock::drawingNumber, 30},
+    {"designer", &TitleBlock::designer, 20}, {"checker", &TitleBlock::checker, 20},
+    {"approver", &TitleBlock::approver, 20}, {"date", &TitleBlock::date, 20},
+    {"revision", &TitleBlock::revision, 10},
+};
+// The limit of the field, 0 for a member that is none of the table's.
+int TitleBlockMaxLength(std::string TitleBlock::*field);
+// The length of a UTF-8 text in UTF-16 units (a character beyond the basic plane counts two).
+std::size_t Utf16Length(const std::string& text);
 
 // The bills of a site and what their fee adjustment is judged by.
 struct Bills {
@@ -145,11 +174,32 @@ struct Project {
 // name is taken.
 using ModelCheck = std::function<bool(const std::string&)>;
 
+// What a window knows of the file it read or last wrote, to tell whether another window or program
+// has saved over it since: its size, its modification time and a hash of its bytes.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    long long modified = 0;  // the file system's clock, in its own units
+    std::uint64_t hash = 0;
+
+    bool operator==(const FileStamp& o) const
+    {
+        return size == o.size && modified == o.modified && hash == o.hash;
+    }
+    bool operator!=(const FileStamp& o) const { return !(*this == o); }
+};
+// The stamp of the file at the UTF-8 path with the bytes it holds; none when there is no file.
+std::optional<FileStamp> StampOf(const std::string& path, const std::string& bytes);
+// The stamp of the file as it is now: none when there is none (or it cannot be read).
+std::optional<FileStamp> CurrentStamp(const std::string& path);
+
 // Reads the project at the UTF-8 path. base::Error naming the file: the file errors, 文件过大
-// beyond kMaxProjectBytes, and 数值无效 for a file that is no JSON, no project, of a newer
-// version, or holds a value of the wrong type or out of its range, naming its key
-// ("bills.months[3].kvarh"), or a model `modelKnown` does not know.
-Project ReadProject(const std::string& path, const ModelCheck& modelKnown = {});
+// beyond kMaxProjectBytes, and 数值无效 for a file that is no JSON, nested deeper than
+// kMaxProjectDepth or with an object of more than kMaxObjectMembers keys (naming the line and
+// column), no project, of a newer version, or that holds a value of the wrong type or out of its
+// range, naming its key ("bills.months[3].kvarh"), or a model `modelKnown` does not know.
+// `stamp`, when given, receives the stamp of the bytes read.
+Project ReadProject(const std::string& path, const ModelCheck& modelKnown = {},
+                    std::optional<FileStamp>* stamp = nullptr);
 // The same from the file's bytes; `path` names it in errors.
 Project ParseProject(const std::string& bytes, const std::string& path,
                      const ModelCheck& modelKnown = {});
@@ -157,8 +207,10 @@ Project ParseProject(const std::string& bytes, const std::string& path,
 // The project as the file holds it: UTF-8 JSON, two-space indents, keys in the format's order,
 // the keys it read but does not know in their places.
 std::string ProjectJson(const Project& project);
-// Writes it through the atomic writer: a failed save leaves the old file as it was.
-void WriteProject(const Project& project, const std::string& path);
+// Writes it through the atomic writer: a failed save leaves the old file as it was. A project
+// this program could not read again is not written: 文件过大 beyond kMaxProjectBytes, else the
+// reader's refusal, each naming the file. Returns what was written.
+std::string WriteProject(const Project& project, const std::string& path);
 
 // The project's name for a window's menu bar: the title block's project, else the file's name
 // without its extension.

@@ -147,15 +147,34 @@ TEST_F(WriteWorkbookFailure, UnwritablePathsAreNamedAndLeaveNothing)
     EXPECT_EQ(m_folder.read("read-only.xlsx"), "old");
 }
 
-TEST_F(WriteWorkbookFailure, ATableNoWorksheetHoldsKeepsTheOldFile)
+TEST_F(WriteWorkbookFailure, ATableNoWorksheetHoldsKeepsTheOldFileAndSaysWhichLimit)
 {
     const std::string path = m_folder.write("book.xlsx", "old");
-    // Excel's last column is XFD, the 16384th.
+    // Excel's last column is XFD, the 16384th; a cell holds 32767 characters.
     std::vector<WorkbookSheet> wide = m_sheets;
     wide.back().header.assign(16385, "x");
-    EXPECT_TRUE(failsWith([&] { WriteWorkbook(wide, path); }, ErrorKind::InvalidArgument, path));
-    EXPECT_EQ(m_folder.read("book.xlsx"), "old");
-    EXPECT_EQ(m_folder.listing(""), "book.xlsx");
+    std::vector<WorkbookSheet> longCell = m_sheets;
+    longCell.back().rows.push_back({"备注", std::string(32768, 'x')});
+    const struct {
+        const char* what;
+        std::vector<WorkbookSheet> sheets;
+        const char* says;
+    } cases[] = {
+        {"too wide", wide, "工作表“方案”超过 Excel 工作表的上限（1048576 行、16384 列）"},
+        {"a cell too long", longCell,
+         "工作表“方案”第 4 行第 2 列的文本超过 Excel 单元格的上限 32767 个字符"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            WriteWorkbook(c.sheets, path);
+            ADD_FAILURE() << "written";
+        } catch (const base::Error& error) {
+            EXPECT_EQ(error.description(), "数值无效：" + path + "：" + c.says);
+        }
+        EXPECT_EQ(m_folder.read("book.xlsx"), "old");
+        EXPECT_EQ(m_folder.listing(""), "book.xlsx");
+    }
 }
 
 TEST(WriteWorkbook, ReplacesTheFileInAChineseFolderLeavingNothingElse)

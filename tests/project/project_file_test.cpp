@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "base/error.h"
@@ -151,13 +153,31 @@ TEST(ProjectFile, DamagedFilesAreRefusedNamingTheFileAndTheKey)
         {"load without its power", With(R"("load": {"pf": 0.8, "target_pf": 0.9})"), "load："},
         {"missing kwh", With(R"("bills": {"months": [{"kvarh": 1}]})"),
          "bills.months[0].kwh：缺少此项"},
-        {"unknown standard", With(R"("bills": {"standard": 0.95})"), "bills.standard"},
+        {"unknown standard", With(R"("bills": {"standard": 0.95})"),
+         "数值无效：厂区.cvproj：bills.standard：功率因数考核标准须为"},
         {"two prices", With(R"("bills": {"price_per_kvar": 1, "price_yuan": 2})"), "bills："},
         {"hours beyond a month", With(R"("bills": {"hours": 800})"), "bills.hours"},
         {"bad ct", With(R"("site": {"ct": "500:5"})"), "site.ct"},
         {"ct secondary out of range", With(R"("site": {"ct": "500/50"})"), "site.ct"},
-        {"bad record", With(R"("scheme": {"model": "DMK-24", "record": "150|x"})"),
-         "scheme.record"},
+        {"record of too few fields", With(R"("scheme": {"model": "DMK-24", "record": "150|x"})"),
+         "scheme.record：不是有效的方案记录（应有 7 个以“|”分隔的字段）"},
+        {"record beyond 16 bits",
+         With(R"("wizard": {"schemes": ["1|1|1|1|1|1|1||", "99999|1|1|1|1|1|1||"]})"),
+         "wizard.schemes[1]：不是有效的方案记录（数值超出 -32768 至 32767）"},
+        {"record of text", With(R"("scheme": {"model": "DMK-24", "record": "a|b|c|d|e|f|g||"})"),
+         "scheme.record：不是有效的方案记录（字段应为数值）"},
+        {"nested beyond any project",
+         With(R"("x": )" + std::string(100000, '[') + std::string(100000, ']') + R"(, "y": 1)"),
+         "嵌套超过 64 层（第 1 行第 109 列）"},
+        {"an object of too many keys", With([] {
+             std::string keys = R"("x": {)";
+             for (int i = 0; i <= 1000; ++i)
+                 keys += (i ? ",\n\"k" : "\"k") + std::to_string(i) + "\": 0";
+             return keys + "}";
+         }()),
+         "对象的键超过 1000 个（第 1000 行第 10 列）"},
+        {"title beyond its cell", With(R"("title_block": {"revision": "12345678901"})"),
+         "title_block.revision：至多 10 个字符（此处 11 个）"},
         {"scheme without model", With(R"("scheme": {"record": "1|1|1|1|1|1|1||"})"),
          "scheme.model"},
         {"units not three",
@@ -182,8 +202,39 @@ TEST(ProjectFile, DamagedFilesAreRefusedNamingTheFileAndTheKey)
                 << error.description();
             EXPECT_NE(error.description().find(damaged.says), std::string::npos)
                 << error.description();
+            // A refusal says its kind once, whatever the reason under it said.
+            EXPECT_EQ(error.description().find("数值无效", 1), std::string::npos)
+                << error.description();
         }
     }
+}
+
+TEST(ProjectFile, WhatIsWithinTheLimitsIsTaken)
+{
+    // 64 levels, the deepest of them a newer program's; brackets in texts are text; an object
+    // of 1000 keys; a title of its full length, counted as its box counts (😀 is two).
+    std::string deep = "1";
+    for (std::size_t level = 1; level < kMaxProjectDepth - 1; ++level)
+        deep = "[" + deep + "]";
+    std::string keys = "{";
+    for (int i = 0; i < 1000; ++i)
+        keys += (i ? ",\"k" : "\"k") + std::to_string(i) + "\": 0";
+    keys += "}";
+    std::string title;
+    for (int i = 0; i < 29; ++i)
+        title += "配";
+    title += "😀";
+    const std::string json =
+        With(R"("future": {"deep": )" + deep + R"(}, "keys": )" + keys +
+             R"(, "text": "[[[[{{{{\"[[", "title_block": {"project": ")" + title + "\"}");
+    const Project project = ParseProject(json, "a.cvproj");
+    EXPECT_EQ(project.titleBlock.project, title);
+    EXPECT_EQ(Utf16Length(title), 31u);
+    EXPECT_EQ(ParseProject(ProjectJson(project), "again").titleBlock.project, title);
+
+    title += "配配配配配配配配配配配配配配配配配配配配配配配配配配配配配配";
+    EXPECT_THROW(ParseProject(With(R"("title_block": {"project": ")" + title + "\"}"), "a.cvproj"),
+                 base::Error);
 }
 
 TEST(ProjectFile, AnUnknownModelIsRefused)
@@ -220,6 +271,63 @@ TEST(ProjectFile, WritesAtomicallyAndRefusesAFileFarBeyondAProject)
         EXPECT_EQ(error.kind(), base::ErrorKind::FileTooLarge);
         EXPECT_NE(error.description().find("huge.cvproj"), std::string::npos);
     }
+}
+
+TEST(ProjectFile, ASaveThatCouldNotBeReadAgainKeepsTheOldFile)
+{
+    test::TempFolder folder;
+    const std::string path = folder.path() + "/工程.cvproj";
+    const std::string old = WriteProject(ParseProject(kFullProject, path), path);
+
+    struct Case {
+        const char* name;
+        std::function<void(Project&)> change;
+        base::ErrorKind kind;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"beyond the reader's size",
+         [](Project& p) { p.wizard->requiredTotal = std::string(kMaxProjectBytes, '1'); },
+         base::ErrorKind::FileTooLarge, "超过工程文件的上限 4194304 字节（4 MiB），未保存"},
+        {"a field beyond its limit",
+         [](Project& p) { p.titleBlock.designer = std::string(21, 'x'); },
+         base::ErrorKind::InvalidValue, "title_block.designer：至多 20 个字符"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Project project = ParseProject(kFullProject, path);
+        each.change(project);
+        try {
+            WriteProject(project, path);
+            ADD_FAILURE() << "written";
+        } catch (const base::Error& error) {
+            EXPECT_EQ(error.kind(), each.kind);
+            EXPECT_NE(error.description().find("工程.cvproj"), std::string::npos)
+                << error.description();
+            EXPECT_NE(error.description().find(each.says), std::string::npos)
+                << error.description();
+        }
+        EXPECT_EQ(folder.read("工程.cvproj"), old);
+    }
+}
+
+TEST(ProjectFile, TheStampTellsAnotherSaveEvenOfTheSameSize)
+{
+    test::TempFolder folder;
+    const std::string path = folder.write("a.cvproj", "{\"a\": 1}");
+    std::optional<FileStamp> read;
+    ReadProject(folder.write("b.cvproj", kFullProject), {}, &read);
+    EXPECT_EQ(read, CurrentStamp(folder.path() + "/b.cvproj"));
+
+    const std::optional<FileStamp> before = CurrentStamp(path);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before, CurrentStamp(path));
+    // Written again within the clock's resolution: the hash of the bytes tells.
+    const auto time = std::filesystem::last_write_time(std::filesystem::u8path(path));
+    folder.write("a.cvproj", "{\"a\": 2}");
+    std::filesystem::last_write_time(std::filesystem::u8path(path), time);
+    EXPECT_NE(before, CurrentStamp(path));
+    EXPECT_FALSE(CurrentStamp(folder.path() + "/none.cvproj"));
 }
 
 TEST(ProjectFile, DisplayNameIsTheProjectElseTheFile)

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "base/box_titles.h"
+#include "base/text_file.h"
 #include "language/shown_text.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
@@ -40,6 +41,13 @@ QString Shown(const base::Message& text)
 QString FileType()
 {
     return Shown(CORVANA_TEXT("Project", "Corvana 工程 (*.cvproj)"));
+}
+
+// The project as this program writes its own parts: what the window's changes show in.
+std::string KnownPartsJson(project::Project project)
+{
+    project.unknownKeysSource.clear();
+    return project::ProjectJson(project);
 }
 
 QString BookFileType()
@@ -77,8 +85,14 @@ public:
         auto* form = new QFormLayout;
         layout->addLayout(form);
         for (const TitleField& field : kTitleFields) {
-            auto* edit = new QLineEdit(QString::fromStdString(block.*field.field), this);
+            auto* edit = new QLineEdit(this);
             edit->setObjectName(QString::fromUtf8(field.objectName));
+            const int most = project::TitleBlockMaxLength(field.field);
+            edit->setMaxLength(most);
+            edit->setText(QString::fromStdString(block.*field.field));
+            edit->setToolTip(
+                Shown(CORVANA_TEXT("Project", "至多 %1 个字符，与设计书图框中的格子相称")
+                          .arg(std::to_string(most))));
             edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 36);
             form->addRow(
                 Shown(CORVANA_TEXT("Project", "%1：").arg(base::Message("Project", field.label))),
@@ -173,7 +187,7 @@ project::Project ProjectSession::current() const
 
 bool ProjectSession::modified() const
 {
-    return m_open && project::ProjectJson(current()) != m_savedJson;
+    return m_open && KnownPartsJson(current()) != m_savedJson;
 }
 
 void ProjectSession::refreshMark()
@@ -207,7 +221,7 @@ void ProjectSession::adopt(project::Project project, const QString& path)
     m_project = std::move(project);
     m_path = path;
     m_open = true;
-    m_savedJson = project::ProjectJson(current());
+    m_savedJson = KnownPartsJson(current());
     refreshMark();
 }
 
@@ -243,6 +257,7 @@ bool ProjectSession::newProject()
     // a project starts afresh.
     if (m_open && m_hooks.reset)
         m_hooks.reset();
+    m_stamp.reset();
     project::Project fresh;
     fresh.titleBlock.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     adopt(std::move(fresh), {});
@@ -254,10 +269,12 @@ bool ProjectSession::open(const QString& path)
     if (!mayDiscard())
         return false;
     // Read whole before anything changes: a refused file leaves the open project as it was.
-    project::Project read = project::ReadProject(path.toStdString(), m_hooks.modelKnown);
+    std::optional<project::FileStamp> stamp;
+    project::Project read = project::ReadProject(path.toStdString(), m_hooks.modelKnown, &stamp);
     if (m_hooks.restore)
         m_hooks.restore(read);
     adopt(std::move(read), path);
+    m_stamp = stamp;
     rememberRecent(path);
     return true;
 }
@@ -272,9 +289,36 @@ bool ProjectSession::openChosen()
 bool ProjectSession::writeTo(const QString& path)
 {
     project::Project project = current();
-    project::WriteProject(project, path.toStdString());
-    // What was written is what the next save starts from, the keys of a newer program included.
-    project.unknownKeysSource = project::ProjectJson(project);
+    const std::string file = path.toStdString();
+    // As the capacity libraries are saved: under the lock every window and program takes for the
+    // file, and over the file this window read or last wrote only, unless the user says so.
+    // Another file was chosen in the save dialog, which asked.
+    const bool known = path == m_path;
+    std::optional<project::FileStamp> expected = m_stamp;
+    for (;;) {
+        std::optional<project::FileStamp> now;
+        {
+            const base::DataFileLock lock(file);
+            now = project::CurrentStamp(file);
+            if (!known || !now || now == expected) {
+                // What was written is what the next save starts from, the keys of a newer
+                // program included.
+                project.unknownKeysSource = project::WriteProject(project, file);
+                m_stamp = project::StampOf(file, project.unknownKeysSource);
+                break;
+            }
+        }
+        // Asked without the lock, which would hold up every other window's save meanwhile; the
+        // file is looked at again after the answer, and a save in between is asked about anew.
+        if (!dialogs().question(
+                CORVANA_TEXT("Project",
+                             "工程文件“%1”在打开后已被修改（其他窗口或程序保存过）。"
+                             "覆盖将丢失那些修改。仍要覆盖吗？")
+                    .arg(QDir::toNativeSeparators(path).toStdString()),
+                base::kSystemTitle))
+            return false;
+        expected = now;
+    }
     adopt(std::move(project), path);
     rememberRecent(path);
     return true;

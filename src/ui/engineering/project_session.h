@@ -84,7 +84,12 @@ private:
     bool m_open = false;
     QString m_path;  // empty while the project has not been saved
     project::Project m_project;
-    std::string m_savedJson;  // the project as last opened or saved, to tell changes by
+    // The parts this program writes as last opened or saved, to tell changes by: the keys of a
+    // newer program never change in a window, and serializing them on every change of a large
+    // file would cost its tree each time.
+    std::string m_savedJson;
+    // The file at m_path as this window read or last wrote it.
+    std::optional<project::FileStamp> m_stamp;
     QLabel* m_mark = nullptr;
     QMenu* m_file = nullptr;
     QAction* m_recentAnchor = nullptr;

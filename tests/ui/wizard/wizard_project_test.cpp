@@ -189,7 +189,12 @@ TEST_F(WizardProject, ARefusedFileIsNamedAndTheOpenProjectStays)
                            {"kwh":1,"kvarh":"x"}]}})");
     folder.write("other-model.cvproj",
                  R"({"format":"corvana-project","version":1,"wizard":{"model":"DMK-99"}})");
-    for (const char* bad : {"bad.cvproj", "other-model.cvproj"}) {
+    // Deeper than any project, with a key after it: the library's tree of it would be copied
+    // by recursion beyond the stack.
+    folder.write("deep.cvproj", R"({"format":"corvana-project","version":1,"x":)" +
+                                    std::string(100000, '[') + std::string(100000, ']') +
+                                    R"(,"y":1})");
+    for (const char* bad : {"bad.cvproj", "other-model.cvproj", "deep.cvproj"}) {
         SCOPED_TRACE(bad);
         dialogs.openPaths.push_back(QString::fromStdString(path(bad)));
         action(window, "actionOpenProject")->trigger();
@@ -201,6 +206,67 @@ TEST_F(WizardProject, ARefusedFileIsNamedAndTheOpenProjectStays)
     }
     EXPECT_NE(dialogs.shown()[0].text.find("bills.months[3].kvarh"), std::string::npos);
     EXPECT_NE(dialogs.shown()[1].text.find("wizard.model"), std::string::npos);
+    EXPECT_NE(dialogs.shown()[2].text.find("嵌套超过 64 层（第 1 行第 108 列）"), std::string::npos)
+        << dialogs.shown()[2].text;
+}
+
+TEST_F(WizardProject, TwoWindowsOnOneFileAskBeforeOverwritingTheOthersSave)
+{
+    const QString file = QString::fromStdString(path("a.cvproj"));
+    dialogs.savePaths.push_back(file);
+    action(window, "actionSaveProjectAs")->trigger();
+    WizardWindow* other = opened();
+    ASSERT_TRUE(other->project().open(file));
+    const auto saved = [&] { return project::ReadProject(path("a.cvproj")).wizard->allowedError; };
+    const test::ScriptedDialogs::Shown asked{
+        "工程文件“" + path("a.cvproj") +
+            "”在打开后已被修改（其他窗口或程序保存过）。覆盖将丢失那些修改。仍要覆盖吗？",
+        "系统提示", true};
+
+    type(window, "Text5", QStringLiteral("8"));
+    action(window, "actionSaveProject")->trigger();
+    ASSERT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
+    EXPECT_EQ(saved(), "8");
+
+    // The other window read the file before that save: asked, 否 keeps its work unsaved.
+    type(other, "Text5", QStringLiteral("9"));
+    dialogs.answers() = {false};
+    action(other, "actionSaveProject")->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown()[0], asked);
+    EXPECT_EQ(saved(), "8");
+    EXPECT_EQ(mark(other), QStringLiteral("a *"));
+
+    // 是 overwrites; now the first window is the one behind, and its own next save asks.
+    dialogs.answers() = {true};
+    action(other, "actionSaveProject")->trigger();
+    EXPECT_EQ(dialogs.shown().size(), 2U);
+    EXPECT_EQ(saved(), "9");
+    EXPECT_EQ(mark(other), QStringLiteral("a"));
+    action(other, "actionSaveProject")->trigger();
+    EXPECT_EQ(dialogs.shown().size(), 2U) << "its own save is no other's";
+
+    type(window, "Text5", QStringLiteral("7"));
+    dialogs.answers() = {false};
+    action(window, "actionSaveProject")->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 3U);
+    EXPECT_EQ(dialogs.shown()[2], asked);
+    EXPECT_EQ(saved(), "9");
+}
+
+TEST_F(WizardProject, ASaveTheReaderWouldRefuseKeepsTheFileAndTheMark)
+{
+    dialogs.savePaths.push_back(QString::fromStdString(path("a.cvproj")));
+    action(window, "actionSaveProjectAs")->trigger();
+    const std::string before = folder.read("a.cvproj");
+    window->project().setTitleBlock({std::string(61, 'x'), "", "", "", "", "", "", "", ""});
+    action(window, "actionSaveProject")->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    const std::string& said = dialogs.shown()[0].text;
+    for (const char* names : {"a.cvproj", "title_block.project：至多 60 个字符", "未保存"})
+        EXPECT_NE(said.find(names), std::string::npos) << said;
+    EXPECT_EQ(folder.read("a.cvproj"), before);
+    EXPECT_TRUE(window->project().modified());
 }
 
 TEST_F(WizardProject, APlanFromTheBillsOpensTheDialogOnThem)
@@ -243,9 +309,15 @@ TEST_F(WizardProject, TheTitleBlockIsEditedInItsDialog)
     EXPECT_TRUE(dialog->isVisible());
     find<QLineEdit>(dialog, "projectEdit")->setText(QStringLiteral("  1# 配电房  "));
     find<QLineEdit>(dialog, "designerEdit")->setText(QStringLiteral("张工"));
+    // A field takes what its cell of the book's title block holds, and says so.
+    QLineEdit* revision = find<QLineEdit>(dialog, "revisionEdit");
+    QTest::keyClicks(revision, QStringLiteral("Rev 12345678901"));
+    EXPECT_EQ(revision->text(), QStringLiteral("Rev 123456"));
+    EXPECT_NE(revision->toolTip().indexOf(QStringLiteral("至多 10 个字符")), -1);
     QTest::mouseClick(find<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     EXPECT_EQ(window->project().current().titleBlock.project, "1# 配电房");
     EXPECT_EQ(window->project().current().titleBlock.designer, "张工");
+    EXPECT_EQ(window->project().current().titleBlock.revision, "Rev 123456");
     EXPECT_EQ(mark(window), QStringLiteral("1# 配电房 *"));
 }
 
