@@ -12,6 +12,7 @@
 #include "base/message.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
+#include "engine/scheme_search.h"
 #include "engineering/value_ranges.h"
 
 namespace corvana::project {
@@ -434,6 +435,11 @@ WizardSteps ReadWizard(const Reader& in, const Json& object, const ModelCheck& m
     steps.slave1Loops = in.text(object, p, "slave1_loops");
     steps.slave2Loops = in.text(object, p, "slave2_loops");
     if (const Json* schemes = in.array(object, "schemes", p)) {
+        // A run lists at most the search's limit; a longer list comes from no run.
+        if (schemes->size() > static_cast<std::size_t>(engine::kSchemeLimit))
+            in.fail(p + "schemes", CORVANA_TEXT("Project", "方案列表至多 %1 个方案（此处 %2 个）")
+                                       .arg(std::to_string(engine::kSchemeLimit))
+                                       .arg(std::to_string(schemes->size())));
         steps.schemes.reserve(schemes->size());
         for (std::size_t i = 0; i < schemes->size(); ++i)
             steps.schemes.push_back(
@@ -660,6 +666,7 @@ void CheckShape(std::string_view text, const std::string& path)
         std::size_t members;
     };
     std::vector<Level> levels;
+    std::size_t values = 1;
     bool inString = false;
     bool escaped = false;
     std::size_t line = 1;
@@ -698,17 +705,20 @@ void CheckShape(std::string_view text, const std::string& path)
                     refuse(CORVANA_TEXT("Project", "嵌套超过 %1 层")
                                .arg(std::to_string(kMaxProjectDepth)));
                 levels.push_back({c == '{', 1});
+                [[fallthrough]];
+            case ',':
+                if (++values > kMaxProjectValues)
+                    refuse(CORVANA_TEXT("Project", "JSON 值超过 %1 个")
+                               .arg(std::to_string(kMaxProjectValues)));
+                if (c == ',' && !levels.empty() && levels.back().object &&
+                    ++levels.back().members > kMaxObjectMembers)
+                    refuse(CORVANA_TEXT("Project", "对象的键超过 %1 个")
+                               .arg(std::to_string(kMaxObjectMembers)));
                 break;
             case ']':
             case '}':
                 if (!levels.empty())
                     levels.pop_back();
-                break;
-            case ',':
-                if (!levels.empty() && levels.back().object &&
-                    ++levels.back().members > kMaxObjectMembers)
-                    refuse(CORVANA_TEXT("Project", "对象的键超过 %1 个")
-                               .arg(std::to_string(kMaxObjectMembers)));
                 break;
             default:
                 break;

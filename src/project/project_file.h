@@ -35,6 +35,12 @@ inline constexpr std::size_t kMaxProjectDepth = 64;
 // A project's objects hold a few dozen keys. The order-keeping object looks every key up in
 // turn, so an object of very many keys costs time in the square of their number: refused too.
 inline constexpr std::size_t kMaxObjectMembers = 1000;
+// A project holds a few thousand values (a run's scheme list of at most a thousand records, three
+// years of bills). The library spends about a hundred bytes on each, and a window holds the tree
+// more than once while it reads and saves: a file of the largest size made of nothing but tiny
+// values (4 MiB of "[],") would take hundreds of MB. Counted on the text as its brackets and
+// commas, the margin is for what a newer program adds.
+inline constexpr std::size_t kMaxProjectValues = 500000;
 
 // What every page of the design book carries in its corner.
 struct TitleBlock {

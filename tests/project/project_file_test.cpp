@@ -176,6 +176,22 @@ TEST(ProjectFile, DamagedFilesAreRefusedNamingTheFileAndTheKey)
              return keys + "}";
          }()),
          "对象的键超过 1000 个（第 1000 行第 10 列）"},
+        {"tiny values without end", With([] {
+             // 4 MiB of "[]," would cost hundreds of MB in a window: refused on its text.
+             std::string values = R"("x": [)";
+             for (std::size_t i = 0; i < kMaxProjectValues / 2; ++i)
+                 values += "[],";
+             return values + "[]]";
+         }()),
+         "JSON 值超过 500000 个（第 1 行第 "},
+        {"a scheme list no run gives", With([] {
+             std::string list = R"("wizard": {"schemes": [)";
+             for (int i = 0; i <= 1000; ++i)
+                 list +=
+                     (i ? ",\"" : "\"") + std::string("150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||\"");
+             return list + "]}";
+         }()),
+         "wizard.schemes：方案列表至多 1000 个方案（此处 1001 个）"},
         {"title beyond its cell", With(R"("title_block": {"revision": "12345678901"})"),
          "title_block.revision：至多 10 个字符（此处 11 个）"},
         {"scheme without model", With(R"("scheme": {"record": "1|1|1|1|1|1|1||"})"),
