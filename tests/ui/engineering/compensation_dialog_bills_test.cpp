@@ -343,9 +343,10 @@ TEST_F(BillsWay, ARefusedValueSaysWhyAndFillsNothing)
              QTest::mouseClick(button("importBillsButton"), Qt::LeftButton);
          },
          "文件未找到：" + fixture("missing.csv").toStdString()},
-        {"a header naming no column",
+        {"a header naming too few columns",
          [this] { pasteWithKeys(QStringLiteral("月份\t有功\n1月\t1\n")); },
-         "数值无效：第 1 行：未知的列 “有功”"},
+         "表格格式不符：第 1 行：缺少列 "
+         "“有功电量”（kwh），“无功电量”（kvarh），“电费”（fee_yuan）"},
         {"cells beyond the last column",
          [this] {
              table()->setCurrentCell(0, 4);
