@@ -190,6 +190,10 @@
         <source>文件过大</source>
         <translation>File too large</translation>
     </message>
+    <message>
+        <source>表格格式不符</source>
+        <translation>Unexpected table layout</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -1455,16 +1459,8 @@
         <translation>line %1: column %2 “%3” and column %4 “%5” are the same column</translation>
     </message>
     <message>
-        <source>第 %1 行：未知的列 %2（列名为 month、kwh、kvarh、kvarh_export、fee_yuan、hours，或 月份、有功电量、无功电量、反向无功电量、电费、运行小时）</source>
-        <translation>line %1: unknown column %2 (the columns are month, kwh, kvarh, kvarh_export, fee_yuan, hours, or 月份, 有功电量, 无功电量, 反向无功电量, 电费, 运行小时)</translation>
-    </message>
-    <message>
         <source>“%1”（%2）</source>
         <translation>“%2” (%1)</translation>
-    </message>
-    <message>
-        <source>第 %1 行：缺少列 %2</source>
-        <translation>line %1: missing column %2</translation>
     </message>
     <message>
         <source>第 %1 行“%2”列：%3</source>
@@ -1629,6 +1625,86 @@
     <message>
         <source>粘贴的第 %1 行有 %2 个单元格，从“%3”列起表中只有 %4 列</source>
         <translation>line %1 of the paste has %2 cells; from column “%3” on the table has only %4</translation>
+    </message>
+    <message>
+        <source>“%1”不是月份（可写作 2026-01、2026年1月 或 Jan 2026）</source>
+        <translation>“%1” is not a month (write it as 2026-01, 2026年1月 or Jan 2026)</translation>
+    </message>
+    <message>
+        <source>“%1”不是月份：日期须为某月的第一日或最后一日</source>
+        <translation>“%1” is not a month: a date must be the first or the last day of a month</translation>
+    </message>
+    <message>
+        <source>“%1”的日与月次序不明：可读作 %2 月或 %3 月；请写作 2026-01 或 2026年1月</source>
+        <translation>“%1” does not say whether the day or the month comes first: it reads as month %2 or month %3; write it as 2026-01 or Jan 2026</translation>
+    </message>
+    <message>
+        <source>“%1”与“%2”是同一个月</source>
+        <translation>“%1” and “%2” are the same month</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列“%3”：单位“%4”不是 %5</source>
+        <translation>line %1, column %2 “%3”: the unit “%4” is not %5</translation>
+    </message>
+    <message>
+        <source>第 %1 行：缺少列 %2（列名为 month、kwh、kvarh、kvarh_export、fee_yuan、hours，或 月份、有功电量、无功电量、反向无功电量、电费、运行小时，可带单位）</source>
+        <translation>line %1: missing column %2 (the columns are month, kwh, kvarh, kvarh_export, fee_yuan, hours, or 月份, 有功电量, 无功电量, 反向无功电量, 电费, 运行小时, with or without a unit)</translation>
+    </message>
+    <message>
+        <source>第 %1 行的列 %2 不是账单的列，未读入</source>
+        <translation>the columns %2 of line %1 are not columns of the bills and were not read</translation>
+    </message>
+    <message>
+        <source>第 %1 行“%2”不是月份，未读入</source>
+        <translation>line %1 “%2” is not a month and was not read</translation>
+    </message>
+    <message>
+        <source>%1；其“%2”列 %3 与各月的平均值 %4 不符</source>
+        <translation>%1; its column “%2” (%3) does not agree with the months&apos; average %4</translation>
+    </message>
+    <message>
+        <source>%1；其“%2”列 %3 与各月之和 %4 不符</source>
+        <translation>%1; its column “%2” (%3) does not agree with the months&apos; sum %4</translation>
+    </message>
+    <message>
+        <source>%1；其各列与各月的平均值相符</source>
+        <translation>%1; its columns agree with the months&apos; averages</translation>
+    </message>
+    <message>
+        <source>%1；其各列与各月之和相符</source>
+        <translation>%1; its columns agree with the months&apos; sums</translation>
+    </message>
+    <message>
+        <source>第 %1 行与第 %2 行：%3</source>
+        <translation>lines %1 and %2: %3</translation>
+    </message>
+    <message>
+        <source>第 %1 行的“%2”与第 %3 行的“%4”：一个写了年份，一个没有</source>
+        <translation>“%2” on line %1 and “%4” on line %3: one names its year, the other does not</translation>
+    </message>
+    <message>
+        <source>各月不是按时间先后排列的（第 %1 行“%2”在第 %3 行“%4”之后），已按时间排序</source>
+        <translation>the months were not in time order (“%2” on line %1 follows “%4” on line %3) and were sorted</translation>
+    </message>
+    <message>
+        <source>文件不是文本：其中有 NUL 字节（可读 UTF-8、GB18030 或带字节顺序标记的 UTF-16 文本，如电子表格另存的 CSV 或 Unicode 文本）</source>
+        <translation>the file is not text: it holds NUL bytes (UTF-8, GB18030 or UTF-16 with its byte-order mark are read, as a spreadsheet saves CSV or Unicode text)</translation>
+    </message>
+    <message>
+        <source>第 %1 个月与第 %2 个月：%3</source>
+        <translation>months %1 and %2: %3</translation>
+    </message>
+    <message>
+        <source>第 %1 个月：%2</source>
+        <translation>month %1: %2</translation>
+    </message>
+    <message>
+        <source>表中第 %1 行与第 %2 行：%3</source>
+        <translation>rows %1 and %2 of the table: %3</translation>
     </message>
 </context>
 <context>

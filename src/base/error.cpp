@@ -50,6 +50,8 @@ const char* errorKindSource(ErrorKind kind)
             return QT_TRANSLATE_NOOP("Base", "文件正被另一个程序使用");
         case ErrorKind::FileTooLarge:
             return QT_TRANSLATE_NOOP("Base", "文件过大");
+        case ErrorKind::BadTable:
+            return QT_TRANSLATE_NOOP("Base", "表格格式不符");
     }
     return "";
 }

@@ -30,6 +30,7 @@ enum class ErrorKind {
     InvalidValue,         // 数值无效: an engineering value outside what it can be, saying why
     FileInUse,  // 文件正被另一个程序使用: another program kept a data file's lock too long
     FileTooLarge,  // 文件过大: a data file far beyond what it can hold by nature
+    BadTable,  // 表格格式不符: a data file's rows and columns are not the table it must be
 };
 
 // The description of a kind without any detail, e.g. "溢出".

@@ -82,14 +82,20 @@ namespace {
 
 // The regular file at the UTF-8 path, opened to read its bytes; what keeps it from being read is
 // named as the original platform names it.
-std::ifstream openToRead(const std::string& path)
+std::ifstream openToRead(const std::string& path, bool onlyRegular)
 {
     const fs::path file = fs::u8path(path);
     if (!isFolder(folderOf(file)))
         throw Error(ErrorKind::PathNotFound, path);
+    // A folder, a FIFO or a device is no data file and is never opened: a FIFO would wait for a
+    // writer, and /dev/zero would never end. The model files' reader names them as the original
+    // platform did, as a file not found.
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        throw Error(ErrorKind::FileNotFound, path);
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::is_regular_file(status))
+        throw Error(onlyRegular && fs::exists(status) ? ErrorKind::NotARegularFile
+                                                      : ErrorKind::FileNotFound,
+                    path);
 
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -101,7 +107,7 @@ std::ifstream openToRead(const std::string& path)
 
 std::string readFirstLine(const std::string& path, std::size_t limit)
 {
-    std::ifstream in = openToRead(path);
+    std::ifstream in = openToRead(path, false);
 
     std::string line;
     std::istreambuf_iterator<char> it(in);
@@ -129,7 +135,7 @@ std::string readFirstLine(const std::string& path, std::size_t limit)
 
 std::string readSmallFile(const std::string& path, std::size_t limit)
 {
-    std::ifstream in = openToRead(path);
+    std::ifstream in = openToRead(path, true);
     // One byte beyond the limit tells a file that is too large from one that just fits.
     std::string bytes(limit + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -29,9 +29,10 @@ inline constexpr std::size_t kShortLineLimit = 4096;                    // model
 std::string readFirstLine(const std::string& path, std::size_t limit = kShortLineLimit);
 
 // The whole content of the small data file at the UTF-8 path (a bills file), bytes as they are.
-// Fails like readFirstLine naming the path, and with 文件过大 when it holds more than `limit`
-// bytes: such a file is no data file of its kind, and reading it would cost memory in proportion
-// to whatever was put there.
+// Fails like readFirstLine naming the path, but with 不是普通文件 for a folder, FIFO or device
+// (never opened: a FIFO would block, /dev/zero never end), and with 文件过大 when it holds more
+// than `limit` bytes: such a file is no data file of its kind, and reading it would cost memory in
+// proportion to whatever was put there.
 std::string readSmallFile(const std::string& path, std::size_t limit);
 
 // Replaces the file's content by `bytes`: written to a temporary file in the target's folder,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/text_util.h"
 
+#include <utility>
+
 #include "base/platform_file.h"
 
 namespace corvana::base {
@@ -98,9 +100,89 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
+namespace {
+
+void appendUtf8(std::string& out, char32_t character)
+{
+    if (character < 0x80U) {
+        out += static_cast<char>(character);
+    } else if (character < 0x800U) {
+        out += static_cast<char>(0xC0U | (character >> 6U));
+        out += static_cast<char>(0x80U | (character & 0x3FU));
+    } else if (character < 0x10000U) {
+        out += static_cast<char>(0xE0U | (character >> 12U));
+        out += static_cast<char>(0x80U | ((character >> 6U) & 0x3FU));
+        out += static_cast<char>(0x80U | (character & 0x3FU));
+    } else {
+        out += static_cast<char>(0xF0U | (character >> 18U));
+        out += static_cast<char>(0x80U | ((character >> 12U) & 0x3FU));
+        out += static_cast<char>(0x80U | ((character >> 6U) & 0x3FU));
+        out += static_cast<char>(0x80U | (character & 0x3FU));
+    }
+}
+
+constexpr const char* kStandIn = "\xEF\xBF\xBD";  // U+FFFD
+
+}  // namespace
+
+std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    const auto unit = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? (first << 8U) | second : (second << 8U) | first);
+    };
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2);
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t character = unit(i);
+        if (character >= 0xDC00U && character <= 0xDFFFU)
+            return std::nullopt;
+        if (character >= 0xD800U && character <= 0xDBFFU) {
+            if (i + 3 >= bytes.size())
+                return std::nullopt;
+            const char32_t low = unit(i + 2);
+            if (low < 0xDC00U || low > 0xDFFFU)
+                return std::nullopt;
+            character = 0x10000U + ((character - 0xD800U) << 10U) + (low - 0xDC00U);
+            i += 2;
+        }
+        appendUtf8(out, character);
+    }
+    return out;
+}
+
 std::string decodeDataText(std::string_view bytes)
 {
+    const bool littleEndian = bytes.rfind("\xFF\xFE", 0) == 0;
+    if (littleEndian || bytes.rfind("\xFE\xFF", 0) == 0)
+        if (std::optional<std::string> text = utf16ToUtf8(bytes.substr(2), !littleEndian))
+            return std::move(*text);
     return isValidUtf8(bytes) ? std::string(bytes) : platform::gb18030ToUtf8(bytes);
+}
+
+std::string shownExcerpt(std::string_view text, std::size_t most)
+{
+    std::string shown;
+    std::size_t characters = 0;
+    while (!text.empty()) {
+        if (characters == most) {
+            shown += "…";
+            break;
+        }
+        char32_t character = 0;
+        std::size_t length = utf8CharacterLength(text, character);
+        const bool control = character < 0x20U || (character >= 0x7FU && character <= 0x9FU);
+        if (length == 0 || control)
+            shown += kStandIn;
+        else
+            shown.append(text.substr(0, length));
+        text.remove_prefix(length == 0 ? 1 : length);
+        ++characters;
+    }
+    return shown;
 }
 
 }  // namespace corvana::base

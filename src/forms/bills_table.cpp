@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/text_util.h"
+#include "engineering/bill_month.h"
 #include "engineering/scheme_report.h"
 
 namespace corvana::forms {
@@ -86,6 +87,21 @@ std::vector<TableMonth> MonthsOfRows(const std::vector<BillsRow>& rows)
                               .arg(whole(engineering::kMostBilledMonths)));
         months.push_back({i, monthOfRow(rows[i], i + 1)});
     }
+    std::vector<std::string> texts;
+    for (const TableMonth& month : months)
+        texts.push_back(month.month.month);
+    if (const std::optional<engineering::MonthsFault> fault = engineering::MonthsFaultOf(texts)) {
+        const std::size_t row = months[fault->at].row + 1;
+        if (fault->earlier)
+            throw refused(CORVANA_TEXT("Engineering", "表中第 %1 行与第 %2 行：%3")
+                              .arg(whole(months[*fault->earlier].row + 1))
+                              .arg(whole(row))
+                              .arg(fault->refusal));
+        throw refused(CORVANA_TEXT("Engineering", "表中第 %1 行“%2”列：%3")
+                          .arg(whole(row))
+                          .arg(BillsColumnTitle(BillsColumn::Month))
+                          .arg(fault->refusal));
+    }
     return months;
 }
 
@@ -135,9 +151,11 @@ PastedBills ReadPastedBills(std::string_view text)
                                                           return engineering::IsBillsNumber(cell);
                                                       });
     }
-    if (pasted.hasHeader)
-        pasted.months = engineering::ReadBills(text);
-    else
+    if (pasted.hasHeader) {
+        engineering::BillsRead read = engineering::ReadBills(text);
+        pasted.months = std::move(read.months);
+        pasted.notices = std::move(read.notices);
+    } else
         pasted.cells = std::move(cells);
     return pasted;
 }

@@ -33,8 +33,9 @@ struct TableMonth {
 
 // The months of the rows, a row with no text at all left out (a row just added and not yet
 // typed). A cell that is no number, a required cell left empty or a value outside its range is
-// base::Error (数值无效) naming the row (from 1) and the column; so are more months than a bills
-// file holds.
+// base::Error (数值无效) naming the row (from 1) and the column; so are a month cell that names
+// no month (engineering/bill_month.h), a month in two rows (naming both) and more months than a
+// bills file holds. The months stay in the rows' order.
 std::vector<TableMonth> MonthsOfRows(const std::vector<BillsRow>& rows);
 
 // The months as the table shows them: numbers as written in a report, no reactive energy
@@ -48,6 +49,7 @@ std::vector<BillsRow> RowsOfMonths(const std::vector<engineering::BilledMonth>& 
 struct PastedBills {
     bool hasHeader = false;
     std::vector<engineering::BilledMonth> months;  // with a header
+    std::vector<base::Message> notices;            // with a header: how it was read
     std::vector<std::vector<std::string>> cells;   // without: each line's cells, as written
 };
 // With a header, ReadBills's refusals (base::Error naming the line and the column).

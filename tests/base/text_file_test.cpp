@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -87,9 +88,23 @@ TEST(ReadSmallFile, FailuresNameTheFile)
     const std::string noFolder = folder.path() + "/nowhere/bills.csv";
     EXPECT_TRUE(
         failsWith([&] { readSmallFile(noFolder, 100); }, ErrorKind::PathNotFound, noFolder));
-    fs::create_directory(fs::u8path(folder.path() + "/sub"));
-    EXPECT_TRUE(
-        failsWith([&] { readSmallFile(folder.path() + "/sub", 100); }, ErrorKind::FileNotFound));
+}
+
+// None of them is opened: a FIFO would block until a writer came, /dev/zero would never end.
+TEST(ReadSmallFile, AFolderAFifoOrADeviceIsRefusedAsNoRegularFile)
+{
+    TempFolder folder;
+    std::vector<std::string> paths = {folder.path() + "/sub"};
+    fs::create_directory(fs::u8path(paths.back()));
+#ifndef _WIN32
+    paths.push_back(folder.path() + "/fifo");
+    ASSERT_EQ(::mkfifo(paths.back().c_str(), 0600), 0);
+    paths.emplace_back("/dev/zero");
+#endif
+    for (const std::string& path : paths)
+        EXPECT_TRUE(failsWith([&] { readSmallFile(path, 100); }, ErrorKind::NotARegularFile,
+                              "不是普通文件：" + path))
+            << path;
 }
 
 TEST(WriteLineAtomically, ReplacesTheContentAndLeavesNoTemporaryFile)

@@ -107,7 +107,7 @@ TEST(PowerFactorHundredths, RoundsAStatedPowerFactorHalfUpEvenWhereADoubleHoldsI
     const struct {
         double cosPhi;
         int hundredths;
-    } cases[] = {{0.855, 86}, {0.865, 87}, {0.575, 58}, {0.8549, 85}, {0.85, 85},
+    } cases[] = {{0.855, 86}, {0.865, 87}, {0.575, 58},  {0.8549, 85}, {0.85, 85},
                  {0.0, 0},    {1.0, 100},  {0.995, 100}, {0.004, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(PowerFactorHundredths(c.cosPhi), c.hundredths) << c.cosPhi;

@@ -75,12 +75,46 @@ TEST(MonthsOfRows, ACellThatCannotBeTakenIsRefusedNamingItsRowAndColumn)
             << c.says;
 }
 
+// The table's months are the file's: no month or a month twice is refused where the bank is
+// computed, naming the rows; typed out of order they stay where the user put them.
+TEST(MonthsOfRows, AMonthCellNamesOneMonthOnceInTheTable)
+{
+    const auto monthsOf = [](std::vector<const char*> months) {
+        std::vector<BillsRow> rows;
+        for (const char* month : months)
+            rows.push_back(row(month, "1", "1", "", "1", ""));
+        return rows;
+    };
+    const struct {
+        std::vector<const char*> months;
+        const char* says;
+    } cases[] = {
+        {{"2026-01", "foo"}, "表中第 2 行“月份”列：“foo”不是月份"},
+        {{"2026-01", "2026-13"}, "表中第 2 行“月份”列：“2026-13”不是月份"},
+        {{"2026-01", "2026-02", "2026年1月"},
+         "表中第 1 行与第 3 行：“2026-01”与“2026年1月”是同一个月"},
+        {{"2026-01", "\x1B]0;x\x07"},
+         "表中第 2 行“月份”列：“\xEF\xBF\xBD]0;x\xEF\xBF\xBD”不是月份"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(
+            failsWith([&] { MonthsOfRows(monthsOf(c.months)); }, ErrorKind::InvalidValue, c.says))
+            << c.says;
+    const std::vector<TableMonth> unsorted = MonthsOfRows(monthsOf({"3月", "1月"}));
+    ASSERT_EQ(unsorted.size(), 2U);
+    EXPECT_EQ(unsorted[0].month.month, "3月");
+}
+
 TEST(MonthsOfRows, HoldsThirtySixMonthsAndRefusesTheThirtySeventh)
 {
-    std::vector<BillsRow> rows(36, row("m", "1", "1", "", "1", ""));
+    std::vector<BillsRow> rows;
+    for (int i = 0; i < 36; ++i)
+        rows.push_back(
+            row(("202" + std::to_string(3 + i / 12) + "-" + std::to_string(1 + i % 12)).c_str(),
+                "1", "1", "", "1", ""));
     rows.insert(rows.begin() + 5, BillsRow{});  // an empty row is no month
     EXPECT_EQ(MonthsOfRows(rows).size(), 36U);
-    rows.push_back(row("m", "1", "1", "", "1", ""));
+    rows.push_back(row("2026-01", "1", "1", "", "1", ""));
     EXPECT_TRUE(failsWith([&] { MonthsOfRows(rows); }, ErrorKind::InvalidValue,
                           "表中第 38 行：账单最多 36 个月"));
 }
@@ -119,8 +153,22 @@ TEST(ReadPastedBills, AHeaderRowMakesItABillsFileElseItIsBareCells)
                               {"1", "100000", "59000"}, {""}, {"2", "70,000", "70000"}}));
 
     EXPECT_TRUE(failsWith([] { ReadPastedBills("month\tkwh\tkvar\tfee_yuan\n1\t1\t1\t1\n"); },
-                          ErrorKind::InvalidValue, "第 1 行：未知的列 “kvar”"))
+                          ErrorKind::BadTable, "第 1 行：缺少列 “无功电量”（kvarh）"))
         << "a header is read as a bills file is, with its refusals";
+    // ... and with its notices.
+    const PastedBills noted = ReadPastedBills(
+        "月份\t有功电量(kWh)\t无功电量(kvarh)\t电费(元)\t功率因数\n2月\t1\t1\t1\t0."
+        "7\n1月\t1\t1\t1\t0.7\n"
+        "合计\t2\t2\t2\t\n");
+    ASSERT_EQ(noted.months.size(), 2U);
+    EXPECT_EQ(noted.months[0].month, "1月");
+    std::string notices;
+    for (const base::Message& notice : noted.notices)
+        notices += notice.text() + "\n";
+    EXPECT_EQ(notices,
+              "第 1 行的列 “功率因数” 不是账单的列，未读入\n"
+              "第 4 行“合计”不是月份，未读入；其各列与各月之和相符\n"
+              "各月不是按时间先后排列的（第 3 行“1月”在第 2 行“2月”之后），已按时间排序\n");
     EXPECT_TRUE(failsWith([] { ReadPastedBills("month\tkwh\tkvarh\tfee_yuan\n1\t1\tx\t1\n"); },
                           ErrorKind::InvalidValue, "第 2 行“kvarh”列：“x”不是数值"));
 }

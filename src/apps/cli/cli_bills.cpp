@@ -102,7 +102,7 @@ Json billsJson(const engineering::BillsReport& report)
 }  // namespace
 
 int RunBills(const Options& options, const std::string& programFolder, std::ostream& out,
-             std::ostream&)
+             std::ostream& err)
 {
     if (!options.has("--file") && !options.has("--project"))
         throw BadCommandLine{CORVANA_TEXT("Cli", "缺少选项 --file")};
@@ -169,8 +169,13 @@ int RunBills(const Options& options, const std::string& programFolder, std::ostr
     // command line's.
     const std::string& file =
         options.has("--file") ? options.value("--file") : options.value("--project");
-    if (options.has("--file"))
-        input.months = engineering::ReadBillsFile(file);
+    if (options.has("--file")) {
+        engineering::BillsRead read = engineering::ReadBillsFile(file);
+        input.months = std::move(read.months);
+        // How the file was read (rows left out, months sorted) goes beside the result.
+        for (const base::Message& notice : read.notices)
+            err << options.shown(notice) << "\n";
+    }
     try {
         engineering::BillsWithHours(input.months, input.hoursForAll);
     } catch (const base::Error& error) {

@@ -141,4 +141,10 @@ QString ChooseBillsFile()
     return path;
 }
 
+void ShowBillsNotices(const std::vector<base::Message>& notices)
+{
+    if (!notices.empty())
+        dialogs().message(base::Message::Joined(notices, "\n"), base::kSystemTitle);
+}
+
 }  // namespace corvana::ui

@@ -42,4 +42,8 @@ engineering::BillsInput BillsInputOf(const std::vector<forms::TableMonth>& month
 // remembers); empty when the user chose none.
 QString ChooseBillsFile();
 
+// How a bills file or a pasted table was read (rows and columns left out, months sorted), one
+// notice a line in one OK box; nothing where there is nothing to say.
+void ShowBillsNotices(const std::vector<base::Message>& notices);
+
 }  // namespace corvana::ui

@@ -259,6 +259,7 @@ void BillsPane::paste(const QString& text)
         const forms::PastedBills pasted = forms::ReadPastedBills(text.toStdString());
         if (pasted.hasHeader) {
             setRows(forms::RowsOfMonths(pasted.months));
+            ShowBillsNotices(pasted.notices);
             return;
         }
         // From the current cell on; without one, below the last month.
@@ -280,8 +281,11 @@ void BillsPane::chooseFile()
 
 void BillsPane::importFile(const QString& path)
 {
-    runTrapped(
-        [&] { setRows(forms::RowsOfMonths(engineering::ReadBillsFile(path.toStdString()))); });
+    runTrapped([&] {
+        const engineering::BillsRead read = engineering::ReadBillsFile(path.toStdString());
+        setRows(forms::RowsOfMonths(read.months));
+        ShowBillsNotices(read.notices);
+    });
 }
 
 void BillsPane::setRows(const std::vector<forms::BillsRow>& rows)

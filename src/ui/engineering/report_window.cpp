@@ -217,13 +217,14 @@ void ReportWindow::buildTariffBox()
 void ReportWindow::importBills(const QString& path)
 {
     runTrapped([&] {
-        const std::vector<forms::BillsRow> rows =
-            forms::RowsOfMonths(engineering::ReadBillsFile(path.toStdString()));
+        const engineering::BillsRead read = engineering::ReadBillsFile(path.toStdString());
+        const std::vector<forms::BillsRow> rows = forms::RowsOfMonths(read.months);
         RememberedBills bills = LoadRememberedBills();
         bills.rows = rows;
         RememberBills(bills);
         m_billRows = rows;
         refresh();
+        ShowBillsNotices(read.notices);
     });
 }
 

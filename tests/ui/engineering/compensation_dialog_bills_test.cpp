@@ -285,6 +285,30 @@ TEST_F(BillsWay, ImportReadsTheBillsFileChosenInTheOpenDialog)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// An office program's file: the months fill the table, and what was left out is said in one box.
+TEST_F(BillsWay, ImportAndPasteWithAHeaderSayInOneBoxWhatTheyLeftOut)
+{
+    dialogs.openPaths.push_back(QStringLiteral(CORVANA_SOURCE_DIR "/tests/engineering/office_bills/"
+                                                                  "titled-total-unicode.txt"));
+    QTest::mouseClick(button("importBillsButton"), Qt::LeftButton);
+    EXPECT_EQ(table()->rowCount(), 12);
+    EXPECT_EQ(inputs(0)[0], QStringLiteral("2026年1月"));
+    EXPECT_EQ(inputs(11)[4], QStringLiteral("660700"));
+    const std::string notices =
+        "第 3 行的列 “功率因数”，“备注” 不是账单的列，未读入\n"
+        "第 16 行“合计”不是月份，未读入；其各列与各月之和相符";
+    EXPECT_EQ(dialogs.shown(),
+              (std::vector<test::ScriptedDialogs::Shown>{{notices, "系统提示", false}}));
+
+    QApplication::clipboard()->setText(
+        QStringLiteral("月份\t有功电量\t无功电量\t电费\n2026-02\t1\t1\t1\n2026-01\t1\t1\t1\n"));
+    QTest::mouseClick(button("pasteBillsButton"), Qt::LeftButton);
+    EXPECT_EQ(inputs(0)[0], QStringLiteral("2026-01"));
+    ASSERT_EQ(dialogs.shown().size(), 2U);
+    EXPECT_EQ(dialogs.shown()[1].text,
+              "各月不是按时间先后排列的（第 3 行“2026-01”在第 2 行“2026-02”之后），已按时间排序");
+}
+
 TEST_F(BillsWay, ARefusedValueSaysWhyAndFillsNothing)
 {
     typeThreeMonths();
@@ -319,9 +343,10 @@ TEST_F(BillsWay, ARefusedValueSaysWhyAndFillsNothing)
              QTest::mouseClick(button("importBillsButton"), Qt::LeftButton);
          },
          "文件未找到：" + fixture("missing.csv").toStdString()},
-        {"a header naming no column",
+        {"a header naming too few columns",
          [this] { pasteWithKeys(QStringLiteral("月份\t有功\n1月\t1\n")); },
-         "数值无效：第 1 行：未知的列 “有功”"},
+         "表格格式不符：第 1 行：缺少列 "
+         "“有功电量”（kwh），“无功电量”（kvarh），“电费”（fee_yuan）"},
         {"cells beyond the last column",
          [this] {
              table()->setCurrentCell(0, 4);
