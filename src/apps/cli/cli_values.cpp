@@ -57,6 +57,7 @@ engineering::SiteConditions SiteOptions(const Options& options, const project::S
         const double primary = Number(parts[0], CORVANA_TEXT("Cli", "--ct 一次电流"));
         const double secondary = Number(parts[1], CORVANA_TEXT("Cli", "--ct 二次电流"));
         site.ctRatio = RefusingBadValues([&] { return engineering::CtRatio(primary, secondary); });
+        site.ctWritten = base::trimmedBlanks(options.value("--ct"));
     }
     RefusingValuesOf(options, "site", !projectSite || AnyOption(options, kSiteOptions), [&] {
         site.check();

@@ -191,7 +191,7 @@ void ReportWindow::buildTariffBox()
     m_pricePerKvar->setSuffix(tr(" 元/kvar"));
     m_pricePerKvar->setSpecialValueText(tr("未给出"));
     m_pricePerKvar->setKeyboardTracking(false);
-    m_pricePerKvar->setToolTip(tr("补偿装置每 kvar 实际容量的价格，用于计算回收期"));
+    m_pricePerKvar->setToolTip(tr("所购电容器每 kvar 铭牌容量的价格，用于计算回收期"));
     auto* import = new QPushButton(tr("导入账单…"), m_tariffBox);
     import->setObjectName(QStringLiteral("importBillsButton"));
     import->setToolTip(tr("从电费账单文件（CSV，逗号或制表符分隔）读入各月账单"));
@@ -247,8 +247,10 @@ engineering::SiteConditions ReportWindow::site() const
     site.ratedVoltageV = m_ratedVoltage->value();
     site.ratedFrequencyHz = m_ratedFrequency->value();
     site.detuningPercent = m_detuning->value();
-    if (m_ctPrimary->value() > 0.0)
+    if (m_ctPrimary->value() > 0.0) {
         site.ctRatio = engineering::CtRatio(m_ctPrimary->value(), m_ctSecondary->value());
+        site.ctWritten = engineering::CtNameplateText(m_ctPrimary->value(), m_ctSecondary->value());
+    }
     return site;
 }
 
@@ -467,8 +469,7 @@ void ReportWindow::showBillsLine()
     if (!m_report || !m_tariffBox->isChecked())
         return;
     engineering::BillsInput input = BillsInputOf(months, m_standard, m_target, m_hours);
-    input.bankKvar = m_report->totalEffectiveKvar;
-    input.bankSource = engineering::BankSource::Scheme;
+    engineering::TakeSchemeBank(input, *m_report);
     if (m_pricePerKvar->value() > 0.0)
         input.pricePerKvar = m_pricePerKvar->value();
     try {
