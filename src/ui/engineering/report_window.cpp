@@ -157,7 +157,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         RememberedBills bills = LoadRememberedBills();
         bills.standard = m_standard->currentData().toInt();
         bills.target = m_target->value();
-        bills.hours = m_hours->value();
+        bills.hours = HoursForAll(m_hours);
         RememberBills(bills);
         m_billRows = bills.rows;
         rememberSite();
@@ -219,6 +219,7 @@ void ReportWindow::importBills(const QString& path)
     runTrapped([&] {
         const std::vector<forms::BillsRow> rows =
             forms::RowsOfMonths(engineering::ReadBillsFile(path.toStdString()));
+        forms::RequireCellsFit(rows);
         RememberedBills bills = LoadRememberedBills();
         bills.rows = rows;
         RememberBills(bills);
@@ -336,16 +337,16 @@ bool ReportWindow::takeRememberedBills()
     const RememberedBills bills = LoadRememberedBills();
     const int standard = m_standard->currentData().toInt();
     const double target = m_target->value();
-    const double hours = m_hours->value();
+    const std::optional<double> hours = HoursForAll(m_hours);
     m_loading = true;
     SelectStandard(m_standard, bills.standard);
     m_target->setValue(bills.target);
-    m_hours->setValue(bills.hours);
+    SetHoursForAll(m_hours, bills.hours);
     m_loading = false;
     // As the boxes hold them: a remembered value of more decimals than a box shows is no change.
     const bool changed = bills.rows != m_billRows ||
                          m_standard->currentData().toInt() != standard ||
-                         m_target->value() != target || m_hours->value() != hours;
+                         m_target->value() != target || HoursForAll(m_hours) != hours;
     m_billRows = bills.rows;
     return changed;
 }
@@ -451,6 +452,7 @@ void ReportWindow::showBillsLine()
                              why.toHtmlEscaped() + QStringLiteral("</span>"));
     };
     std::vector<forms::TableMonth> months;
+    MonthsWithoutHours({}, m_hours);
     try {
         months = forms::MonthsOfRows(m_billRows);
     } catch (const base::Error& error) {
@@ -468,6 +470,11 @@ void ReportWindow::showBillsLine()
             .arg(QString::fromStdString(months.back().month.month).toHtmlEscaped()));
     if (!m_report || !m_tariffBox->isChecked())
         return;
+    if (const QStringList missing = MonthsWithoutHours(months, m_hours); !missing.isEmpty()) {
+        refused(MissingHoursText(missing));
+        return;
+    }
+    m_billsLine->setText(m_billsLine->text() + tr("，%1").arg(HoursUsedText(months, m_hours)));
     engineering::BillsInput input = BillsInputOf(months, m_standard, m_target, m_hours);
     engineering::TakeSchemeBank(input, *m_report);
     if (m_pricePerKvar->value() > 0.0)
