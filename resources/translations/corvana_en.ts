@@ -1630,6 +1630,38 @@
         <source>粘贴的第 %1 行有 %2 个单元格，从“%3”列起表中只有 %4 列</source>
         <translation>line %1 of the paste has %2 cells; from column “%3” on the table has only %4</translation>
     </message>
+    <message>
+        <source>所购电容器铭牌容量 %1 kvar，在现场的实际容量 %2 kvar</source>
+        <translation>Capacitors bought: %1 kvar nameplate, %2 kvar actual at the site</translation>
+    </message>
+    <message>
+        <source>补偿容量不足：实际容量 %1 kvar，电费所需 %2 kvar，尚缺 %3 kvar</source>
+        <translation>Bank too small: %1 kvar actual, the bills need %2 kvar, %3 kvar short</translation>
+    </message>
+    <message>
+        <source>价格按所购电容器的铭牌容量 %1 kvar 计</source>
+        <translation>Priced by the nameplate of the capacitors bought: %1 kvar</translation>
+    </message>
+    <message>
+        <source>电流互感器：%1，变比 %2</source>
+        <translation>CT: %1, ratio %2</translation>
+    </message>
+    <message>
+        <source>电费所需补偿容量</source>
+        <translation>The compensation the bills need</translation>
+    </message>
+    <message>
+        <source>%1 %4 超出 %2 至 %3 的范围：请检查各月的电量与运行小时</source>
+        <translation>%1 of %4 is beyond %2 to %3: check the months&apos; energies and operating hours</translation>
+    </message>
+    <message>
+        <source>有 %1 个字符，一个单元格至多 %2 个</source>
+        <translation>%1 characters; a cell holds at most %2</translation>
+    </message>
+    <message>
+        <source>粘贴的第 %1 行第 %2 个单元格%3</source>
+        <translation>line %1 of the paste, cell %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>
@@ -2218,6 +2250,38 @@
         <source>装设 %1 kvar 后年节省力调电费 &lt;b&gt;%2 元&lt;/b&gt;</source>
         <translation>With %1 kvar installed the yearly saving is &lt;b&gt;%2 yuan&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>未给出</source>
+        <translation>Not given</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 等 %2 个月</source>
+        <translation>%1 and others, %2 months</translation>
+    </message>
+    <message>
+        <source>缺少运行小时：%1没有运行小时。请在“各月运行小时”中给出各月的运行小时，或在表中逐月填写。</source>
+        <translation>Operating hours missing: %1 has no operating hours. Give the hours of every month under “Operating hours per month”, or month by month in the table.</translation>
+    </message>
+    <message>
+        <source>按每月 %1 h 计</source>
+        <translation>at %1 h a month</translation>
+    </message>
+    <message>
+        <source>按表中各月的运行小时计</source>
+        <translation>at each month&apos;s hours in the table</translation>
+    </message>
+    <message>
+        <source>%1 个月按表中的运行小时计，其余按每月 %2 h 计</source>
+        <translation>%1 months at their hours in the table, the others at %2 h a month</translation>
+    </message>
+    <message>
+        <source>运行小时：%1&lt;br&gt;</source>
+        <translation>Operating hours: %1&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>corvana::ui::CompensationDialog</name>
@@ -2530,10 +2594,6 @@
         <translation> yuan/kvar</translation>
     </message>
     <message>
-        <source>补偿装置每 kvar 实际容量的价格，用于计算回收期</source>
-        <translation>The bank&apos;s price per kvar of its actual capacity, for the payback</translation>
-    </message>
-    <message>
         <source>导入账单…</source>
         <translation>Import bills…</translation>
     </message>
@@ -2568,6 +2628,14 @@
     <message>
         <source>账单 %1 个月：%2 至 %3</source>
         <translation>Bills of %1 months: %2 to %3</translation>
+    </message>
+    <message>
+        <source>所购电容器每 kvar 铭牌容量的价格，用于计算回收期</source>
+        <translation>Price of a kvar of nameplate of the capacitors bought, for the payback</translation>
+    </message>
+    <message>
+        <source>，%1</source>
+        <translation>, %1</translation>
     </message>
 </context>
 <context>
