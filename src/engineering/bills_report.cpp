@@ -126,11 +126,12 @@ ReportSection savingSection(const BillsReport& report)
                   .arg(saving)
                   .arg(Data(std::to_string(report.months.size())))
             : CORVANA_TEXT("Engineering", "年节省电费 %1 元").arg(saving));
-    if (!report.bankCostYuan)
-        section.lines.push_back(CORVANA_TEXT("Engineering", "未给出补偿装置价格，不计算回收期"));
-    else if (report.bankNameplateKvar && *report.bankNameplateKvar != report.bankKvar)
+    if (report.bankCostYuan && report.bankNameplateKvar &&
+        *report.bankNameplateKvar != report.bankKvar)
         section.lines.push_back(CORVANA_TEXT("Engineering", "价格按所购电容器的铭牌容量 %1 kvar 计")
                                     .arg(number(*report.bankNameplateKvar)));
+    if (!report.bankCostYuan)
+        section.lines.push_back(CORVANA_TEXT("Engineering", "未给出补偿装置价格，不计算回收期"));
     else if (report.paybackMonths)
         section.lines.push_back(CORVANA_TEXT("Engineering", "补偿装置价格 %1 元，回收期 %2 个月")
                                     .arg(number(*report.bankCostYuan))

@@ -128,11 +128,12 @@ TEST(BuildBillsReport, NamesTheShortfallOfABankAndPricesTheCapacitorsBought)
     EXPECT_DOUBLE_EQ(*report.bankCostYuan, 108000.0);
 
     const std::string text = ReportText(BillsSections(report));
-    for (const char* line : {"补偿后按方案的实际容量 537.63 kvar 计算\n",
-                             "所购电容器铭牌容量 720 kvar，在现场的实际容量 537.63 kvar\n",
-                             "警告：补偿容量不足：实际容量 537.63 kvar，电费所需 600 kvar，"
-                             "尚缺 62.37 kvar\n",
-                             "价格按所购电容器的铭牌容量 720 kvar 计\n"})
+    for (const char* line :
+         {"补偿后按方案的实际容量 537.63 kvar 计算\n",
+          "所购电容器铭牌容量 720 kvar，在现场的实际容量 537.63 kvar\n",
+          "警告：补偿容量不足：实际容量 537.63 kvar，电费所需 600 kvar，"
+          "尚缺 62.37 kvar\n",
+          "价格按所购电容器的铭牌容量 720 kvar 计\n补偿装置价格 108000 元，回收期 "})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 
     // A bank that delivers what the bills need, or more, falls short of nothing.
