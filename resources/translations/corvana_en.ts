@@ -1706,6 +1706,38 @@
         <source>表中第 %1 行与第 %2 行：%3</source>
         <translation>rows %1 and %2 of the table: %3</translation>
     </message>
+    <message>
+        <source>所购电容器铭牌容量 %1 kvar，在现场的实际容量 %2 kvar</source>
+        <translation>Capacitors bought: %1 kvar nameplate, %2 kvar actual at the site</translation>
+    </message>
+    <message>
+        <source>补偿容量不足：实际容量 %1 kvar，电费所需 %2 kvar，尚缺 %3 kvar</source>
+        <translation>Bank too small: %1 kvar actual, the bills need %2 kvar, %3 kvar short</translation>
+    </message>
+    <message>
+        <source>价格按所购电容器的铭牌容量 %1 kvar 计</source>
+        <translation>Priced by the nameplate of the capacitors bought: %1 kvar</translation>
+    </message>
+    <message>
+        <source>电流互感器：%1，变比 %2</source>
+        <translation>CT: %1, ratio %2</translation>
+    </message>
+    <message>
+        <source>电费所需补偿容量</source>
+        <translation>The compensation the bills need</translation>
+    </message>
+    <message>
+        <source>%1 %4 超出 %2 至 %3 的范围：请检查各月的电量与运行小时</source>
+        <translation>%1 of %4 is beyond %2 to %3: check the months&apos; energies and operating hours</translation>
+    </message>
+    <message>
+        <source>有 %1 个字符，一个单元格至多 %2 个</source>
+        <translation>%1 characters; a cell holds at most %2</translation>
+    </message>
+    <message>
+        <source>粘贴的第 %1 行第 %2 个单元格%3</source>
+        <translation>line %1 of the paste, cell %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>
@@ -2100,6 +2132,14 @@
         <source>工程文件“%1”在打开后已被修改（其他窗口或程序保存过）。覆盖将丢失那些修改。仍要覆盖吗？</source>
         <translation>The project file “%1” has changed since it was opened (another window or program saved it). Overwriting it loses those changes. Overwrite it anyway?</translation>
     </message>
+    <message>
+        <source>方案列表至多 %1 个方案（此处 %2 个）</source>
+        <translation>a scheme list holds at most %1 schemes (this one %2)</translation>
+    </message>
+    <message>
+        <source>JSON 值超过 %1 个</source>
+        <translation>more than %1 JSON values</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -2353,6 +2393,38 @@
     <message>
         <source>装设 %1 kvar 后年节省力调电费 &lt;b&gt;%2 元&lt;/b&gt;</source>
         <translation>With %1 kvar installed the yearly saving is &lt;b&gt;%2 yuan&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>未给出</source>
+        <translation>Not given</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 等 %2 个月</source>
+        <translation>%1 and others, %2 months</translation>
+    </message>
+    <message>
+        <source>缺少运行小时：%1没有运行小时。请在“各月运行小时”中给出各月的运行小时，或在表中逐月填写。</source>
+        <translation>Operating hours missing: %1 has no operating hours. Give the hours of every month under “Operating hours per month”, or month by month in the table.</translation>
+    </message>
+    <message>
+        <source>按每月 %1 h 计</source>
+        <translation>at %1 h a month</translation>
+    </message>
+    <message>
+        <source>按表中各月的运行小时计</source>
+        <translation>at each month&apos;s hours in the table</translation>
+    </message>
+    <message>
+        <source>%1 个月按表中的运行小时计，其余按每月 %2 h 计</source>
+        <translation>%1 months at their hours in the table, the others at %2 h a month</translation>
+    </message>
+    <message>
+        <source>运行小时：%1&lt;br&gt;</source>
+        <translation>Operating hours: %1&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -2666,10 +2738,6 @@
         <translation> yuan/kvar</translation>
     </message>
     <message>
-        <source>补偿装置每 kvar 实际容量的价格，用于计算回收期</source>
-        <translation>The bank&apos;s price per kvar of its actual capacity, for the payback</translation>
-    </message>
-    <message>
         <source>导入账单…</source>
         <translation>Import bills…</translation>
     </message>
@@ -2704,6 +2772,14 @@
     <message>
         <source>账单 %1 个月：%2 至 %3</source>
         <translation>Bills of %1 months: %2 to %3</translation>
+    </message>
+    <message>
+        <source>所购电容器每 kvar 铭牌容量的价格，用于计算回收期</source>
+        <translation>Price of a kvar of nameplate of the capacitors bought, for the payback</translation>
+    </message>
+    <message>
+        <source>，%1</source>
+        <translation>, %1</translation>
     </message>
 </context>
 <context>

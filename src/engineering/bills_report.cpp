@@ -100,6 +100,18 @@ ReportSection bankSection(const BillsReport& report)
             break;
     }
     section.lines.push_back(used.arg(number(report.bankKvar)));
+    if (report.bankNameplateKvar && *report.bankNameplateKvar != report.bankKvar)
+        section.lines.push_back(
+            CORVANA_TEXT("Engineering", "所购电容器铭牌容量 %1 kvar，在现场的实际容量 %2 kvar")
+                .arg(number(*report.bankNameplateKvar))
+                .arg(number(report.bankKvar)));
+    if (report.shortfallKvar)
+        section.warnings.push_back(
+            CORVANA_TEXT("Engineering",
+                         "补偿容量不足：实际容量 %1 kvar，电费所需 %2 kvar，尚缺 %3 kvar")
+                .arg(number(report.bankKvar))
+                .arg(number(report.need.bankKvar))
+                .arg(number(*report.shortfallKvar)));
     return section;
 }
 
@@ -114,6 +126,10 @@ ReportSection savingSection(const BillsReport& report)
                   .arg(saving)
                   .arg(Data(std::to_string(report.months.size())))
             : CORVANA_TEXT("Engineering", "年节省电费 %1 元").arg(saving));
+    if (report.bankCostYuan && report.bankNameplateKvar &&
+        *report.bankNameplateKvar != report.bankKvar)
+        section.lines.push_back(CORVANA_TEXT("Engineering", "价格按所购电容器的铭牌容量 %1 kvar 计")
+                                    .arg(number(*report.bankNameplateKvar)));
     if (!report.bankCostYuan)
         section.lines.push_back(CORVANA_TEXT("Engineering", "未给出补偿装置价格，不计算回收期"));
     else if (report.paybackMonths)
@@ -135,6 +151,13 @@ std::string PowerFactorText(int hundredths)
     return std::to_string(hundredths / 100) + "." + (fraction.size() < 2 ? "0" : "") + fraction;
 }
 
+void TakeSchemeBank(BillsInput& input, const SchemeReport& scheme)
+{
+    input.bankKvar = scheme.totalEffectiveKvar;
+    input.bankNameplateKvar = scheme.totalKvar;
+    input.bankSource = BankSource::Scheme;
+}
+
 BillsReport BuildBillsReport(const BillsInput& input)
 {
     const std::vector<MonthBill> bills = BillsWithHours(input.months, input.hoursForAll);
@@ -142,12 +165,21 @@ BillsReport BuildBillsReport(const BillsInput& input)
     report.standard = input.standard;
     report.targetPowerFactor = input.targetPowerFactor;
     report.need = NeedFromBills(bills, input.targetPowerFactor);
+    kBillsNeedKvarRange.require(report.need.bankKvar);
     report.bankSource = input.bankKvar ? input.bankSource : BankSource::Need;
     report.bankKvar = input.bankKvar ? *input.bankKvar : report.need.bankKvar;
     kInstalledKvarRange.require(report.bankKvar);
+    if (input.bankKvar && input.bankNameplateKvar) {
+        kInstalledKvarRange.require(*input.bankNameplateKvar);
+        report.bankNameplateKvar = input.bankNameplateKvar;
+    }
+    if (report.bankKvar < report.need.bankKvar)
+        report.shortfallKvar = report.need.bankKvar - report.bankKvar;
     if (input.pricePerKvar) {
         kBankPriceRange.require(*input.pricePerKvar);
-        report.bankCostYuan = *input.pricePerKvar * report.bankKvar;
+        // The capacitors are bought by their nameplate, whatever they deliver at the site.
+        report.bankCostYuan =
+            *input.pricePerKvar * report.bankNameplateKvar.value_or(report.bankKvar);
     } else if (input.priceYuan) {
         report.bankCostYuan = *input.priceYuan;
     }

@@ -10,6 +10,7 @@
 
 #include "engineering/bills_file.h"
 #include "engineering/report_sections.h"
+#include "engineering/scheme_report.h"
 #include "engineering/tariff.h"
 
 namespace corvana::engineering {
@@ -29,7 +30,11 @@ struct BillsInput {
     // The bank's effective kvar; none: the bank the bills need.
     std::optional<double> bankKvar;
     BankSource bankSource = BankSource::Need;
-    // The bank's price: per kvar of the bank, or the whole; neither: no payback.
+    // The nameplate kvar of the capacitors bought, where the bank is a scheme's: a reactor and a
+    // rated voltage above the network's make them deliver less (bankKvar) than they cost.
+    std::optional<double> bankNameplateKvar;
+    // The bank's price: per kvar bought (the nameplate where known, else the bank's), or the
+    // whole; neither: no payback.
     std::optional<double> pricePerKvar;
     std::optional<double> priceYuan;
 };
@@ -51,6 +56,10 @@ struct BillsReport {
     BillsNeed need;
     double bankKvar = 0.0;
     BankSource bankSource = BankSource::Need;
+    std::optional<double> bankNameplateKvar;
+    // What the bills need beyond the bank: need − bank where the bank delivers less; none where it
+    // delivers all.
+    std::optional<double> shortfallKvar;
     double annualSavingYuan = 0.0;
     bool scaled = false;  // from another number of months than twelve
     std::optional<double> bankCostYuan;
@@ -58,9 +67,13 @@ struct BillsReport {
     std::optional<double> paybackMonths;
 };
 
-// base::Error (数值无效) for a value outside its range (value_ranges.h), a price per kvar whose
-// product with the bank is beyond any price included, and for a month without hours (as
-// BillsWithHours).
+// A scheme's bank at its site as the "after" of the bills: what it delivers there, priced by
+// the nameplate of its capacitors.
+void TakeSchemeBank(BillsInput& input, const SchemeReport& scheme);
+
+// base::Error (数值无效) for a value outside its range (value_ranges.h), bills that need a bank
+// beyond any (kBillsNeedKvarRange), a price per kvar whose product with the bank is beyond any
+// price included, and for a month without hours (as BillsWithHours).
 BillsReport BuildBillsReport(const BillsInput& input);
 
 // 功率因数考核, 各月电费 (a table), 补偿容量, 节省与回收.

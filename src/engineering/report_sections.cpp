@@ -62,9 +62,15 @@ ReportSection siteSection(const SiteConditions& site)
         CORVANA_TEXT("Engineering", "电容器端电压：%1 V；实际容量为额定容量的 %2%")
             .arg(number(site.capacitorVoltageV(), 1))
             .arg(number(site.outputFactor() * 100.0)));
-    section.lines.push_back(
-        site.ctRatio ? CORVANA_TEXT("Engineering", "电流互感器变比：%1").arg(number(*site.ctRatio))
-                     : CORVANA_TEXT("Engineering", "电流互感器变比：未给出（不计算 C/k）"));
+    if (site.ctRatio && !site.ctWritten.empty())
+        section.lines.push_back(CORVANA_TEXT("Engineering", "电流互感器：%1，变比 %2")
+                                    .arg(base::Data(site.ctWritten))
+                                    .arg(number(*site.ctRatio)));
+    else
+        section.lines.push_back(
+            site.ctRatio
+                ? CORVANA_TEXT("Engineering", "电流互感器变比：%1").arg(number(*site.ctRatio))
+                : CORVANA_TEXT("Engineering", "电流互感器变比：未给出（不计算 C/k）"));
     if (site.overvoltage())
         section.warnings.push_back(
             CORVANA_TEXT(

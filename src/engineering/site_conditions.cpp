@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/number_text.h"
 #include "engineering/value_ranges.h"
 
 namespace corvana::engineering {
@@ -40,6 +41,11 @@ double CtRatio(double primaryA, double secondaryA)
     kCtPrimaryRange.require(primaryA);
     kCtSecondaryRange.require(secondaryA);
     return primaryA / secondaryA;
+}
+
+std::string CtNameplateText(double primaryA, double secondaryA)
+{
+    return base::trimmedFixedText(primaryA, 4) + "/" + base::trimmedFixedText(secondaryA, 4) + " A";
 }
 
 double SiteConditions::outputFactor() const

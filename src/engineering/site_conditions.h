@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace corvana::engineering {
 
@@ -17,6 +18,9 @@ struct SiteConditions {
     double ratedFrequencyHz = 50.0;
     double detuningPercent = 0.0;   // the reactor's relative impedance p; 0: none
     std::optional<double> ctRatio;  // primary / secondary, e.g. 500/5 → 100
+    // The current transformer as the user wrote it (500/5, 500/5 A); empty where only its ratio
+    // is known. The controller's C/k uses the ratio; a reader checks the nameplate.
+    std::string ctWritten;
 
     // Throws base::Error (数值无效) for a value outside its range (engineering/value_ranges.h).
     void check() const;
@@ -47,5 +51,7 @@ std::optional<int> FuseRatingA(double currentA);
 // The ratio of a current transformer of `primaryA` / `secondaryA`; throws base::Error (数值无效)
 // for either current outside its range.
 double CtRatio(double primaryA, double secondaryA);
+// A current transformer of `primaryA` / `secondaryA` as its nameplate writes it: "1000/5 A".
+std::string CtNameplateText(double primaryA, double secondaryA);
 
 }  // namespace corvana::engineering

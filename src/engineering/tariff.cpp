@@ -132,9 +132,10 @@ MonthSaving SavingOfMonth(const MonthBill& month, double effectiveKvar,
     kInstalledKvarRange.require(effectiveKvar);
     MonthSaving saving;
     saving.billedBefore = BilledPowerFactor(month.energy);
+    // Capacitors take away imported kvarh only, as far as the bank reaches. The exported kvarh come
+    // from a bank already overcompensating: more capacitors would only add to them, so they stay.
     MonthEnergy after = month.energy;
     after.kvarh = std::max(0.0, month.energy.kvarh - effectiveKvar * month.hours);
-    after.kvarhExport = 0.0;
     saving.kvarhAfter = after.kvarh;
     saving.billedAfter = BilledPowerFactor(after);
     saving.adjustmentBefore = FeeAdjustment(saving.billedBefore, standard);

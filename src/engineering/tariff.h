@@ -59,9 +59,10 @@ struct BillsNeed {
 };
 BillsNeed NeedFromBills(const std::vector<MonthBill>& months, double targetCosPhi);
 
-// A month before and after a bank of `effectiveKvar`: the kvarh left is max(0, kvarh − Qe · h)
-// (a switched bank does not overcompensate), billed and adjusted as the rules do; the saving is
-// the adjustment before less the one after, in yuan of the month's fee.
+// A month before and after a bank of `effectiveKvar`: the imported kvarh left are
+// max(0, kvarh − Qe · h) (a switched bank does not overcompensate), the exported kvarh stay as
+// metered (no capacitor removes them), billed and adjusted as the rules do; the saving is the
+// adjustment before less the one after, in yuan of the month's fee. A bank of 0 kvar saves 0.
 struct MonthSaving {
     int billedBefore = 0;  // hundredths
     int billedAfter = 0;

@@ -72,6 +72,15 @@ inline constexpr ValueRange kTargetPowerFactorRange{
 // A bank is never larger than the largest load it compensates.
 inline constexpr ValueRange kInstalledKvarRange{
     QT_TRANSLATE_NOOP("Engineering", "已装补偿容量"), 0.0, 100000.0, " kvar", kOutsideRange, false};
+// The bank a site's bills need is computed, never given: its refusal says what it is and that
+// the bills' energies and hours are what to check.
+inline constexpr ValueRange kBillsNeedKvarRange{
+    QT_TRANSLATE_NOOP("Engineering", "电费所需补偿容量"),
+    kInstalledKvarRange.minimum,
+    kInstalledKvarRange.maximum,
+    " kvar",
+    QT_TRANSLATE_NOOP("Engineering", "%1 %4 超出 %2 至 %3 的范围：请检查各月的电量与运行小时"),
+    false};
 
 // The site. Network and capacitors alike from 100 V to the 35 kV class (kLoadVoltageRange).
 inline constexpr ValueRange kNetworkVoltageRange{

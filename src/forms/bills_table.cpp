@@ -29,19 +29,40 @@ Message whole(std::size_t number)
     return base::Data(std::to_string(number));
 }
 
+base::Error refusedCell(std::size_t number, BillsColumn column, Message why)
+{
+    return refused(CORVANA_TEXT("Engineering", "表中第 %1 行“%2”列：%3")
+                       .arg(whole(number))
+                       .arg(BillsColumnTitle(column))
+                       .arg(std::move(why)));
+}
+
+Message tooLong(std::size_t chars)
+{
+    return CORVANA_TEXT("Engineering", "有 %1 个字符，一个单元格至多 %2 个")
+        .arg(whole(chars))
+        .arg(whole(kMostCellChars));
+}
+
+// The first cell of the row longer than a cell holds, with its length.
+std::optional<std::pair<BillsColumn, std::size_t>> longCell(const BillsRow& row)
+{
+    for (const BillsColumn column : kAllColumns)
+        if (const std::size_t chars = CellChars(row[static_cast<std::size_t>(column)]);
+            chars > kMostCellChars)
+            return std::pair{column, chars};
+    return std::nullopt;
+}
+
 engineering::BilledMonth monthOfRow(const BillsRow& row, std::size_t number)
 {
-    const auto atCell = [&](BillsColumn column, Message why) {
-        return refused(CORVANA_TEXT("Engineering", "表中第 %1 行“%2”列：%3")
-                           .arg(whole(number))
-                           .arg(BillsColumnTitle(column))
-                           .arg(std::move(why)));
-    };
+    if (const auto cell = longCell(row))
+        throw refusedCell(number, cell->first, tooLong(cell->second));
     engineering::BilledMonth month;
     for (const BillsColumn column : kAllColumns)
         if (std::optional<Message> why =
                 engineering::SetBilledField(month, column, row[static_cast<std::size_t>(column)]))
-            throw atCell(column, std::move(*why));
+            throw refusedCell(number, column, std::move(*why));
     return month;
 }
 
@@ -70,6 +91,43 @@ Message BillsColumnTitle(BillsColumn column)
             return CORVANA_TEXT("Engineering", "运行小时(h)");
     }
     return {};
+}
+
+std::size_t CellChars(std::string_view cell)
+{
+    // Every byte but a continuation byte starts a character.
+    return static_cast<std::size_t>(std::count_if(cell.begin(), cell.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+    }));
+}
+
+void RequireCellsFit(const std::vector<BillsRow>& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (const auto cell = longCell(rows[i]))
+            throw refusedCell(i + 1, cell->first, tooLong(cell->second));
+}
+
+bool CutLongCells(std::vector<BillsRow>& rows)
+{
+    static constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+    bool cut = false;
+    for (BillsRow& row : rows)
+        for (std::string& cell : row) {
+            if (CellChars(cell) <= kMostCellChars)
+                continue;
+            std::size_t end = 0;
+            for (std::size_t kept = 0; kept + 1 < kMostCellChars; ++kept) {
+                ++end;
+                while (end < cell.size() &&
+                       (static_cast<unsigned char>(cell[end]) & 0xC0U) == 0x80U)
+                    ++end;
+            }
+            cell.resize(end);
+            cell += kEllipsis;
+            cut = true;
+        }
+    return cut;
 }
 
 std::vector<TableMonth> MonthsOfRows(const std::vector<BillsRow>& rows)
@@ -134,6 +192,15 @@ PastedBills ReadPastedBills(std::string_view text)
     std::vector<std::vector<std::string>> cells;
     for (const std::string& line : base::splitText(plain, "\n"))
         cells.push_back(base::splitText(line, "\t"));
+    // Nothing of a paste gone wrong reaches the table, nor the bills file reader.
+    for (std::size_t line = 0; line < cells.size(); ++line)
+        for (std::size_t cell = 0; cell < cells[line].size(); ++cell)
+            if (const std::size_t chars = CellChars(base::trimmedBlanks(cells[line][cell]));
+                chars > kMostCellChars)
+                throw refused(CORVANA_TEXT("Engineering", "粘贴的第 %1 行第 %2 个单元格%3")
+                                  .arg(whole(line + 1))
+                                  .arg(whole(cell + 1))
+                                  .arg(tooLong(chars)));
     const auto firstFilled = std::find_if(cells.begin(), cells.end(), [](const auto& line) {
         return std::any_of(line.begin(), line.end(), [](const std::string& cell) {
             return !base::trimmedBlanks(cell).empty();

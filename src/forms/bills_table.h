@@ -25,6 +25,23 @@ base::Message BillsColumnTitle(BillsColumn column);
 // One row of the table: the text of each cell, in BillsColumn order.
 using BillsRow = std::array<std::string, kBillsColumns>;
 
+// The most characters a cell holds. A month's name ("2026年1月", "January 2026") and a number as
+// a spreadsheet writes it ("1,234,567.89") take far fewer; a longer cell is a paste gone wrong,
+// and would be laid out, remembered and saved at its whole size.
+inline constexpr std::size_t kMostCellChars = 40;
+
+// The characters of a cell's text (UTF-8 code points).
+std::size_t CellChars(std::string_view cell);
+
+// base::Error (数值无效) naming the row (from 1), the column and the length of the first cell
+// longer than kMostCellChars.
+void RequireCellsFit(const std::vector<BillsRow>& rows);
+
+// The rows with each cell longer than kMostCellChars cut to its first characters and "…", which
+// no month or number ends with: such a cell is refused where the months are read, never taken
+// for another value. Whether any was cut. For rows kept by a build that had no limit.
+bool CutLongCells(std::vector<BillsRow>& rows);
+
 // A month read from the table, with the row it stands in (from 0).
 struct TableMonth {
     std::size_t row = 0;
@@ -32,10 +49,10 @@ struct TableMonth {
 };
 
 // The months of the rows, a row with no text at all left out (a row just added and not yet
-// typed). A cell that is no number, a required cell left empty or a value outside its range is
-// base::Error (数值无效) naming the row (from 1) and the column; so are a month cell that names
-// no month (engineering/bill_month.h), a month in two rows (naming both) and more months than a
-// bills file holds. The months stay in the rows' order.
+// typed). A cell that is no number, a required cell left empty, a value outside its range or a
+// cell longer than kMostCellChars is base::Error (数值无效) naming the row (from 1) and the
+// column; so are a month cell that names no month (engineering/bill_month.h), a month in two rows
+// (naming both) and more months than a bills file holds. The months stay in the rows' order.
 std::vector<TableMonth> MonthsOfRows(const std::vector<BillsRow>& rows);
 
 // The months as the table shows them: numbers as written in a report, no reactive energy
@@ -52,7 +69,9 @@ struct PastedBills {
     std::vector<base::Message> notices;            // with a header: how it was read
     std::vector<std::vector<std::string>> cells;   // without: each line's cells, as written
 };
-// With a header, ReadBills's refusals (base::Error naming the line and the column).
+// A cell longer than kMostCellChars is base::Error (数值无效) naming its line and place, before
+// anything is read; with a header, ReadBills's refusals (base::Error naming the line and the
+// column).
 PastedBills ReadPastedBills(std::string_view text);
 
 // The rows with bare pasted cells written from a row and a column on (from 0), as a spreadsheet

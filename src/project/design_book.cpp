@@ -259,10 +259,8 @@ DesignBook BuildDesignBook(const Project& project, const std::string& programFol
     std::vector<ReportSection> savings;
     if (project.bills && !project.bills->months.empty()) {
         engineering::BillsInput input = BillsInputOf(*project.bills);
-        if (report) {
-            input.bankKvar = report->totalEffectiveKvar;
-            input.bankSource = engineering::BankSource::Scheme;
-        }
+        if (report)
+            engineering::TakeSchemeBank(input, *report);
         const engineering::BillsReport bills =
             naming("bills", [&] { return engineering::BuildBillsReport(input); });
         std::vector<ReportSection> sections = engineering::BillsSections(bills);

@@ -53,8 +53,10 @@ engineering::SiteConditions Site::conditions() const
     site.ratedVoltageV = ratedVoltageV;
     site.ratedFrequencyHz = ratedFrequencyHz;
     site.detuningPercent = detuningPercent;
-    if (ct)
+    if (ct) {
         site.ctRatio = engineering::CtRatio(ct->primaryA, ct->secondaryA);
+        site.ctWritten = engineering::CtNameplateText(ct->primaryA, ct->secondaryA);
+    }
     return site;
 }
 

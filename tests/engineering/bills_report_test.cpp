@@ -100,6 +100,76 @@ TEST(BuildBillsReport, ThePaybackNeedsAPriceAndASaving)
     EXPECT_FALSE(report.paybackMonths.has_value());
 }
 
+TEST(BuildBillsReport, NamesTheShortfallOfABankAndPricesTheCapacitorsBought)
+{
+    // 720 kvar of 480 V capacitors behind a 7 % reactor on a 400 V network deliver
+    // 720 · (400/480)² / (1 − 0.07) = 537.6 kvar; bills of 240,000 kvarh over 400 h need 600 kvar
+    // at cos φ 1.
+    SiteConditions site;
+    site.ratedVoltageV = 480.0;
+    site.detuningPercent = 7.0;
+    SchemeReport scheme;
+    scheme.totalKvar = 720.0;
+    scheme.totalEffectiveKvar = 720.0 * site.outputFactor();
+    EXPECT_NEAR(scheme.totalEffectiveKvar, 537.6, 0.05);
+
+    BillsInput input;
+    input.months = {{"2026-01", {300000.0, 240000.0, 0.0}, 400.0, 200000.0}};
+    input.targetPowerFactor = 1.0;
+    input.pricePerKvar = 150.0;
+    TakeSchemeBank(input, scheme);
+    const BillsReport report = BuildBillsReport(input);
+    EXPECT_DOUBLE_EQ(report.need.bankKvar, 600.0);
+    EXPECT_EQ(report.bankKvar, scheme.totalEffectiveKvar);
+    EXPECT_EQ(report.bankNameplateKvar, 720.0);
+    ASSERT_TRUE(report.shortfallKvar.has_value());
+    EXPECT_DOUBLE_EQ(*report.shortfallKvar, 600.0 - scheme.totalEffectiveKvar);
+    // Bought by the nameplate: 720 · 150, not the 537.6 kvar delivered.
+    EXPECT_DOUBLE_EQ(*report.bankCostYuan, 108000.0);
+
+    const std::string text = ReportText(BillsSections(report));
+    for (const char* line :
+         {"补偿后按方案的实际容量 537.63 kvar 计算\n",
+          "所购电容器铭牌容量 720 kvar，在现场的实际容量 537.63 kvar\n",
+          "警告：补偿容量不足：实际容量 537.63 kvar，电费所需 600 kvar，"
+          "尚缺 62.37 kvar\n",
+          "价格按所购电容器的铭牌容量 720 kvar 计\n补偿装置价格 108000 元，回收期 "})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+    // A bank that delivers what the bills need, or more, falls short of nothing.
+    const struct {
+        std::optional<double> bankKvar;
+        std::optional<double> shortfallKvar;
+    } banks[] = {
+        {std::nullopt, std::nullopt}, {600.0, std::nullopt}, {800.0, std::nullopt}, {450.0, 150.0}};
+    for (const auto& bank : banks) {
+        BillsInput given = input;
+        given.bankKvar = bank.bankKvar;
+        given.bankNameplateKvar.reset();
+        given.bankSource = BankSource::Given;
+        const BillsReport with = BuildBillsReport(given);
+        EXPECT_EQ(with.shortfallKvar, bank.shortfallKvar) << bank.bankKvar.value_or(-1.0);
+        EXPECT_FALSE(with.bankNameplateKvar.has_value());
+        // Without a nameplate the price is of the bank's own kvar.
+        EXPECT_DOUBLE_EQ(*with.bankCostYuan, 150.0 * with.bankKvar);
+    }
+}
+
+TEST(BuildBillsReport, BillsThatNeedNoBankSaveNothingWhateverTheyExport)
+{
+    // Overcompensated all year: the exported kvarh bill cos φ 0.86 (+2 %), but no capacitor
+    // takes them away.
+    BillsInput input;
+    input.months = std::vector<BilledMonth>(
+        12, BilledMonth{"2026-01", {100000.0, 0.0, 60000.0}, 300.0, 200000.0});
+    input.pricePerKvar = 150.0;
+    const BillsReport report = BuildBillsReport(input);
+    EXPECT_EQ(report.need.bankKvar, 0.0);
+    EXPECT_EQ(report.annualSavingYuan, 0.0);
+    EXPECT_FALSE(report.paybackMonths.has_value());
+    EXPECT_EQ(report.months[0].saving.billedAfter, 86);
+}
+
 TEST(BuildBillsReport, RefusesValuesBeyondTheirRanges)
 {
     const struct {
@@ -110,6 +180,9 @@ TEST(BuildBillsReport, RefusesValuesBeyondTheirRanges)
         {[](BillsInput& in) { in.hoursForAll = 800.0; }, "运行小时须在"},
         {[](BillsInput& in) { in.hoursForAll.reset(); }, "月份“2026-02”没有运行小时"},
         {[](BillsInput& in) { in.bankKvar = -1.0; }, "已装补偿容量须在"},
+        // A bank the bills need but no site builds names what it is, never a value not given.
+        {[](BillsInput& in) { in.months[0].energy.kvarh = 1e11; },
+         "电费所需补偿容量 285714285.7143 kvar 超出 0 kvar 至 100000 kvar 的范围"},
         {[](BillsInput& in) { in.pricePerKvar = -1.0; }, "补偿装置价格须在"},
         {[](BillsInput& in) { in.priceYuan = -1.0; }, "补偿装置价格须在"},
         // Within its range, a price per kvar times the bank can still be beyond any price.

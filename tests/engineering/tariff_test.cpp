@@ -218,5 +218,40 @@ TEST(PaybackOfBank, SavesTheAdjustmentTheBankRemovesAndScalesToAYear)
                                 base::ErrorKind::InvalidValue));
 }
 
+TEST(SavingOfMonth, RemovesOnlyTheImportedKvarhTheBankReaches)
+{
+    // 300 h on a 200,000 yuan fee under the 0.90 standard. Exported kvarh come from a bank that
+    // already overcompensates: capacitors never take them away, and no bank saves nothing.
+    const struct {
+        MonthEnergy energy;
+        double bankKvar;
+        double kvarhAfter;
+        int billedBefore;
+        int billedAfter;
+        double savingYuan;
+    } cases[] = {
+        // Exported only: 0.86 before and after whatever the bank.
+        {{100000.0, 0.0, 60000.0}, 0.0, 0.0, 86, 86, 0.0},
+        {{100000.0, 0.0, 60000.0}, 100.0, 0.0, 86, 86, 0.0},
+        // Both: 0.82 (+4 %); 100 kvar take 30,000 of the imported kvarh, 0.93 (−0.45 %).
+        {{100000.0, 59337.0, 10000.0}, 100.0, 29337.0, 82, 93, 8900.0},
+        // A bank beyond the imported kvarh leaves the exported: 1.00 (−0.75 %).
+        {{100000.0, 59337.0, 10000.0}, 1000.0, 0.0, 82, 100, 9500.0},
+        // No bank: the month as it was billed.
+        {{100000.0, 59337.0, 10000.0}, 0.0, 59337.0, 82, 82, 0.0},
+        {{100000.0, 59337.0, 0.0}, 0.0, 59337.0, 86, 86, 0.0},
+    };
+    for (const auto& c : cases) {
+        const MonthSaving saving =
+            SavingOfMonth({c.energy, 300.0, 200000.0}, c.bankKvar, Standard::P90);
+        SCOPED_TRACE(testing::Message()
+                     << c.energy.kvarh << " " << c.energy.kvarhExport << " " << c.bankKvar);
+        EXPECT_DOUBLE_EQ(saving.kvarhAfter, c.kvarhAfter);
+        EXPECT_EQ(saving.billedBefore, c.billedBefore);
+        EXPECT_EQ(saving.billedAfter, c.billedAfter);
+        EXPECT_NEAR(saving.savingYuan, c.savingYuan, 1e-6);
+    }
+}
+
 }  // namespace
 }  // namespace corvana::engineering

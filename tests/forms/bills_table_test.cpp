@@ -201,5 +201,70 @@ TEST(WithPastedCells, CellsBeyondTheLastColumnOrMonthsBeyondThirtySixChangeNothi
               36U);
 }
 
+TEST(BillsCells, ACellHoldsAFewDozenCharactersAndALongerOneIsRefusedWhereItComesIn)
+{
+    // Characters, not bytes: forty Chinese characters are 120 bytes and still a cell.
+    std::string forty;
+    for (int i = 0; i < 40; ++i)
+        forty += "月";
+    const std::string fortyOne = forty + "1";
+    const std::string huge(10 << 20, '7');
+    EXPECT_EQ(CellChars(forty), 40U);
+
+    EXPECT_EQ(MonthsOfRows({row(forty.c_str(), "1", "1", "", "1", "")})[0].month.month, forty);
+    const struct {
+        BillsRow row;
+        const char* says;
+    } cases[] = {
+        {row(fortyOne.c_str(), "1", "1", "", "1", ""),
+         "表中第 1 行“月份”列：有 41 个字符，一个单元格至多 40 个"},
+        {row("1月", huge.c_str(), "1", "", "1", ""),
+         "表中第 1 行“有功电量(kWh)”列：有 10485760 个字符，一个单元格至多 40 个"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(failsWith([&] { MonthsOfRows({c.row}); }, ErrorKind::InvalidValue, c.says))
+            << c.says;
+        EXPECT_TRUE(failsWith(
+            [&] {
+                RequireCellsFit({row("1月", "1", "1", "", "1", ""), c.row});
+            },
+            ErrorKind::InvalidValue, "表中第 2 行"))
+            << c.says;
+    }
+
+    // A paste names the cell before anything is read, headed or bare.
+    EXPECT_TRUE(failsWith([&] { ReadPastedBills("1月\t100\n2月\t" + huge + "\n"); },
+                          ErrorKind::InvalidValue,
+                          "粘贴的第 2 行第 2 个单元格有 10485760 个字符，一个单元格至多 40 个"));
+    EXPECT_TRUE(failsWith(
+        [&] { ReadPastedBills("月份\t有功电量\t无功电量\t电费\n" + fortyOne + "\t1\t1\t1\n"); },
+        ErrorKind::InvalidValue, "粘贴的第 2 行第 1 个单元格有 41 个字符"));
+    EXPECT_FALSE(ReadPastedBills(forty + "\t1\t1\t\t1\n").hasHeader);
+}
+
+TEST(BillsCells, RowsKeptWithoutALimitAreCutSoThatNoCutCellReadsAsAnotherValue)
+{
+    std::string month(100, 'x');
+    // Cut within a number's digits: "1234…" is no number, never 1234.
+    std::vector<BillsRow> rows = {
+        row("1月", "1", "1", "", "1", ""),
+        row(month.c_str(), std::string(50, '1').c_str(), "1", "", "1", "")};
+    EXPECT_TRUE(CutLongCells(rows));
+    EXPECT_EQ(rows[0], row("1月", "1", "1", "", "1", ""));
+    EXPECT_EQ(rows[1][0], std::string(39, 'x') + "…");
+    EXPECT_EQ(rows[1][1], std::string(39, '1') + "…");
+    EXPECT_EQ(CellChars(rows[1][1]), kMostCellChars);
+    EXPECT_TRUE(failsWith([&] { MonthsOfRows(rows); }, ErrorKind::InvalidValue,
+                          "表中第 2 行“有功电量(kWh)”列"));
+    // A multi-byte character is cut whole.
+    std::string chinese;
+    for (int i = 0; i < 45; ++i)
+        chinese += "月";
+    std::vector<BillsRow> wide = {row(chinese.c_str(), "1", "1", "", "1", "")};
+    EXPECT_TRUE(CutLongCells(wide));
+    EXPECT_EQ(wide[0][0], chinese.substr(0, 39 * 3) + "…");
+    EXPECT_FALSE(CutLongCells(wide)) << "nothing left to cut";
+}
+
 }  // namespace
 }  // namespace corvana::forms

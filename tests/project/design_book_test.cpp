@@ -121,8 +121,11 @@ TEST(DesignBook, TheFullBookTakesEachSectionIntoItsChapter)
 
     // The bills' "after" is the scheme's effective bank at the site, not the need.
     const std::vector<base::Message>& bank = chapterOf(book, Kind::Bills).sections[2].lines;
-    ASSERT_EQ(bank.size(), 2u);
+    ASSERT_EQ(bank.size(), 3u);
     EXPECT_EQ(bank[1].text().rfind("补偿后按方案的实际容量", 0), 0u) << bank[1].text();
+    // Its capacitors are bought by their nameplate, which the reactor and the rated voltage
+    // lower at the site.
+    EXPECT_EQ(bank[2].text().rfind("所购电容器铭牌容量", 0), 0u) << bank[2].text();
 
     const engineering::ReportTable& parameters = chapterOf(book, Kind::Scheme).sections[0].table;
     ASSERT_EQ(parameters.rows.size(), 8u);
@@ -214,7 +217,7 @@ TEST(DesignBookWorkbook, OneSheetPerTableWithTheTitleBlockFirst)
     // the months, the bank's lines after them.
     ASSERT_GE(sheets[2].notes.size(), 3u);
     EXPECT_EQ(sheets[2].notes.front(), "考核标准 0.90，目标功率因数 0.95");
-    EXPECT_EQ(sheets[2].notes.back().rfind("补偿后按方案的实际容量", 0), 0u);
+    EXPECT_EQ(sheets[2].notes.back().rfind("所购电容器铭牌容量", 0), 0u);
     // A chapter of lines alone is a sheet of notes.
     EXPECT_TRUE(sheets[7].header.empty());
     EXPECT_EQ(sheets[7].notes.at(0).rfind("年节省电费", 0), 0u);

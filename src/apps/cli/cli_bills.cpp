@@ -92,6 +92,8 @@ Json billsJson(const engineering::BillsReport& report)
     json["fixed_kvar"] = JsonNumber(report.need.fixedKvar);
     json["switched_kvar"] = JsonNumber(report.need.switchedKvar);
     json["bank_kvar"] = JsonNumber(report.bankKvar);
+    json["bank_nameplate_kvar"] = JsonNumber(report.bankNameplateKvar);
+    json["shortfall_kvar"] = JsonNumber(report.shortfallKvar);
     json["annual_saving_yuan"] = JsonNumber(report.annualSavingYuan);
     json["months_scaled"] = report.scaled;
     json["bank_cost_yuan"] = JsonNumber(report.bankCostYuan);
@@ -161,8 +163,7 @@ int RunBills(const Options& options, const std::string& programFolder, std::ostr
         const engineering::SchemeReport report =
             SchemeReportOf(options, request->inputs.scheme, site, project ? &*project : nullptr,
                            planned ? &*planned : nullptr);
-        input.bankKvar = report.totalEffectiveKvar;
-        input.bankSource = engineering::BankSource::Scheme;
+        engineering::TakeSchemeBank(input, report);
     }
 
     // The file's own failures name it, its line and its column: a run-time error, not the

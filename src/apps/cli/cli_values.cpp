@@ -59,6 +59,7 @@ engineering::SiteConditions SiteOptions(const Options& options, const project::S
                                 .value_or(projectSite ? given.ratedFrequencyHz : site.frequencyHz);
     site.detuningPercent = OptionalNumber(options, "--detuning").value_or(given.detuningPercent);
     site.ctRatio = given.ctRatio;
+    site.ctWritten = given.ctWritten;
     if (options.has("--ct")) {
         const std::vector<std::string> parts = base::splitText(options.value("--ct"), "/");
         if (parts.size() != 2)
@@ -67,6 +68,8 @@ engineering::SiteConditions SiteOptions(const Options& options, const project::S
         const double primary = Number(parts[0], CORVANA_TEXT("Cli", "--ct 一次电流"));
         const double secondary = Number(parts[1], CORVANA_TEXT("Cli", "--ct 二次电流"));
         site.ctRatio = RefusingBadValues([&] { return engineering::CtRatio(primary, secondary); });
+        // As a project and the report window write it: the same site reads the same.
+        site.ctWritten = engineering::CtNameplateText(primary, secondary);
     }
     RefusingValuesOf(options, "site", !projectSite || AnyOption(options, kSiteOptions), [&] {
         site.check();

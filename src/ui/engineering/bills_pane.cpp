@@ -6,8 +6,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -85,6 +87,21 @@ public:
     }
 };
 
+// Cells typed within what a cell holds: the editor stops at the limit, as a spreadsheet's does.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(static_cast<int>(forms::kMostCellChars));
+        return editor;
+    }
+};
+
 }  // namespace
 
 BillsPane::BillsPane(QWidget* parent) : QWidget(parent)
@@ -134,6 +151,14 @@ BillsPane::BillsPane(QWidget* parent) : QWidget(parent)
                 m_table->horizontalHeader()->sectionSizeHint(column),
                 fontMetrics().horizontalAdvance(QString::fromUtf8(kColumnSamples[column])) + 16));
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // However the user widens a column, the table stays within a screen; longer texts are
+    // elided.
+    m_table->horizontalHeader()->setMaximumSectionSize(
+        fontMetrics().horizontalAdvance(
+            QString(static_cast<qsizetype>(forms::kMostCellChars), QLatin1Char('0'))) +
+        16);
+    m_table->setTextElideMode(Qt::ElideRight);
+    m_table->setItemDelegate(new CellDelegate(m_table));
     m_table->installEventFilter(this);
 
     const auto button = [&](const char* name, const QString& text) {
@@ -283,7 +308,9 @@ void BillsPane::importFile(const QString& path)
 {
     runTrapped([&] {
         const engineering::BillsRead read = engineering::ReadBillsFile(path.toStdString());
-        setRows(forms::RowsOfMonths(read.months));
+        const std::vector<forms::BillsRow> rows = forms::RowsOfMonths(read.months);
+        forms::RequireCellsFit(rows);
+        setRows(rows);
         ShowBillsNotices(read.notices);
     });
 }
@@ -353,9 +380,11 @@ void BillsPane::recompute()
     m_add->setEnabled(m_table->rowCount() < static_cast<int>(engineering::kMostBilledMonths));
     m_remove->setEnabled(m_table->rowCount() > 0);
     std::vector<forms::TableMonth> months;
+    QStringList withoutHours;
     try {
         months = forms::MonthsOfRows(rows());
-        if (!months.empty()) {
+        withoutHours = MonthsWithoutHours(months, m_hours);
+        if (!months.empty() && withoutHours.isEmpty()) {
             engineering::BillsInput input = BillsInputOf(months, m_standard, m_target, m_hours);
             // The bank is built in whole kvar: what the rounded-up bank saves.
             const engineering::BillsNeed need = engineering::NeedFromBills(
@@ -367,6 +396,7 @@ void BillsPane::recompute()
         }
     } catch (const base::Error& error) {
         m_report.reset();
+        MonthsWithoutHours({}, m_hours);
         showMonthResults({});
         showRefusal(shown(error.message()));
         remember();
@@ -374,7 +404,10 @@ void BillsPane::recompute()
         return;
     }
     showMonthResults(months);
-    if (!m_report) {
+    if (!withoutHours.isEmpty()) {
+        // No bank until the user says how long the site runs: a guessed month would change it.
+        showRefusal(MissingHoursText(withoutHours));
+    } else if (!m_report) {
         m_result->setText(tr("在表中填入各月的电费账单，或粘贴、导入账单文件。"));
     } else if (m_report->need.bankKvar <= 0.0) {
         m_result->setText(tr("<b>各月均已达到目标功率因数，无需补偿。</b>"));
@@ -390,6 +423,7 @@ void BillsPane::recompute()
                           "<b>%4 kvar</b><br>")
                            .arg(number(report.need.fixedKvar), number(report.need.switchedKvar),
                                 number(report.need.bankKvar), number(report.bankKvar, 0));
+        text += tr("运行小时：%1<br>").arg(HoursUsedText(months, m_hours).toHtmlEscaped());
         text += tr("各月所需最小 %1 kvar（%2），最大 %3 kvar（%4），相差 %5 kvar<br>")
                     .arg(number(report.need.fixedKvar), monthOf(report.need.fixedKvar),
                          number(report.need.bankKvar), monthOf(report.need.bankKvar),
@@ -420,14 +454,15 @@ void BillsPane::takeRemembered()
     m_writing = true;
     SelectStandard(m_standard, bills.standard);
     m_target->setValue(bills.target);
-    m_hours->setValue(bills.hours);
+    SetHoursForAll(m_hours, bills.hours);
     m_writing = false;
     setRows(bills.rows);
 }
 
 void BillsPane::remember() const
 {
-    RememberBills({rows(), m_standard->currentData().toInt(), m_target->value(), m_hours->value()});
+    RememberBills(
+        {rows(), m_standard->currentData().toInt(), m_target->value(), HoursForAll(m_hours)});
 }
 
 }  // namespace corvana::ui

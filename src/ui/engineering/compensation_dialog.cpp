@@ -3,6 +3,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
@@ -159,6 +160,9 @@ void CompensationDialog::showBills(bool bills)
         resize(kept);
     else
         adjustSize();
+    // Never beyond the screen, whatever the months hold: the buttons stay within reach.
+    if (const QScreen* shown = screen())
+        resize(size().boundedTo(shown->availableGeometry().size()));
 }
 
 void CompensationDialog::showBillsResult()

@@ -83,8 +83,8 @@ void RememberProjectInputs(const project::Project& project)
         remembered.rows = forms::RowsOfMonths(project.bills->months);
         remembered.standard = static_cast<int>(project.bills->standard);
         remembered.target = project.bills->targetPowerFactor;
-        if (project.bills->hours)
-            remembered.hours = *project.bills->hours;
+        // The project's site runs as its bills say: hours of another site are no answer.
+        remembered.hours = project.bills->hours;
     }
     RememberBills(remembered);
 }

@@ -157,7 +157,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         RememberedBills bills = LoadRememberedBills();
         bills.standard = m_standard->currentData().toInt();
         bills.target = m_target->value();
-        bills.hours = m_hours->value();
+        bills.hours = HoursForAll(m_hours);
         RememberBills(bills);
         m_billRows = bills.rows;
         rememberSite();
@@ -191,7 +191,7 @@ void ReportWindow::buildTariffBox()
     m_pricePerKvar->setSuffix(tr(" 元/kvar"));
     m_pricePerKvar->setSpecialValueText(tr("未给出"));
     m_pricePerKvar->setKeyboardTracking(false);
-    m_pricePerKvar->setToolTip(tr("补偿装置每 kvar 实际容量的价格，用于计算回收期"));
+    m_pricePerKvar->setToolTip(tr("所购电容器每 kvar 铭牌容量的价格，用于计算回收期"));
     auto* import = new QPushButton(tr("导入账单…"), m_tariffBox);
     import->setObjectName(QStringLiteral("importBillsButton"));
     import->setToolTip(tr("从电费账单文件（CSV，逗号或制表符分隔）读入各月账单"));
@@ -219,6 +219,7 @@ void ReportWindow::importBills(const QString& path)
     runTrapped([&] {
         const engineering::BillsRead read = engineering::ReadBillsFile(path.toStdString());
         const std::vector<forms::BillsRow> rows = forms::RowsOfMonths(read.months);
+        forms::RequireCellsFit(rows);
         RememberedBills bills = LoadRememberedBills();
         bills.rows = rows;
         RememberBills(bills);
@@ -248,8 +249,10 @@ engineering::SiteConditions ReportWindow::site() const
     site.ratedVoltageV = m_ratedVoltage->value();
     site.ratedFrequencyHz = m_ratedFrequency->value();
     site.detuningPercent = m_detuning->value();
-    if (m_ctPrimary->value() > 0.0)
+    if (m_ctPrimary->value() > 0.0) {
         site.ctRatio = engineering::CtRatio(m_ctPrimary->value(), m_ctSecondary->value());
+        site.ctWritten = engineering::CtNameplateText(m_ctPrimary->value(), m_ctSecondary->value());
+    }
     return site;
 }
 
@@ -335,16 +338,16 @@ bool ReportWindow::takeRememberedBills()
     const RememberedBills bills = LoadRememberedBills();
     const int standard = m_standard->currentData().toInt();
     const double target = m_target->value();
-    const double hours = m_hours->value();
+    const std::optional<double> hours = HoursForAll(m_hours);
     m_loading = true;
     SelectStandard(m_standard, bills.standard);
     m_target->setValue(bills.target);
-    m_hours->setValue(bills.hours);
+    SetHoursForAll(m_hours, bills.hours);
     m_loading = false;
     // As the boxes hold them: a remembered value of more decimals than a box shows is no change.
     const bool changed = bills.rows != m_billRows ||
                          m_standard->currentData().toInt() != standard ||
-                         m_target->value() != target || m_hours->value() != hours;
+                         m_target->value() != target || HoursForAll(m_hours) != hours;
     m_billRows = bills.rows;
     return changed;
 }
@@ -450,6 +453,7 @@ void ReportWindow::showBillsLine()
                              why.toHtmlEscaped() + QStringLiteral("</span>"));
     };
     std::vector<forms::TableMonth> months;
+    MonthsWithoutHours({}, m_hours);
     try {
         months = forms::MonthsOfRows(m_billRows);
     } catch (const base::Error& error) {
@@ -467,9 +471,13 @@ void ReportWindow::showBillsLine()
             .arg(QString::fromStdString(months.back().month.month).toHtmlEscaped()));
     if (!m_report || !m_tariffBox->isChecked())
         return;
+    if (const QStringList missing = MonthsWithoutHours(months, m_hours); !missing.isEmpty()) {
+        refused(MissingHoursText(missing));
+        return;
+    }
+    m_billsLine->setText(m_billsLine->text() + tr("，%1").arg(HoursUsedText(months, m_hours)));
     engineering::BillsInput input = BillsInputOf(months, m_standard, m_target, m_hours);
-    input.bankKvar = m_report->totalEffectiveKvar;
-    input.bankSource = engineering::BankSource::Scheme;
+    engineering::TakeSchemeBank(input, *m_report);
     if (m_pricePerKvar->value() > 0.0)
         input.pricePerKvar = m_pricePerKvar->value();
     try {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "language/language.h"
 #include "scripted_dialogs.h"
 #include "ui/common/settings.h"
+#include "ui/engineering/bills_inputs.h"
 #include "ui/engineering/compensation_dialog.h"
 #include "visible_texts.h"
 
@@ -366,6 +368,117 @@ TEST_F(BillsWay, ARefusedValueSaysWhyAndFillsNothing)
             EXPECT_EQ(inputs(row), kThreeMonths[row]);
         expectThreeMonths();
     }
+}
+
+TEST_F(BillsWay, WithoutHoursTheBankWaitsForThemAndTheResultSaysWhichWereUsed)
+{
+    // 3月 gives no hours and none are given for all: no bank is guessed from a month of 720 h.
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 6; ++column)
+            type(row, column, kThreeMonths[row][column]);
+    QDoubleSpinBox* hours = spin("hoursSpin");
+    EXPECT_EQ(hours->text(), QStringLiteral("未给出"));
+    EXPECT_TRUE(hours->property("asking").toBool());
+    EXPECT_TRUE(result().contains(QStringLiteral("缺少运行小时：“3月”没有运行小时")))
+        << result().toStdString();
+    EXPECT_EQ(results(2), (QStringList{QString(), QString(), QString(), QString()}));
+    EXPECT_FALSE(button("fillButton")->isEnabled());
+    EXPECT_FALSE(LoadRememberedBills().hours.has_value());
+
+    hours->setValue(500);
+    expectThreeMonths();
+    EXPECT_FALSE(hours->property("asking").toBool());
+    EXPECT_TRUE(result().contains(
+        QStringLiteral("运行小时：2 个月按表中的运行小时计，其余按每月 500 h 计")))
+        << result().toStdString();
+    EXPECT_EQ(LoadRememberedBills().hours, 500.0);
+    type(0, 5, QString());
+    type(1, 5, QString());
+    EXPECT_TRUE(result().contains(QStringLiteral("运行小时：按每月 500 h 计")))
+        << result().toStdString();
+
+    // Every month with its own: the box may stay empty.
+    hours->setValue(0);
+    type(0, 5, QStringLiteral("400"));
+    type(1, 5, QStringLiteral("350"));
+    EXPECT_TRUE(result().contains(QStringLiteral("缺少运行小时：“3月”没有运行小时")));
+    type(2, 5, QStringLiteral("500"));
+    expectThreeMonths();
+    EXPECT_TRUE(result().contains(QStringLiteral("运行小时：按表中各月的运行小时计")));
+}
+
+// An earlier build kept 720 h whenever the user gave none: that 720 is nobody's choice.
+TEST(RememberedHours, AnEarlierBuildsDefaultIsNotTakenForTheUsersHours)
+{
+    const struct {
+        const char* key;
+        QVariant value;
+        std::optional<double> hours;
+    } cases[] = {
+        {"bills/hours", 720.0, std::nullopt},
+        {"bills/hours", 400.0, 400.0},
+        {"bills/hours", QStringLiteral("abc"), std::nullopt},
+        {"bills/hours", 9999.0, std::nullopt},
+        {"bills/hoursForAll", 720.0, 720.0},
+    };
+    for (const auto& c : cases) {
+        RememberedSettings().remove(QStringLiteral("bills"));
+        RememberedSettings().setValue(QString::fromUtf8(c.key), c.value);
+        EXPECT_EQ(LoadRememberedBills().hours, c.hours)
+            << c.key << " " << c.value.toString().toStdString();
+    }
+    // Written again, the hours are this build's: none is none, not 720 by another name.
+    RememberedSettings().setValue(QStringLiteral("bills/hours"), 400.0);
+    RememberBills({{}, 90, 0.95, std::nullopt});
+    EXPECT_FALSE(LoadRememberedBills().hours.has_value());
+    EXPECT_FALSE(RememberedSettings().contains(QStringLiteral("bills/hours")));
+}
+
+TEST_F(BillsWay, ACellHoldsAFewDozenCharactersWhereverItComesFrom)
+{
+    typeThreeMonths();
+    // A 10 MB cell pasted: refused naming it, the table as it was.
+    pasteWithKeys(QStringLiteral("4月\t") + QString(10 << 20, QLatin1Char('1')) +
+                  QStringLiteral("\n"));
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_NE(dialogs.shown().back().text.find(
+                  "粘贴的第 1 行第 2 个单元格有 10485760 个字符，一个单元格至多 40 个"),
+              std::string::npos)
+        << dialogs.shown().back().text;
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(inputs(row), kThreeMonths[row]);
+
+    // Typed: the editor stops at the limit.
+    table()->editItem(table()->item(0, 0));
+    auto* editor = table()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maxLength(), 40);
+
+    // Remembered by a build without the limit: cut on reading, and kept cut.
+    QVariantList months;
+    months << QStringList{QString(1 << 20, QLatin1Char('x')),
+                          QStringLiteral("1"),
+                          QStringLiteral("1"),
+                          QString(),
+                          QStringLiteral("1"),
+                          QStringLiteral("1")};
+    RememberedSettings().setValue(QStringLiteral("bills/months"), months);
+    dialog.takeRememberedBills();
+    EXPECT_EQ(inputs(0)[0], QString(39, QLatin1Char('x')) + QStringLiteral("…"));
+    EXPECT_EQ(RememberedSettings()
+                  .value(QStringLiteral("bills/months"))
+                  .toList()[0]
+                  .toStringList()[0]
+                  .size(),
+              40);
+
+    // The longest month a cell holds keeps the dialog within the screen.
+    dialog.show();
+    type(0, 0, QString(40, QLatin1Char('W')));
+    const QSize screen = dialog.screen()->availableGeometry().size();
+    EXPECT_LE(dialog.width(), screen.width());
+    EXPECT_LE(dialog.height(), screen.height());
+    EXPECT_TRUE(button("fillButton")->isVisible());
 }
 
 TEST_F(BillsWay, MonthsAreAddedAndRemovedUpToThirtySix)

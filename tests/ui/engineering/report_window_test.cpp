@@ -75,6 +75,9 @@ TEST_F(ReportWindowTest, TheReportFollowsTheSiteConditions)
     EXPECT_NEAR(*window->report()->groups[0].cK,
                 engineering::ThreePhaseCurrentA(21.2399, 400) / 100, 1e-4);
     EXPECT_TRUE(shown().contains(QStringLiteral("调谐频率 189 Hz"))) << shown().toStdString();
+    // The transformer as its nameplate reads, beside the ratio C/k is worked out with.
+    EXPECT_TRUE(shown().contains(QStringLiteral("电流互感器：500/5 A，变比 100")))
+        << shown().toStdString();
 
     // The next window, as after a restart, plans for the same site.
     ReportWindow next;
@@ -241,6 +244,34 @@ TEST_F(ReportWindowTest, TheSitesBillsAddWhatTheSchemesBankSavesAndWhenItHasPaid
     EXPECT_EQ(test::control<QDoubleSpinBox>(&next, "pricePerKvarSpin")->value(), 100);
 }
 
+TEST_F(ReportWindowTest, ABankThatDeliversLessThanTheBillsNeedIsNamedAndPricedByItsNameplate)
+{
+    // 120,000 kvarh in 400 h need (120000 − 100000 · 0.328684) / 400 = 217.83 kvar; the scheme's
+    // 174.97 kvar of 480 V capacitors behind 7 % deliver 174.97 · (400/480)² / 0.93 = 130.65.
+    forms::BillsRow month = poorMonth();
+    month[2] = "120000";
+    RememberBills({{month}, 90, 0.95, std::nullopt});
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &activated);
+    window->showScheme(scheme());
+    spin("ratedVoltageSpin")->setValue(480);
+    spin("detuningSpin")->setValue(7);
+    test::control<QGroupBox>(window, "tariffBox")->setChecked(true);
+    spin("pricePerKvarSpin")->setValue(100);
+    ASSERT_TRUE(window->bills().has_value());
+    EXPECT_NEAR(window->bills()->bankKvar, 130.65, 0.005);
+    EXPECT_EQ(window->bills()->bankNameplateKvar, window->report()->totalKvar);
+    ASSERT_TRUE(window->bills()->shortfallKvar.has_value());
+    EXPECT_NEAR(*window->bills()->shortfallKvar, 217.83 - 130.65, 0.01);
+    EXPECT_NEAR(*window->bills()->bankCostYuan, 17497.0, 1e-6) << "the capacitors bought";
+    for (const char* part :
+         {"所购电容器铭牌容量 174.97 kvar，在现场的实际容量 130.65 kvar",
+          "补偿容量不足：实际容量 130.65 kvar，电费所需 217.83 kvar，尚缺 87.18 kvar",
+          "价格按所购电容器的铭牌容量 174.97 kvar 计"})
+        EXPECT_TRUE(shown().contains(QString::fromUtf8(part))) << part << "\n"
+                                                               << shown().toStdString();
+}
+
 TEST_F(ReportWindowTest, BackInTheWindowTheBillsAreAsTheCompensationDialogLeftThem)
 {
     window->showScheme(scheme());
@@ -264,7 +295,23 @@ TEST_F(ReportWindowTest, ImportedBillsBecomeTheSitesAndARefusedFileChangesNothin
     test::control<QGroupBox>(window, "tariffBox")->setChecked(true);
     dialogs.openPaths.push_back(bills + QStringLiteral("three-months.csv"));
     QTest::mouseClick(test::control<QPushButton>(window, "importBillsButton"), Qt::LeftButton);
+    // The file's third month gives no hours, and none are given for all: no saving is guessed,
+    // the bills line and the hours box ask for them.
+    auto* hours = test::control<QDoubleSpinBox>(window, "hoursSpin");
+    auto* line = test::control<QLabel>(window, "billsLine");
+    EXPECT_FALSE(window->bills().has_value());
+    EXPECT_TRUE(hours->property("asking").toBool());
+    EXPECT_EQ(hours->text(), QStringLiteral("未给出"));
+    EXPECT_TRUE(line->text().contains(QStringLiteral("缺少运行小时：“2025-03”没有运行小时")))
+        << line->text().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("节省与回收")));
+    hours->setValue(500);
+    EXPECT_FALSE(hours->property("asking").toBool());
+    EXPECT_TRUE(
+        line->text().contains(QStringLiteral("2 个月按表中的运行小时计，其余按每月 500 h 计")))
+        << line->text().toStdString();
     ASSERT_TRUE(window->bills().has_value());
+    EXPECT_EQ(window->bills()->months[2].bill.hours, 500.0);
     EXPECT_EQ(window->bills()->months.size(), 3U);
     EXPECT_EQ(LoadRememberedBills().rows.size(), 3U) << "补偿容量计算 shows them next time";
     EXPECT_TRUE(dialogs.shown().empty());
