@@ -160,8 +160,9 @@ TEST(BuildBillsReport, BillsThatNeedNoBankSaveNothingWhateverTheyExport)
     // Overcompensated all year: the exported kvarh bill cos φ 0.86 (+2 %), but no capacitor
     // takes them away.
     BillsInput input;
-    input.months = std::vector<BilledMonth>(
-        12, BilledMonth{"2026-01", {100000.0, 0.0, 60000.0}, 300.0, 200000.0});
+    for (int month = 1; month <= 12; ++month)
+        input.months.push_back(BilledMonth{
+            "2026-" + std::to_string(month), {100000.0, 0.0, 60000.0}, 300.0, 200000.0});
     input.pricePerKvar = 150.0;
     const BillsReport report = BuildBillsReport(input);
     EXPECT_EQ(report.need.bankKvar, 0.0);

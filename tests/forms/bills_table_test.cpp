@@ -211,7 +211,9 @@ TEST(BillsCells, ACellHoldsAFewDozenCharactersAndALongerOneIsRefusedWhereItComes
     const std::string huge(10 << 20, '7');
     EXPECT_EQ(CellChars(forty), 40U);
 
-    EXPECT_EQ(MonthsOfRows({row(forty.c_str(), "1", "1", "", "1", "")})[0].month.month, forty);
+    const std::string fortyDigits = std::string(39, '0') + "7";
+    EXPECT_EQ(MonthsOfRows({row("1月", fortyDigits.c_str(), "1", "", "1", "")})[0].month.energy.kwh,
+              7.0);
     const struct {
         BillsRow row;
         const char* says;
