@@ -218,10 +218,15 @@ TEST_F(WizardProject, TwoWindowsOnOneFileAskBeforeOverwritingTheOthersSave)
     WizardWindow* other = opened();
     ASSERT_TRUE(other->project().open(file));
     const auto saved = [&] { return project::ReadProject(path("a.cvproj")).wizard->allowedError; };
-    const test::ScriptedDialogs::Shown asked{
-        "工程文件“" + path("a.cvproj") +
-            "”在打开后已被修改（其他窗口或程序保存过）。覆盖将丢失那些修改。仍要覆盖吗？",
-        "系统提示", true};
+    // The file as the platform writes its path (Windows: its own separators and folder names).
+    const auto asked = [](const test::ScriptedDialogs::Shown& shown) {
+        const std::string question =
+            "a.cvproj”在打开后已被修改（其他窗口或程序保存过）。覆盖将丢失那些修改。仍要覆盖吗？";
+        return shown.title == "系统提示" && shown.isQuestion &&
+               shown.text.rfind("工程文件“", 0) == 0 && shown.text.size() > question.size() &&
+               shown.text.compare(shown.text.size() - question.size(), question.size(), question) ==
+                   0;
+    };
 
     type(window, "Text5", QStringLiteral("8"));
     action(window, "actionSaveProject")->trigger();
@@ -233,7 +238,7 @@ TEST_F(WizardProject, TwoWindowsOnOneFileAskBeforeOverwritingTheOthersSave)
     dialogs.answers() = {false};
     action(other, "actionSaveProject")->trigger();
     ASSERT_EQ(dialogs.shown().size(), 1U);
-    EXPECT_EQ(dialogs.shown()[0], asked);
+    EXPECT_TRUE(asked(dialogs.shown()[0])) << dialogs.shown()[0].text;
     EXPECT_EQ(saved(), "8");
     EXPECT_EQ(mark(other), QStringLiteral("a *"));
 
@@ -250,7 +255,7 @@ TEST_F(WizardProject, TwoWindowsOnOneFileAskBeforeOverwritingTheOthersSave)
     dialogs.answers() = {false};
     action(window, "actionSaveProject")->trigger();
     ASSERT_EQ(dialogs.shown().size(), 3U);
-    EXPECT_EQ(dialogs.shown()[2], asked);
+    EXPECT_TRUE(asked(dialogs.shown()[2])) << dialogs.shown()[2].text;
     EXPECT_EQ(saved(), "9");
 }
 
