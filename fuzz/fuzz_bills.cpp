@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
     fuzz::expectOnlySystemErrors([&] {
-        const std::vector<engineering::BilledMonth> months = engineering::ReadBills(bytes);
+        const engineering::BillsRead read = engineering::ReadBills(bytes);
+        const std::vector<engineering::BilledMonth>& months = read.months;
         fuzz::require(!months.empty() && months.size() <= engineering::kMostBilledMonths);
         for (const engineering::BilledMonth& month : months) {
             fuzz::require(!month.month.empty());
