@@ -111,7 +111,8 @@ def render(librecad, dxf, folder):
     # LibreCAD's settings and user fonts away from the user's own.
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=folder,
                XDG_CONFIG_HOME=os.path.join(folder, "config"))
-    run([librecad, "dxf2pdf", "-s", "1", "-f", "0,0,0,0", "-o", base + ".pdf", dxf], env)
+    # The PDF goes beside the drawing, by its name (this LibreCAD's -o takes no file name).
+    run([librecad, "dxf2pdf", "-s", "1", "-f", "0,0,0,0", dxf], env)
     if not os.path.exists(base + ".pdf"):
         raise AssertionError(f"librecad wrote no PDF of {dxf}")
     run(["pdftoppm", "-r", str(DPI), "-gray", "-singlefile", base + ".pdf", base])
