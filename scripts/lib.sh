@@ -11,7 +11,7 @@ CORVANA_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev libcsv-dev libdxflib-dev python3-ezdxf
     nlohmann-json3-dev libxlsxwriter-dev python3-openpyxl xdg-utils shared-mime-info
     fonts-noto-cjk fonts-symbola xvfb xauth ghostscript poppler-utils librsvg2-bin
-    desktop-file-utils ccache locales
+    desktop-file-utils ccache locales librecad
     python3-pyatspi at-spi2-core dbus-daemon
 )
 

@@ -27,8 +27,13 @@ inline constexpr const char* kWiringLayer = "接线";
 inline constexpr const char* kTextLayer = "文字";
 
 // The text styles: TrueType SimSun (宋体), which every Chinese Windows has, regular and bold.
-inline constexpr const char* kTextStyle = "Sheet";
-inline constexpr const char* kBoldTextStyle = "SheetBold";
+// AutoCAD and the readers that follow it take the font from the style's font file and its ACAD
+// font data. LibreCAD reads neither: it draws a TEXT in the stroke font named like the text's
+// style, reading a name up to its '#' (the QCAD 1 custom), and in its standard font, which has no
+// Chinese, where it has no font of that name. Its kst32b has the CJK ideographs of the JIS and
+// KS sets, and so most of the sheet's Chinese, and is shipped by every LibreCAD.
+inline constexpr const char* kTextStyle = "kst32b#Sheet";
+inline constexpr const char* kBoldTextStyle = "kst32b#SheetBold";
 
 class DxfCanvas : public sheet::SheetCanvas {
 public:

@@ -170,8 +170,8 @@ TEST(DxfCanvas, TextsStandOnTheirBaselinesInSimSunInTheirColours)
     EXPECT_EQ(r.shapes[1].style, kBoldTextStyle);
     EXPECT_EQ(r.shapes[1].colour, 7);
     EXPECT_EQ(r.shapes[2].trueColour, 0x800080);
-    EXPECT_EQ(r.styles,
-              (std::vector<std::string>{"Standard ", "Sheet simsun.ttc", "SheetBold simsun.ttc"}));
+    EXPECT_EQ(r.styles, (std::vector<std::string>{"Standard ", "kst32b#Sheet simsun.ttc",
+                                                  "kst32b#SheetBold simsun.ttc"}));
 }
 
 TEST(DxfCanvas, SortsTheDrawingIntoLayersByWhatItHoldsAlsoWhenReplayed)

@@ -69,6 +69,15 @@ def check(cli, data, folder, name, record, extra, failures):
     if found != texts:
         wrong = [(a, b) for a, b in zip(found, texts) if a != b][:3]
         problems.append(f"texts: {len(found)} read, {len(texts)} drawn, first differing {wrong}")
+    # AutoCAD's readers draw every text in TrueType SimSun: the font file, and the family with
+    # the GB2312 character set in the style's ACAD data.
+    for style in {text.dxf.style for text in msp.query("TEXT")}:
+        entry = doc.styles.get(style)
+        xdata = entry.get_xdata("ACAD") if entry is not None and entry.has_xdata("ACAD") else []
+        values = [value for _, value in xdata]
+        if entry is None or entry.dxf.font != "simsun.ttc" or values[:1] != ["SimSun"] or \
+                len(values) < 2 or (values[1] >> 8) & 0xFF != 134:
+            problems.append(f"style {style!r}: {entry and entry.dxf.font}, ACAD data {values}")
     counts = {kind: len(msp.query(kind)) for kind in ("LINE", "SOLID", "CIRCLE")}
     if counts != {"LINE": lines, "SOLID": solids, "CIRCLE": circles}:
         problems.append(f"counts {counts}, drawn {lines} lines, {solids} boxes, {circles} circles")
