@@ -2265,6 +2265,10 @@
         <source> 补偿方案图.bmp</source>
         <translation> compensation scheme.bmp</translation>
     </message>
+    <message>
+        <source>导出 PDF…</source>
+        <translation>Export PDF…</translation>
+    </message>
 </context>
 <context>
     <name>SheetDocument</name>
@@ -2286,6 +2290,10 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2425,6 +2433,13 @@
     <message>
         <source>运行小时：%1&lt;br&gt;</source>
         <translation>Operating hours: %1&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>corvana::ui::ClientAreaWindow</name>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
     </message>
 </context>
 <context>

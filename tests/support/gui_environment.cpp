@@ -17,8 +17,12 @@ class GuiEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The smallest screen the windows are made for (1366×768), not the platform's 800×600:
+        // every window opens whole on it.
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (platform.isEmpty() || platform == "offscreen")
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" CORVANA_TEST_SUPPORT_DIR "/screen_1366x768.json");
         // What the windows remember between runs goes to a folder of this test process: not the
         // user's, and not shared with the tests ctest runs beside it.
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})

@@ -48,6 +48,22 @@ public:
         m_answers.pop_front();
         return answer;
     }
+    // The OK box with a way on: recorded as a box, with the way it offered; chosen from its own
+    // script, then not.
+    bool offer(const base::Message& text, const base::Message& title,
+               const base::Message& choice) override
+    {
+        m_shown.push_back({language::ShownText(text), language::ShownText(title), false});
+        offered.push_back(language::ShownText(choice));
+        if (offerChoices.empty())
+            return false;
+        const bool chosen = offerChoices.front();
+        offerChoices.pop_front();
+        return chosen;
+    }
+    std::vector<std::string> offered;
+    std::deque<bool> offerChoices;
+
     // Answered from its own script, then 取消 (nothing lost by a test that forgot it).
     SaveChoice saveChanges(const base::Message& text, const base::Message& title) override
     {

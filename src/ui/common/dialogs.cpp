@@ -30,6 +30,21 @@ bool MessageBoxDialogs::question(const base::Message& text, const base::Message&
     return box.exec() == QMessageBox::Yes;
 }
 
+bool MessageBoxDialogs::offer(const base::Message& text, const base::Message& title,
+                              const base::Message& choice)
+{
+    QMessageBox box(QMessageBox::NoIcon, language::ShownQText(title), language::ShownQText(text),
+                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    QPushButton* chosen = box.addButton(language::ShownQText(choice), QMessageBox::ActionRole);
+    chosen->setObjectName(QStringLiteral("offeredButton"));
+    box.button(QMessageBox::Ok)->setText(language::ShownQText(CORVANA_TEXT("Ui", "确定")));
+    box.button(QMessageBox::Cancel)->setText(language::ShownQText(CORVANA_TEXT("Ui", "取消")));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == chosen;
+}
+
 Dialogs::SaveChoice MessageBoxDialogs::saveChanges(const base::Message& text,
                                                    const base::Message& title)
 {

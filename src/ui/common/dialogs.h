@@ -23,6 +23,16 @@ public:
     virtual void message(const base::Message& text, const base::Message& title) = 0;
     // true for Yes.
     virtual bool question(const base::Message& text, const base::Message& title) = 0;
+    // An OK box that offers one more way on beside OK and Cancel, in a button of its own (no
+    // printer: 导出 PDF…); true when the user chose it. Dialogs without such a box show the text
+    // in the OK box and offer nothing.
+    virtual bool offer(const base::Message& text, const base::Message& title,
+                       const base::Message& choice)
+    {
+        static_cast<void>(choice);
+        message(text, title);
+        return false;
+    }
     // 保存 / 不保存 / 取消 before unsaved changes would be lost.
     enum class SaveChoice { Save, Discard, Cancel };
     virtual SaveChoice saveChanges(const base::Message& text, const base::Message& title) = 0;
@@ -39,6 +49,8 @@ class MessageBoxDialogs : public Dialogs {
 public:
     void message(const base::Message& text, const base::Message& title) override;
     bool question(const base::Message& text, const base::Message& title) override;
+    bool offer(const base::Message& text, const base::Message& title,
+               const base::Message& choice) override;
     SaveChoice saveChanges(const base::Message& text, const base::Message& title) override;
     QString saveFileName(const QString& fileType, const QString& proposedName) override;
     QString openFileName(const QString& fileType, const QString& folder) override;

@@ -12,6 +12,13 @@ namespace {
 
 const QString kLastExportFolderKey = QStringLiteral("sheet/lastExportFolder");
 
+// One program shows one project at a time.
+QString& openProjectFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 }  // namespace
 
 QSettings RememberedSettings()
@@ -40,10 +47,27 @@ void setLastExportFolder(const QString& folder)
     RememberedSettings().setValue(kLastExportFolderKey, folder);
 }
 
+void setOpenProjectFolder(const QString& folder)
+{
+    openProjectFolder() = folder;
+}
+
+QString OpenProjectFolder()
+{
+    return openProjectFolder();
+}
+
+QString ProposedExportFolder()
+{
+    // What goes to the customer is filed with the project it came from.
+    const QString project = OpenProjectFolder();
+    return project.isEmpty() ? LastExportFolder() : project;
+}
+
 void ExportToChosenFile(const QString& fileType, const QString& name,
                         const std::function<void(const QString& path)>& write)
 {
-    const QString folder = LastExportFolder();
+    const QString folder = ProposedExportFolder();
     const QString path =
         dialogs().saveFileName(fileType, folder.isEmpty() ? name : QDir(folder).filePath(name));
     if (path.isEmpty())

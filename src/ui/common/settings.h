@@ -31,9 +31,17 @@ RememberedInputs& rememberedInputs();
 QString LastExportFolder();
 void setLastExportFolder(const QString& folder);
 
-// An export: the save dialog proposes `name` in the folder last used (the bare name before the
-// first export); a chosen file is written by `write`, and its folder is remembered once written.
-// A cancelled dialog writes nothing.
+// The folder of the project open in this program's window: exports go beside it. Empty: no
+// project, or one never saved.
+void setOpenProjectFolder(const QString& folder);
+QString OpenProjectFolder();
+// Where an export dialog proposes its file: the open project's folder, else the folder last used
+// (empty before the first export).
+QString ProposedExportFolder();
+
+// An export: the save dialog proposes `name` in the folder ProposedExportFolder gives (the bare
+// name when there is none); a chosen file is written by `write`, and its folder is remembered once
+// written. A cancelled dialog writes nothing.
 void ExportToChosenFile(const QString& fileType, const QString& name,
                         const std::function<void(const QString& path)>& write);
 

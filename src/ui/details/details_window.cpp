@@ -56,7 +56,7 @@ DetailsWindow::DetailsWindow(const QString& programFolder, QWidget* parent)
     connect(m_save, &QPushButton::clicked, this,
             [this] { runTrapped([&] { SaveSheetBitmap(picture(), modelText()); }); });
     connect(m_print, &QPushButton::clicked, this,
-            [this] { runTrapped([&] { PrintSheet(m_pane.document()); }); });
+            [this] { runTrapped([&] { PrintSheet(m_pane.document(), modelText()); }); });
 }
 
 DetailsWindow::~DetailsWindow() = default;
@@ -77,6 +77,8 @@ void DetailsWindow::open()
     move(px(kOpenLeft), px(kOpenTop));
     resizeClientArea(px(sheet::kWidthNoSheet - kFrameWidthTwips),
                      px(kOpenHeight - kFrameHeightTwips));
+    // The designed place suits a wide screen; on a smaller one the window comes in whole.
+    keepOnScreen();
     m_pane.viewport().collapse();
     m_pane.viewport().hookWheels();
     m_timer->start();

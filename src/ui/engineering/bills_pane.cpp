@@ -5,11 +5,13 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -69,6 +71,17 @@ QString twoLineHead(const QString& title)
 const char* const kColumnSamples[kColumnCount] = {
     "0000-00", "000000000", "000000000", "000000000",  "00000000.00",
     "000.0",   "0.00",      "+00.00",    "+000000.00", "00000.00"};
+// A month as it is named in either language: the column shows it whole.
+const char* const kMonthSamples[] = {"0000-00", "0000年00月", "Sep 0000", "0000/00"};
+
+int sampleWidth(const QFontMetrics& metrics, int column)
+{
+    int widest = metrics.horizontalAdvance(QString::fromUtf8(kColumnSamples[column]));
+    if (column == static_cast<int>(forms::BillsColumn::Month))
+        for (const char* sample : kMonthSamples)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(sample)));
+    return widest;
+}
 
 // Every column and a year of months in view when the pane first shows, whatever they hold.
 class MonthsTable : public QTableWidget {
@@ -99,6 +112,32 @@ public:
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             line->setMaxLength(static_cast<int>(forms::kMostCellChars));
         return editor;
+    }
+
+    // A text cut short at the column's edge shows whole in its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event == nullptr || view == nullptr || event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QString own = index.data(Qt::ToolTipRole).toString();
+        if (!own.isEmpty() || !IsCutShort(option, index, view))
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        return true;
+    }
+
+    // Whether the cell's text is wider than the room the cell gives it.
+    bool IsCutShort(const QStyleOptionViewItem& option, const QModelIndex& index,
+                    const QAbstractItemView* view) const
+    {
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        const QStyle* style = view->style();
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        return shown.fontMetrics.horizontalAdvance(shown.text) > room.width() - 2 * margin;
     }
 };
 
@@ -145,11 +184,9 @@ BillsPane::BillsPane(QWidget* parent) : QWidget(parent)
     // Widths that hold what a column usually holds, kept while the months change; the user may
     // widen them.
     for (int column = 0; column < kColumnCount; ++column)
-        m_table->setColumnWidth(
-            column,
-            std::max(
-                m_table->horizontalHeader()->sectionSizeHint(column),
-                fontMetrics().horizontalAdvance(QString::fromUtf8(kColumnSamples[column])) + 16));
+        m_table->setColumnWidth(column,
+                                std::max(m_table->horizontalHeader()->sectionSizeHint(column),
+                                         sampleWidth(fontMetrics(), column) + 16));
     m_table->horizontalHeader()->setStretchLastSection(true);
     // However the user widens a column, the table stays within a screen; longer texts are
     // elided.

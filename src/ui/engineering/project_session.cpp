@@ -221,8 +221,16 @@ void ProjectSession::adopt(project::Project project, const QString& path)
     m_project = std::move(project);
     m_path = path;
     m_open = true;
+    setOpenProjectFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
     m_savedJson = KnownPartsJson(current());
     refreshMark();
+}
+
+ProjectSession::~ProjectSession()
+{
+    // Exports of a window opened later go where the user last put them, not beside this project.
+    if (m_open && !m_path.isEmpty() && OpenProjectFolder() == QFileInfo(m_path).absolutePath())
+        setOpenProjectFolder({});
 }
 
 bool ProjectSession::mayDiscard()

@@ -40,6 +40,7 @@ public:
     };
 
     ProjectSession(QWidget& window, QMenuBar& menuBar, Window hooks);
+    ~ProjectSession() override;
 
     // 新建工程 … 导出设计书 PDF… at the top of the menu, the recent projects among them.
     void addActions(QMenu& file);

@@ -7,6 +7,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "base/error.h"
@@ -17,6 +21,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/settings.h"
+#include "ui/common/window_placement.h"
 #include "ui/engineering/bills_inputs.h"
 #include "ui/sheet/print_dialogs.h"
 
@@ -29,6 +34,8 @@ const QString kTransformerGroup = QStringLiteral("transformer/");
 const QString kTariffGroup = QStringLiteral("tariff/");
 // The largest price of a kvar the box holds: far beyond any bank's.
 constexpr double kMostPricePerKvar = 100000.0;
+// The narrowest report beside the inputs: its tables' columns still side by side.
+constexpr int kLeastReportWidth = 560;
 
 // A labelled field in a box's grid: row r, the c-th label and field pair.
 void addField(QGridLayout* grid, int r, int c, const QString& text, QWidget* field)
@@ -46,6 +53,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("ReportWindow"));
     setWindowTitle(tr("方案报告"));
     setAttribute(Qt::WA_DeleteOnClose);
+    KeepWindowsOnScreen();
 
     // Bounded by the ranges the report takes: a box cannot hold what it would refuse. The
     // detuning's 0 is no reactor; the transformer's primary of 0 stands for none given (the
@@ -126,11 +134,20 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addStretch();
     buttons->addWidget(close);
 
+    // The inputs above the report; in a wide window (maximised) beside it, at their own width.
+    m_inputsColumn = new QWidget(this);
+    m_inputsColumn->setObjectName(QStringLiteral("inputsColumn"));
+    auto* column = new QVBoxLayout(m_inputsColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(siteBox);
+    column->addWidget(m_transformerBox);
+    column->addWidget(m_tariffBox);
+    column->addStretch();
+    m_body = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_body->addWidget(m_inputsColumn);
+    m_body->addWidget(m_view, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(siteBox);
-    layout->addWidget(m_transformerBox);
-    layout->addWidget(m_tariffBox);
-    layout->addWidget(m_view, 1);
+    layout->addLayout(m_body, 1);
     layout->addLayout(buttons);
 
     connect(m_exportCsv, &QPushButton::clicked, this, [this] { runTrapped([&] { exportCsv(); }); });
@@ -389,6 +406,37 @@ void ReportWindow::showScheme(const sheet::SheetInputs& inputs)
 {
     m_inputs = inputs;
     refresh();
+    // A report opened is read from its first line; one shown follows the scheme in place.
+    if (!isVisible())
+        showTop();
+}
+
+void ReportWindow::showTop()
+{
+    m_view->moveCursor(QTextCursor::Start);
+    m_view->verticalScrollBar()->setValue(0);
+    m_view->horizontalScrollBar()->setValue(0);
+}
+
+void ReportWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        showTop();
+}
+
+void ReportWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Beside the report only where both keep a readable width; stretched across a wide screen
+    // the inputs would be hard to read.
+    const int inputs = m_inputsColumn->sizeHint().width();
+    const bool beside = width() >= inputs + kLeastReportWidth;
+    const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_body->direction() == direction)
+        return;
+    m_body->setDirection(direction);
+    m_inputsColumn->setMaximumWidth(beside ? inputs : QWIDGETSIZE_MAX);
 }
 
 QString ReportWindow::heading() const

@@ -6,6 +6,7 @@
 // resonance check, and the site's bills what the scheme's bank saves and when it has paid.
 #pragma once
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -60,6 +61,8 @@ public:
 protected:
     // Coming back to the window, the site's bills as 补偿容量计算 may have left them meanwhile.
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QDoubleSpinBox* spinBox(const char* name, const engineering::ValueRange& range, int decimals,
@@ -71,6 +74,8 @@ private:
     void rememberSite() const;
     void showBillsLine();
     void refresh();
+    // The report at its first line.
+    void showTop();
     QString heading() const;
     std::vector<engineering::ReportSection> sections() const;
 
@@ -99,6 +104,8 @@ private:
     QPushButton* m_exportPdf;
     QPushButton* m_print;
     sheet::SheetInputs m_inputs;
+    QWidget* m_inputsColumn = nullptr;
+    QBoxLayout* m_body = nullptr;
     std::optional<engineering::SchemeReport> m_report;
     std::optional<engineering::TransformerStudy> m_study;
     std::optional<engineering::BillsReport> m_bills;

@@ -288,6 +288,7 @@ void ExplorerWindow::buildControls()
     hooks.writeBook = DesignBookWriter(m_programFolder);
     m_project = new ProjectSession(*this, *menuBar(), std::move(hooks));
     m_project->addActions(*menuBar()->findChild<QMenu*>(QStringLiteral("menuFile")));
+    addQuitCommand();
     (new ReportCommand(*m_pane, this))->install(*menuBar());
     AddLanguageMenu(*menuBar());
 
@@ -324,8 +325,9 @@ void ExplorerWindow::connectHandlers()
             [this] { runTrapped([&] { commandRefresh(); }); });
     connect(m_command1, &QPushButton::clicked, this,
             [this] { runTrapped([&] { SaveSheetBitmap(picture(), m_combo1->currentText()); }); });
-    connect(m_command2, &QPushButton::clicked, this,
-            [this] { runTrapped([&] { PrintSheet(m_pane->document()); }); });
+    connect(m_command2, &QPushButton::clicked, this, [this] {
+        runTrapped([&] { PrintSheet(m_pane->document(), m_combo1->currentText()); });
+    });
     // After the handlers: the project's mark follows every setting.
     for (QComboBox* box :
          {m_combo1, m_combo6, m_combo7, m_combo8, m_combo9, m_combo11, m_combo12, m_combo13})
@@ -598,7 +600,7 @@ void ExplorerWindow::CollapseExplorer()
 
 void ExplorerWindow::setWindowHeight(double outerTwips)
 {
-    resizeClientArea(width(), px(outerTwips - kFrameHeightTwips));
+    resizeClientArea(clientAreaSize().width(), px(outerTwips - kFrameHeightTwips));
 }
 
 void ExplorerWindow::placeGroupLoopCombos(bool besideUnits)

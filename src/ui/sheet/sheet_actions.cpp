@@ -8,6 +8,8 @@
 #include "base/error.h"
 #include "render/sheet_output.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/settings.h"
+#include "ui/sheet/sheet_commands.h"
 
 namespace corvana::ui {
 
@@ -36,20 +38,26 @@ void printOnDefaultPrinter(const render::SheetDocument& document)
 
 void SaveSheetBitmap(const QImage& picture, const QString& modelName)
 {
-    const QString path = dialogs().saveFileName(
-        QCoreApplication::translate("SheetActions", kBitmapFileType),
-        modelName + QCoreApplication::translate("SheetActions", kProposedNameSuffix));
-    if (path.isEmpty())
-        return;
-    render::WriteSheetBitmap(picture, path);
+    ExportToChosenFile(QCoreApplication::translate("SheetActions", kBitmapFileType),
+                       modelName + QCoreApplication::translate("SheetActions", kProposedNameSuffix),
+                       [&](const QString& path) { render::WriteSheetBitmap(picture, path); });
 }
 
-void PrintSheet(const render::SheetDocument& document)
+void PrintSheet(const render::SheetDocument& document, const QString& modelText)
 {
-    if (printTarget())
-        printTarget()(document);
-    else
-        printOnDefaultPrinter(document);
+    try {
+        if (printTarget())
+            printTarget()(document);
+        else
+            printOnDefaultPrinter(document);
+    } catch (const base::Error& error) {
+        if (error.kind() != base::ErrorKind::NoPrinter)
+            throw;
+        // A sheet printed elsewhere is a PDF taken there: offered in the box that says why not.
+        if (dialogs().offer(error.message(), base::kSystemTitle,
+                            CORVANA_TEXT("SheetActions", "导出 PDF…")))
+            ExportSheetPdf(document, modelText);
+    }
 }
 
 void setPrintTarget(PrintTarget target)

@@ -20,9 +20,10 @@ inline constexpr const char* kProposedNameSuffix =
 // Proposes the model text followed by " 补偿方案图.bmp"; a cancelled dialog writes nothing.
 void SaveSheetBitmap(const QImage& picture, const QString& modelName);
 
-// Prints on the default printer, as vectors at the printer's resolution (no printer installed:
-// 未安装打印机).
-void PrintSheet(const render::SheetDocument& document);
+// Prints on the default printer, as vectors at the printer's resolution. With no printer
+// installed the box says so (未安装打印机) and offers the PDF export, proposing the model text's
+// name.
+void PrintSheet(const render::SheetDocument& document, const QString& modelText);
 
 // Where PrintSheet sends the pages; tests print into a PDF. An empty function restores the
 // default printer.

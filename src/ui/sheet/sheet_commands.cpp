@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -96,10 +97,20 @@ void SheetCommands::exportFile(const char* fileType, const char* ending,
                        write);
 }
 
+void ExportSheetPdf(const render::SheetDocument& document, const QString& modelText)
+{
+    // The texts of SheetCommands' own export.
+    const auto shown = [](const char* text) {
+        return QCoreApplication::translate("corvana::ui::SheetCommands", text);
+    };
+    ExportToChosenFile(shown(kPdfFileType),
+                       modelText + shown(" 补偿方案图") + QStringLiteral(".pdf"),
+                       [&](const QString& path) { render::WriteSheetPdf(document, path); });
+}
+
 void SheetCommands::exportPdf()
 {
-    exportFile(kPdfFileType, ".pdf",
-               [this](const QString& path) { render::WriteSheetPdf(m_pane.document(), path); });
+    ExportSheetPdf(m_pane.document(), m_modelText());
 }
 
 void SheetCommands::exportSvg()

@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+#include "render/sheet_document.h"
 #include "ui/common/settings.h"
 
 class QMenuBar;
@@ -23,6 +24,10 @@ class SheetPane;
 // The file type entries and name endings the export dialogs use.
 inline constexpr const char* kPdfFileType =
     QT_TRANSLATE_NOOP("corvana::ui::SheetCommands", "PDF 文档 (*.pdf)");
+// 导出 PDF…: proposes the model text followed by " 补偿方案图.pdf"; the sheet as vectors, every
+// page it needs.
+void ExportSheetPdf(const render::SheetDocument& document, const QString& modelText);
+
 inline constexpr const char* kSvgFileType =
     QT_TRANSLATE_NOOP("corvana::ui::SheetCommands", "SVG 矢量图 (*.svg)");
 inline constexpr const char* kDxfFileType =

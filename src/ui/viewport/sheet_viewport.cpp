@@ -7,6 +7,7 @@
 
 #include "base/arithmetic.h"
 #include "sheet/draw_pic.h"
+#include "ui/common/client_area_window.h"
 #include "ui/common/error_trap.h"
 #include "ui/common/twips.h"
 
@@ -139,7 +140,12 @@ void SheetViewport::collapse()
 void SheetViewport::setWindowWidth(int twips)
 {
     m_windowWidth = twips;
-    m_window->resize(px(twips - kFrameWidthTwips), m_window->height());
+    const int width = px(twips - kFrameWidthTwips);
+    // A designed window keeps its client height and stays on its screen as it widens.
+    if (auto* designed = qobject_cast<ClientAreaWindow*>(m_window))
+        designed->resizeClientArea(width, designed->clientAreaSize().height());
+    else
+        m_window->resize(width, m_window->height());
 }
 
 void SheetViewport::placePicture(float topTwips)

@@ -143,7 +143,7 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
     connect(m_stepNine[2], &QPushButton::clicked, this, [this] {
         handle([&] {
             if (m_details)
-                PrintSheet(m_details->document());
+                PrintSheet(m_details->document(), m_combos[ComboId::Model]->currentText());
         });
     });
 
@@ -474,6 +474,7 @@ void WizardWindow::buildMenus()
     hooks.writeBook = DesignBookWriter(m_programFolder);
     m_project = new ProjectSession(*this, *menuBar(), std::move(hooks));
     m_project->addActions(*file);
+    addQuitCommand();
 
     QMenu* tools = menuBar()->addMenu(tr("工具(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));

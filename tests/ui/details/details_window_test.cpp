@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -16,6 +18,7 @@
 #include "render/sheet_document.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
+#include "ui/common/window_placement.h"
 #include "ui/engineering/report_window.h"
 #include "ui/sheet/sheet_actions.h"
 #include "ui/sheet/sheet_commands.h"
@@ -157,7 +160,9 @@ TEST_F(Details, SaveBeforeTheFirstDrawingAndCancelledSaves)
     const QString path = QString::fromStdString(folder.path() + "/empty.bmp");
     dialogs.savePaths.push_back(path);
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
-    EXPECT_EQ(dialogs.saveRequests.back().proposedName, QStringLiteral(" 补偿方案图.bmp"));
+    // In the folder an earlier export went to, under the model's (here empty) name.
+    EXPECT_EQ(QFileInfo(dialogs.saveRequests.back().proposedName).fileName(),
+              QStringLiteral(" 补偿方案图.bmp"));
     const QImage empty(path);
     EXPECT_EQ(empty.size(), QSize(769, 600));
     EXPECT_EQ(empty.pixelColor(700, 300), QColor(Qt::white));
@@ -240,7 +245,7 @@ TEST_F(Details, PrintingIntoAPdfGivesEveryPageTheSheetNeeds)
         });
         render::SheetDocument document = window->document();
         document.sheetBottom = c.sheetBottom;
-        PrintSheet(document);
+        PrintSheet(document, QStringLiteral("DMK"));
         QFile pdf(path);
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();
@@ -295,6 +300,30 @@ TEST_F(Details, ClosingBeforeTheTimerNeverDraws)
     other->show();
     other->close();
     QTRY_VERIFY(watch.isNull());
+}
+
+}  // namespace
+}  // namespace corvana::ui
+
+namespace corvana::ui {
+namespace {
+
+// On the smallest screen the windows are made for, the window opens whole, title bar included
+// (its designed place is beyond the right edge and up against the top), and stays whole as the
+// sheet widens it.
+TEST_F(Details, OpensAndStaysWholeOnASmallScreen)
+{
+    const auto whole = [&] {
+        const QRect area = window->screen()->availableGeometry();
+        return area.contains(window->geometry().marginsAdded(FrameMarginsOf(*window))) &&
+               area.contains(window->frameGeometry());
+    };
+    window->show();
+    EXPECT_TRUE(whole()) << window->geometry().x() << "," << window->geometry().y();
+    openAndDraw();
+    EXPECT_TRUE(whole()) << window->geometry().x() << "," << window->geometry().y();
+    // The designed client size fits, so nothing scrolls.
+    EXPECT_EQ(window->clientArea()->size(), window->clientAreaSize());
 }
 
 }  // namespace

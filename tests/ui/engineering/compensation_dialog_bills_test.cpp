@@ -647,3 +647,17 @@ TEST(BillsWayInEnglish, EveryTextIsEnglish)
 
 }  // namespace
 }  // namespace corvana::ui
+
+namespace corvana::ui {
+namespace {
+
+TEST_F(BillsWay, TheMonthColumnShowsAWholeMonthInEitherLanguage)
+{
+    const QFontMetrics metrics = table()->fontMetrics();
+    for (const char* month : {"2026年12月", "Sep 2026", "2026-12"})
+        EXPECT_GE(table()->columnWidth(0), metrics.horizontalAdvance(QString::fromUtf8(month)) + 8)
+            << month;
+}
+
+}  // namespace
+}  // namespace corvana::ui

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
@@ -23,6 +25,7 @@
 #include "scripted_print_dialogs.h"
 #include "temp_folder.h"
 #include "ui/common/settings.h"
+#include "ui/common/window_placement.h"
 #include "ui/engineering/bills_inputs.h"
 
 namespace corvana::ui {
@@ -368,6 +371,42 @@ TEST_F(ReportWindowTest, InEnglishTheReportAndItsExportReadInEnglish)
 
     report.showScheme(scheme("150|25|8.33|1:3:3:3:3|1:2:2:2:2|4|2||"));
     EXPECT_TRUE(report.view()->toPlainText().contains(QStringLiteral("Subscript out of range")));
+}
+
+}  // namespace
+}  // namespace corvana::ui
+
+namespace corvana::ui {
+namespace {
+
+TEST_F(ReportWindowTest, OpensWholeOnTheScreenAtTheReportsFirstLine)
+{
+    window->showScheme(scheme());
+    window->show();
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->view()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(window->view()->textCursor().position(), 0);
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
+    EXPECT_LE(window->height() + FrameMarginsOf(*window).top() + FrameMarginsOf(*window).bottom(),
+              area.height());
+}
+
+TEST_F(ReportWindowTest, MaximisedTheInputsStandBesideTheReportAtTheirOwnWidth)
+{
+    window->showScheme(scheme());
+    auto* inputs = test::control<QWidget>(window, "inputsColumn");
+    window->resize(820, 720);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The designed window keeps the inputs above the report, across its width.
+    EXPECT_LT(inputs->geometry().bottom(), window->view()->geometry().top());
+    window->showMaximized();
+    QTRY_VERIFY(window->width() > 1200);
+    QTRY_VERIFY(inputs->geometry().right() < window->view()->geometry().left());
+    EXPECT_LE(inputs->width(), inputs->sizeHint().width());
+    EXPECT_GE(window->view()->width(), 560);
 }
 
 }  // namespace
