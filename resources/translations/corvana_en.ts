@@ -851,6 +851,177 @@
     </message>
 </context>
 <context>
+    <name>ControlTips</name>
+    <message>
+        <source>补偿控制器的型号：决定输出路数和可带的副机</source>
+        <translation>The compensation controller&apos;s model: it sets the number of outputs and the slave units</translation>
+    </message>
+    <message>
+        <source>共补输出编码：各回路的容量是 C1 的几倍（1:2:2 即 C1、2·C1、2·C1）</source>
+        <translation>Common output coding: how many times C1 each loop holds (1:2:2 is C1, 2·C1, 2·C1)</translation>
+    </message>
+    <message>
+        <source>分补输出编码：各回路的容量是 C1 的几倍（1:2:2 即 C1、2·C1、2·C1）</source>
+        <translation>Split output coding: how many times C1 each loop holds (1:2:2 is C1, 2·C1, 2·C1)</translation>
+    </message>
+    <message>
+        <source>共补输出回路数：每回路一台三相电容器，占一路输出</source>
+        <translation>Common output loops: one three-phase capacitor per loop, on one output</translation>
+    </message>
+    <message>
+        <source>分补输出回路数：每回路 A、B、C 三相各一台单相电容器，占三路输出</source>
+        <translation>Split output loops: one single-phase capacitor on each of phases A, B and C per loop, on three outputs</translation>
+    </message>
+    <message>
+        <source>接在主机上的输出回路数</source>
+        <translation>Output loops on the master unit</translation>
+    </message>
+    <message>
+        <source>接在副机1上的输出回路数</source>
+        <translation>Output loops on slave unit 1</translation>
+    </message>
+    <message>
+        <source>接在副机2上的输出回路数</source>
+        <translation>Output loops on slave unit 2</translation>
+    </message>
+    <message>
+        <source>不可用：先按“查看详情”打开所选方案的方案图</source>
+        <translation>Not available: open the picked scheme&apos;s sheet with View details first</translation>
+    </message>
+    <message>
+        <source>共补在总容量中所占的份数（共补 : 分补）</source>
+        <translation>The common group&apos;s share of the total (common : split)</translation>
+    </message>
+    <message>
+        <source>分补在总容量中所占的份数（共补 : 分补）</source>
+        <translation>The split group&apos;s share of the total (common : split)</translation>
+    </message>
+    <message>
+        <source>共补总容量，单位 kvar</source>
+        <translation>Common total, in kvar</translation>
+    </message>
+    <message>
+        <source>三相分补总容量（三相之和），单位 kvar</source>
+        <translation>Three-phase split total (all three phases), in kvar</translation>
+    </message>
+    <message>
+        <source>方案总补偿容量，单位 kvar</source>
+        <translation>The scheme&apos;s total compensation, in kvar</translation>
+    </message>
+    <message>
+        <source>方案允许误差，单位 %：方案的总容量与补偿总容量相差不超过这个百分比</source>
+        <translation>Allowed error, in %: a scheme&apos;s total differs from the required total by no more than this percentage</translation>
+    </message>
+    <message>
+        <source>系统推荐时共补 C1 容量区间的下限，单位 kvar</source>
+        <translation>Lower end of the common C1 range the system suggests from, in kvar</translation>
+    </message>
+    <message>
+        <source>系统推荐时共补 C1 容量区间的上限，单位 kvar</source>
+        <translation>Upper end of the common C1 range the system suggests from, in kvar</translation>
+    </message>
+    <message>
+        <source>系统推荐时分补 C1 容量区间的下限，单位 kvar</source>
+        <translation>Lower end of the split C1 range the system suggests from, in kvar</translation>
+    </message>
+    <message>
+        <source>系统推荐时分补 C1 容量区间的上限，单位 kvar</source>
+        <translation>Upper end of the split C1 range the system suggests from, in kvar</translation>
+    </message>
+    <message>
+        <source>用户可以买到的电容器容量，单位 kvar</source>
+        <translation>Capacitor sizes you can buy, in kvar</translation>
+    </message>
+    <message>
+        <source>本方案搜索时使用的电容器容量，单位 kvar</source>
+        <translation>Capacitor sizes the search uses for this scheme, in kvar</translation>
+    </message>
+    <message>
+        <source>要加入可购买列表的电容器容量，单位 kvar</source>
+        <translation>Capacitor size to add to the list you can buy, in kvar</translation>
+    </message>
+    <message>
+        <source>把这个容量加入所选一组（共补或分补）的可购买列表</source>
+        <translation>Adds this size to the chosen group&apos;s (common or split) list of sizes you can buy</translation>
+    </message>
+    <message>
+        <source>不可用：先在步骤4选择“自定义列表”</source>
+        <translation>Not available: choose Custom list in step 4 first</translation>
+    </message>
+    <message>
+        <source>共补 C1 容量：编码为 1 的回路的电容器容量，单位 kvar</source>
+        <translation>Common C1: the capacitor of a loop coded 1, in kvar</translation>
+    </message>
+    <message>
+        <source>分补 C1 容量：编码为 1 的回路每相的电容器容量，单位 kvar</source>
+        <translation>Split C1: the capacitor of each phase of a loop coded 1, in kvar</translation>
+    </message>
+    <message>
+        <source>按步骤1–7的设置搜索方案，结果列在步骤9的“预选方案”中</source>
+        <translation>Searches the schemes with the settings of steps 1–7 and lists them in step 9</translation>
+    </message>
+    <message>
+        <source>生成的方案：总容量、误差、C1、编码和回路，按与补偿总容量之差排列</source>
+        <translation>The generated schemes: total, error, C1, codings and loops, by their distance from the required total</translation>
+    </message>
+    <message>
+        <source>没有方案：先在步骤8按“生成方案”</source>
+        <translation>No schemes yet: press Generate in step 8 first</translation>
+    </message>
+    <message>
+        <source>打开所选方案的方案图（方案详情）</source>
+        <translation>Opens the picked scheme&apos;s sheet (scheme details)</translation>
+    </message>
+    <message>
+        <source>不可用：先生成方案，再在“预选方案”中选一个</source>
+        <translation>Not available: generate the schemes and pick one in the list first</translation>
+    </message>
+    <message>
+        <source>把方案图保存为位图（.bmp）</source>
+        <translation>Saves the scheme sheet as a bitmap (.bmp)</translation>
+    </message>
+    <message>
+        <source>在默认打印机上打印方案图</source>
+        <translation>Prints the scheme sheet on the default printer</translation>
+    </message>
+    <message>
+        <source>下载方案</source>
+        <translation>Download scheme</translation>
+    </message>
+    <message>
+        <source>这一版本不提供下载：方案图在方案详情的“文件”菜单中导出（PDF、SVG、DXF、PNG）</source>
+        <translation>This version offers no download: export the sheet from the File menu of the scheme details (PDF, SVG, DXF, PNG)</translation>
+    </message>
+    <message>
+        <source>不可用：还没有画出方案图（先选型号，并使编码与回路相符）</source>
+        <translation>Not available: no sheet is drawn yet (choose a model and codings and loops that fit together)</translation>
+    </message>
+    <message>
+        <source>共补 C1 容量，单位 kvar：拖动时方案图随之重画</source>
+        <translation>Common C1, in kvar: the sheet is drawn again as you drag</translation>
+    </message>
+    <message>
+        <source>分补 C1 容量，单位 kvar：拖动时方案图随之重画</source>
+        <translation>Split C1, in kvar: the sheet is drawn again as you drag</translation>
+    </message>
+    <message>
+        <source>共补 C1 容量，单位 kvar</source>
+        <translation>Common C1, in kvar</translation>
+    </message>
+    <message>
+        <source>分补 C1 容量，单位 kvar</source>
+        <translation>Split C1, in kvar</translation>
+    </message>
+    <message>
+        <source>三相分补总容量，单位 kvar</source>
+        <translation>Three-phase split total, in kvar</translation>
+    </message>
+    <message>
+        <source>按当前的设置检查并画出方案图，设置不相符时说明原因</source>
+        <translation>Checks the settings and draws the sheet; says why when the settings do not fit together</translation>
+    </message>
+</context>
+<context>
     <name>Data</name>
     <message>
         <source>注意：受硬件的限制，该控制器总输出回路数不得大于%1，请慎重规划每只电容器的容量使其总输出路数在允许范围内。</source>
@@ -1740,6 +1911,54 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Corvana %1
+无功补偿电容器组的设计工具
+
+许可证：GPL-3.0-or-later（GNU 通用公共许可证第 3 版或更新版本），随程序附有 LICENSE。
+
+使用的库及其许可证：
+Qt 6 — LGPL-3.0
+libcsv — LGPL-2.1-or-later
+dxflib — GPL-2.0-or-later
+libxlsxwriter — BSD-2-Clause，含 minizip（zlib 许可证）、tmpfileplus（MPL-2.0）、md5（公有领域）
+zlib — zlib 许可证
+nlohmann/json — MIT</source>
+        <translation>Corvana %1
+Design of reactive-power compensation capacitor banks
+
+Licence: GPL-3.0-or-later (GNU General Public License version 3 or any later version); the program comes with its LICENSE.
+
+Libraries used and their licences:
+Qt 6 — LGPL-3.0
+libcsv — LGPL-2.1-or-later
+dxflib — GPL-2.0-or-later
+libxlsxwriter — BSD-2-Clause, with minizip (zlib licence), tmpfileplus (MPL-2.0), md5 (public domain)
+zlib — zlib licence
+nlohmann/json — MIT</translation>
+    </message>
+    <message>
+        <source>关于 Corvana</source>
+        <translation>About Corvana</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
+        <source>关于 Corvana</source>
+        <translation>About Corvana</translation>
+    </message>
+</context>
+<context>
     <name>PrintDialogs</name>
     <message>
         <source>打印方案图</source>
@@ -2621,6 +2840,33 @@
     <message>
         <source>打印方案</source>
         <translation>Print scheme</translation>
+    </message>
+</context>
+<context>
+    <name>corvana::ui::HelpWindow</name>
+    <message>
+        <source>Corvana 使用说明</source>
+        <translation>Corvana user guide</translation>
+    </message>
+    <message>
+        <source>搜索使用说明</source>
+        <translation>Search the guide</translation>
+    </message>
+    <message>
+        <source>输入一个或几个词（以空格分隔），列出含有全部这些词的页面</source>
+        <translation>Type one or more words (separated by blanks) to list the pages that contain all of them</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>没有找到含有这些词的页面</source>
+        <translation>No page contains these words</translation>
+    </message>
+    <message>
+        <source>找到的页面：%1</source>
+        <translation>Pages found: %1</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,13 @@ public:
         if (onMessage)
             onMessage();
     }
+    void notice(const QString& text, const QString& title, const QString& button) override
+    {
+        m_shown.push_back({text.toStdString(), title.toStdString(), false});
+        noticeButtons.push_back(button.toStdString());
+        if (onMessage)
+            onMessage();
+    }
     // Answered from the script, then No.
     bool question(const base::Message& text, const base::Message& title) override
     {
@@ -75,6 +82,7 @@ public:
         return choice;
     }
     std::deque<SaveChoice> saveChoices;
+    std::vector<std::string> noticeButtons;  // the buttons of the notices shown, in turn
 
     QString saveFileName(const QString& fileType, const QString& proposedName) override
     {

@@ -23,6 +23,14 @@ void MessageBoxDialogs::message(const base::Message& text, const base::Message& 
     box.exec();
 }
 
+void MessageBoxDialogs::notice(const QString& text, const QString& title, const QString& button)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(button);
+    box.exec();
+}
+
 bool MessageBoxDialogs::question(const base::Message& text, const base::Message& title)
 {
     QMessageBox box(QMessageBox::NoIcon, language::ShownQText(title), language::ShownQText(text),

@@ -21,6 +21,9 @@ public:
     virtual ~Dialogs() = default;
     // The text and title are shown in the user's language.
     virtual void message(const base::Message& text, const base::Message& title) = 0;
+    // An OK box in a language other than the run's (the one the user just chose): its text,
+    // title and button as given, for the toolkit would label the button in the run's language.
+    virtual void notice(const QString& text, const QString& title, const QString& button) = 0;
     // true for Yes.
     virtual bool question(const base::Message& text, const base::Message& title) = 0;
     // An OK box that offers one more way on beside OK and Cancel, in a button of its own (no
@@ -48,6 +51,7 @@ public:
 class MessageBoxDialogs : public Dialogs {
 public:
     void message(const base::Message& text, const base::Message& title) override;
+    void notice(const QString& text, const QString& title, const QString& button) override;
     bool question(const base::Message& text, const base::Message& title) override;
     bool offer(const base::Message& text, const base::Message& title,
                const base::Message& choice) override;

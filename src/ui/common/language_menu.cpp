@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "base/box_titles.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/settings.h"
 
@@ -45,11 +44,12 @@ void AddLanguageMenu(QMenuBar& menuBar)
         const char* name;
         const char* objectName;
         const char* notice;
+        const char* button;
     } choices[] = {
-        {language::Language::Chinese, "中文", "actionLanguageChinese",
-         "程序下次启动时将显示中文。"},
+        {language::Language::Chinese, "中文", "actionLanguageChinese", "程序下次启动时将显示中文。",
+         "确定"},
         {language::Language::English, "English", "actionLanguageEnglish",
-         "The program will show English from its next start."},
+         "The program will show English from its next start.", "OK"},
     };
     for (const auto& choice : choices) {
         QAction* action = menu->addAction(QString::fromUtf8(choice.name));
@@ -58,13 +58,14 @@ void AddLanguageMenu(QMenuBar& menuBar)
         action->setChecked(language::CurrentLanguage() == choice.language);
         group->addAction(action);
         const language::Language chosen = choice.language;
-        const std::string notice = choice.notice;
-        QObject::connect(action, &QAction::triggered, menu, [chosen, notice] {
+        const QString notice = QString::fromUtf8(choice.notice);
+        const QString button = QString::fromUtf8(choice.button);
+        QObject::connect(action, &QAction::triggered, menu, [chosen, notice, button] {
             setRememberedLanguage(chosen);
-            // Said in the language chosen, which the user reads; nothing to wait for when the
-            // choice is the language of this run.
+            // Said in the language chosen, which the user reads, button and all; nothing to wait
+            // for when the choice is the language of this run.
             if (chosen != language::CurrentLanguage())
-                dialogs().message(base::Data(notice), base::Data("语言/Language"));
+                dialogs().notice(notice, QStringLiteral("语言/Language"), button);
         });
     }
 }

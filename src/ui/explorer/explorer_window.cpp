@@ -26,6 +26,8 @@
 #include "ui/common/twips.h"
 #include "ui/engineering/project_inputs.h"
 #include "ui/engineering/report_command.h"
+#include "ui/help/control_tips.h"
+#include "ui/help/help_menu.h"
 #include "ui/sheet/sheet_actions.h"
 #include "ui/sheet/sheet_commands.h"
 
@@ -291,6 +293,7 @@ void ExplorerWindow::buildControls()
     addQuitCommand();
     (new ReportCommand(*m_pane, this))->install(*menuBar());
     AddLanguageMenu(*menuBar());
+    AddHelpMenu(*menuBar());
 
     NameInputs(this, {
                          {"Combo1", QT_TRANSLATE_NOOP("Accessibility", "补偿器型号")},
@@ -298,6 +301,7 @@ void ExplorerWindow::buildControls()
                          {"Slider2", QT_TRANSLATE_NOOP("Accessibility", "分补C1容量")},
                      });
     NameGroupSettingInputs(this);
+    ExplainExplorerControls(*this);
 }
 
 void ExplorerWindow::connectHandlers()

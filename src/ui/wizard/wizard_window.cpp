@@ -29,6 +29,8 @@
 #include "ui/details/details_window.h"
 #include "ui/engineering/compensation_dialog.h"
 #include "ui/engineering/project_inputs.h"
+#include "ui/help/control_tips.h"
+#include "ui/help/help_menu.h"
 #include "ui/sheet/sheet_actions.h"
 
 namespace corvana::ui {
@@ -121,6 +123,7 @@ WizardWindow::WizardWindow(const QString& programFolder, QWidget* parent)
             {"Combo10", QT_TRANSLATE_NOOP("Accessibility", "预选方案"), "Label29"},
         });
     NameGroupSettingInputs(this);
+    ExplainWizardControls(*this);
 
     connectListEditorAndPanel();
     m_timer = new QTimer(this);
@@ -483,6 +486,7 @@ void WizardWindow::buildMenus()
     need->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(need, &QAction::triggered, this, [this] { openCompensationDialog(); });
     AddLanguageMenu(*menuBar());
+    AddHelpMenu(*menuBar());
 }
 
 void WizardWindow::openCompensationDialog()

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include "language/language.h"
 #include "scripted_dialogs.h"
 #include "ui/common/settings.h"
 
@@ -69,6 +70,33 @@ TEST_F(LanguageChoice, TheMenuRemembersAChoiceAndSaysWhenItTakesEffect)
     chinese->trigger();  // back to the language of this run: nothing to wait for, nothing said
     EXPECT_EQ(RememberedLanguage(), Language::Chinese);
     EXPECT_EQ(dialogs.shown().size(), 1U);
+}
+
+// The notice speaks the language chosen, its button too, whichever language the run speaks.
+TEST_F(LanguageChoice, TheNoticeAndItsButtonSpeakTheLanguageChosen)
+{
+    const struct {
+        Language run;
+        const char* choice;
+        const char* text;
+        const char* button;
+    } cases[] = {
+        {Language::Chinese, "actionLanguageEnglish",
+         "The program will show English from its next start.", "OK"},
+        {Language::English, "actionLanguageChinese", "程序下次启动时将显示中文。", "确定"},
+    };
+    std::size_t said = 0;
+    for (const auto& c : cases) {
+        language::InstallLanguage(c.run);
+        QMainWindow window;
+        AddLanguageMenu(*window.menuBar());
+        window.findChild<QAction*>(QString::fromLatin1(c.choice))->trigger();
+        ASSERT_EQ(dialogs.shown().size(), ++said) << c.choice;
+        EXPECT_EQ(dialogs.shown().back().text, c.text);
+        EXPECT_EQ(dialogs.shown().back().title, "语言/Language");
+        EXPECT_EQ(dialogs.noticeButtons.back(), c.button);
+    }
+    language::InstallLanguage(Language::Chinese);
 }
 
 }  // namespace
