@@ -2056,10 +2056,6 @@ nlohmann/json — MIT</translation>
         <translation>Master %1 loops, slave 1 %2 loops, slave 2 %3 loops</translation>
     </message>
     <message>
-        <source>方案记录：%1</source>
-        <translation>Scheme record: %1</translation>
-    </message>
-    <message>
         <source>工程名称</source>
         <translation>Project</translation>
     </message>
@@ -2358,6 +2354,122 @@ nlohmann/json — MIT</translation>
     <message>
         <source>JSON 值超过 %1 个</source>
         <translation>more than %1 JSON values</translation>
+    </message>
+    <message>
+        <source>%1 kvar</source>
+        <translation>%1 kvar</translation>
+    </message>
+    <message>
+        <source>%1-01</source>
+        <translation>Jan %1</translation>
+    </message>
+    <message>
+        <source>%1-02</source>
+        <translation>Feb %1</translation>
+    </message>
+    <message>
+        <source>%1-03</source>
+        <translation>Mar %1</translation>
+    </message>
+    <message>
+        <source>%1-04</source>
+        <translation>Apr %1</translation>
+    </message>
+    <message>
+        <source>%1-05</source>
+        <translation>May %1</translation>
+    </message>
+    <message>
+        <source>%1-06</source>
+        <translation>Jun %1</translation>
+    </message>
+    <message>
+        <source>%1-07</source>
+        <translation>Jul %1</translation>
+    </message>
+    <message>
+        <source>%1-08</source>
+        <translation>Aug %1</translation>
+    </message>
+    <message>
+        <source>%1-09</source>
+        <translation>Sep %1</translation>
+    </message>
+    <message>
+        <source>%1-10</source>
+        <translation>Oct %1</translation>
+    </message>
+    <message>
+        <source>%1-11</source>
+        <translation>Nov %1</translation>
+    </message>
+    <message>
+        <source>%1-12</source>
+        <translation>Dec %1</translation>
+    </message>
+    <message>
+        <source>%1 按 %2 h 计</source>
+        <translation>%1 at %2 h</translation>
+    </message>
+    <message>
+        <source>%1…%2 按每月 %3 h 计</source>
+        <translation>%1…%2 at %3 h a month</translation>
+    </message>
+    <message>
+        <source>%1；%2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>运行小时：%1</source>
+        <translation>Operating hours: %1</translation>
+    </message>
+    <message>
+        <source>电费(元)</source>
+        <translation>Fee (yuan)</translation>
+    </message>
+    <message>
+        <source>合计</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>元</source>
+        <translation>yuan</translation>
+    </message>
+    <message>
+        <source>年节省电费</source>
+        <translation>Yearly saving</translation>
+    </message>
+    <message>
+        <source>年节省电费由 %1 个月的账单折算为 12 个月</source>
+        <translation>The yearly saving is scaled to 12 months from the bills of %1 months</translation>
+    </message>
+    <message>
+        <source>所购电容器铭牌容量</source>
+        <translation>Capacitors bought (nameplate)</translation>
+    </message>
+    <message>
+        <source>在现场的实际容量</source>
+        <translation>Actual at the site</translation>
+    </message>
+    <message>
+        <source>价格按所购电容器的铭牌容量计</source>
+        <translation>Priced by the nameplate of the capacitors bought</translation>
+    </message>
+    <message>
+        <source>补偿装置价格</source>
+        <translation>Bank price</translation>
+    </message>
+    <message>
+        <source>回收期</source>
+        <translation>Payback</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>补偿后不节省电费，无法回收</source>
+        <translation>The bank saves nothing, so it is never paid back</translation>
     </message>
 </context>
 <context>

@@ -11,34 +11,36 @@ namespace {
 using base::Data;
 using base::Message;
 
-Message number(double value, int decimals = 2)
-{
-    return Data(ReportNumber(value, decimals));
-}
-
-// A surcharge shows its sign as a rebate does: "+2" beside "-0.75".
-Message signedNumber(double value, int decimals = 2)
-{
-    const std::string text = ReportNumber(value, decimals);
-    return Data(value > 0.0 && text != "0" ? "+" + text : text);
-}
+// The figures of one report in one style.
+struct Figures {
+    const NumberStyle& style;
+    Message operator()(double value, Quantity quantity, int decimals = 2) const
+    {
+        return Figure(value, quantity, style, decimals);
+    }
+    // A surcharge shows its sign as a rebate does: "+2" beside "-0.75".
+    Message signedFigure(double value, Quantity quantity) const
+    {
+        return SignedFigure(value, quantity, style);
+    }
+};
 
 Message standardText(PowerFactorStandard standard)
 {
     return Data(PowerFactorText(static_cast<int>(standard)));
 }
 
-ReportSection standardSection(const BillsReport& report)
+ReportSection standardSection(const BillsReport& report, const Figures& number)
 {
     ReportSection section;
     section.title = CORVANA_TEXT("Engineering", "功率因数考核");
     section.lines.push_back(CORVANA_TEXT("Engineering", "考核标准 %1，目标功率因数 %2")
                                 .arg(standardText(report.standard))
-                                .arg(number(report.targetPowerFactor, 4)));
+                                .arg(number(report.targetPowerFactor, Quantity::PowerFactor, 4)));
     return section;
 }
 
-ReportSection monthsSection(const BillsReport& report)
+ReportSection monthsSection(const BillsReport& report, const Figures& number)
 {
     ReportSection section;
     section.title = CORVANA_TEXT("Engineering", "各月电费");
@@ -53,11 +55,14 @@ ReportSection monthsSection(const BillsReport& report)
                             CORVANA_TEXT("Engineering", "节省(元)")};
     for (const MonthReport& month : report.months)
         section.table.rows.push_back(
-            {Data(month.month), number(month.bill.energy.kwh), number(month.bill.energy.kvarh),
-             number(month.bill.hours), Data(PowerFactorText(month.saving.billedBefore)),
-             signedNumber(month.saving.adjustmentBefore / 100.0),
-             signedNumber(month.adjustmentYuan), Data(PowerFactorText(month.saving.billedAfter)),
-             number(month.saving.savingYuan)});
+            {Data(month.month), number(month.bill.energy.kwh, Quantity::Energy),
+             number(month.bill.energy.kvarh, Quantity::Energy),
+             number(month.bill.hours, Quantity::Nominal),
+             Data(PowerFactorText(month.saving.billedBefore)),
+             number.signedFigure(month.saving.adjustmentBefore / 100.0, Quantity::Percent),
+             number.signedFigure(month.adjustmentYuan, Quantity::Money),
+             Data(PowerFactorText(month.saving.billedAfter)),
+             number(month.saving.savingYuan, Quantity::Money)});
     // Each month's billed power factor before and after the bank, against the standard.
     ReportPlot plot;
     plot.xTitle = CORVANA_TEXT("Engineering", "月份");
@@ -78,15 +83,15 @@ ReportSection monthsSection(const BillsReport& report)
     return section;
 }
 
-ReportSection bankSection(const BillsReport& report)
+ReportSection bankSection(const BillsReport& report, const Figures& number)
 {
     ReportSection section;
     section.title = CORVANA_TEXT("Engineering", "补偿容量");
     section.lines.push_back(
         CORVANA_TEXT("Engineering", "电费所需补偿容量 %1 kvar：固定 %2 kvar，投切 %3 kvar")
-            .arg(number(report.need.bankKvar))
-            .arg(number(report.need.fixedKvar))
-            .arg(number(report.need.switchedKvar)));
+            .arg(number(report.need.bankKvar, Quantity::Power))
+            .arg(number(report.need.fixedKvar, Quantity::Power))
+            .arg(number(report.need.switchedKvar, Quantity::Power)));
     Message used;
     switch (report.bankSource) {
         case BankSource::Need:
@@ -99,27 +104,27 @@ ReportSection bankSection(const BillsReport& report)
             used = CORVANA_TEXT("Engineering", "补偿后按方案的实际容量 %1 kvar 计算");
             break;
     }
-    section.lines.push_back(used.arg(number(report.bankKvar)));
+    section.lines.push_back(used.arg(number(report.bankKvar, Quantity::Power)));
     if (report.bankNameplateKvar && *report.bankNameplateKvar != report.bankKvar)
         section.lines.push_back(
             CORVANA_TEXT("Engineering", "所购电容器铭牌容量 %1 kvar，在现场的实际容量 %2 kvar")
-                .arg(number(*report.bankNameplateKvar))
-                .arg(number(report.bankKvar)));
+                .arg(number(*report.bankNameplateKvar, Quantity::Power))
+                .arg(number(report.bankKvar, Quantity::Power)));
     if (report.shortfallKvar)
         section.warnings.push_back(
             CORVANA_TEXT("Engineering",
                          "补偿容量不足：实际容量 %1 kvar，电费所需 %2 kvar，尚缺 %3 kvar")
-                .arg(number(report.bankKvar))
-                .arg(number(report.need.bankKvar))
-                .arg(number(*report.shortfallKvar)));
+                .arg(number(report.bankKvar, Quantity::Power))
+                .arg(number(report.need.bankKvar, Quantity::Power))
+                .arg(number(*report.shortfallKvar, Quantity::Power)));
     return section;
 }
 
-ReportSection savingSection(const BillsReport& report)
+ReportSection savingSection(const BillsReport& report, const Figures& number)
 {
     ReportSection section;
     section.title = CORVANA_TEXT("Engineering", "节省与回收");
-    const Message saving = number(report.annualSavingYuan);
+    const Message saving = number(report.annualSavingYuan, Quantity::Money);
     section.lines.push_back(
         report.scaled
             ? CORVANA_TEXT("Engineering", "年节省电费 %1 元（由 %2 个月的账单折算为 12 个月）")
@@ -129,17 +134,17 @@ ReportSection savingSection(const BillsReport& report)
     if (report.bankCostYuan && report.bankNameplateKvar &&
         *report.bankNameplateKvar != report.bankKvar)
         section.lines.push_back(CORVANA_TEXT("Engineering", "价格按所购电容器的铭牌容量 %1 kvar 计")
-                                    .arg(number(*report.bankNameplateKvar)));
+                                    .arg(number(*report.bankNameplateKvar, Quantity::Power)));
     if (!report.bankCostYuan)
         section.lines.push_back(CORVANA_TEXT("Engineering", "未给出补偿装置价格，不计算回收期"));
     else if (report.paybackMonths)
         section.lines.push_back(CORVANA_TEXT("Engineering", "补偿装置价格 %1 元，回收期 %2 个月")
-                                    .arg(number(*report.bankCostYuan))
-                                    .arg(number(*report.paybackMonths, 1)));
+                                    .arg(number(*report.bankCostYuan, Quantity::Money))
+                                    .arg(number(*report.paybackMonths, Quantity::Months, 1)));
     else
         section.lines.push_back(
             CORVANA_TEXT("Engineering", "补偿装置价格 %1 元；补偿后不节省电费，无法回收")
-                .arg(number(*report.bankCostYuan)));
+                .arg(number(*report.bankCostYuan, Quantity::Money)));
     return section;
 }
 
@@ -203,10 +208,11 @@ BillsReport BuildBillsReport(const BillsInput& input)
     return report;
 }
 
-std::vector<ReportSection> BillsSections(const BillsReport& report)
+std::vector<ReportSection> BillsSections(const BillsReport& report, const NumberStyle& style)
 {
-    return {standardSection(report), monthsSection(report), bankSection(report),
-            savingSection(report)};
+    const Figures number{style};
+    return {standardSection(report, number), monthsSection(report, number),
+            bankSection(report, number), savingSection(report, number)};
 }
 
 }  // namespace corvana::engineering

@@ -76,8 +76,8 @@ void TakeSchemeBank(BillsInput& input, const SchemeReport& scheme);
 // price included, and for a month without hours (as BillsWithHours).
 BillsReport BuildBillsReport(const BillsInput& input);
 
-// 功率因数考核, 各月电费 (a table), 补偿容量, 节省与回收.
-std::vector<ReportSection> BillsSections(const BillsReport& report);
+// 功率因数考核, 各月电费 (a table), 补偿容量, 节省与回收; the figures in the style given.
+std::vector<ReportSection> BillsSections(const BillsReport& report, const NumberStyle& style = {});
 
 // A billed power factor in hundredths as the bill writes it: 0.86, 1.00.
 std::string PowerFactorText(int hundredths);

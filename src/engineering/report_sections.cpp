@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engineering/report_numbers.h"
+
 namespace corvana::engineering {
 
 namespace {
@@ -39,50 +41,56 @@ base::Message levelsText(const std::vector<int>& levels)
     return text;
 }
 
-ReportSection siteSection(const SiteConditions& site)
+ReportSection siteSection(const SiteConditions& site, const NumberStyle& style)
 {
+    const auto number = [&](double value, Quantity quantity, int decimals = 2) {
+        return Figure(value, quantity, style, decimals);
+    };
     ReportSection section;
     section.title = CORVANA_TEXT("Engineering", "现场条件");
     section.lines.push_back(
         CORVANA_TEXT("Engineering", "电网：%1 V，%2 Hz；电容器额定：%3 V，%4 Hz")
-            .arg(number(site.voltageV))
-            .arg(number(site.frequencyHz))
-            .arg(number(site.ratedVoltageV))
-            .arg(number(site.ratedFrequencyHz)));
+            .arg(number(site.voltageV, Quantity::Nominal))
+            .arg(number(site.frequencyHz, Quantity::Nominal))
+            .arg(number(site.ratedVoltageV, Quantity::Nominal))
+            .arg(number(site.ratedFrequencyHz, Quantity::Nominal)));
     const std::optional<double> order = site.tuningOrder();
     if (order)
         section.lines.push_back(
             CORVANA_TEXT("Engineering", "电抗率：%1%，调谐次数 %2，调谐频率 %3 Hz")
-                .arg(number(site.detuningPercent))
-                .arg(number(*order))
-                .arg(number(*site.tuningFrequencyHz(), 1)));
+                .arg(number(site.detuningPercent, Quantity::Nominal))
+                .arg(number(*order, Quantity::Order))
+                .arg(number(*site.tuningFrequencyHz(), Quantity::Frequency, 1)));
     else
         section.lines.push_back(CORVANA_TEXT("Engineering", "电抗率：无电抗器"));
     section.lines.push_back(
         CORVANA_TEXT("Engineering", "电容器端电压：%1 V；实际容量为额定容量的 %2%")
-            .arg(number(site.capacitorVoltageV(), 1))
-            .arg(number(site.outputFactor() * 100.0)));
+            .arg(number(site.capacitorVoltageV(), Quantity::Voltage, 1))
+            .arg(number(site.outputFactor() * 100.0, Quantity::Percent)));
     if (site.ctRatio && !site.ctWritten.empty())
         section.lines.push_back(CORVANA_TEXT("Engineering", "电流互感器：%1，变比 %2")
                                     .arg(base::Data(site.ctWritten))
-                                    .arg(number(*site.ctRatio)));
+                                    .arg(number(*site.ctRatio, Quantity::Nominal)));
     else
         section.lines.push_back(
-            site.ctRatio
-                ? CORVANA_TEXT("Engineering", "电流互感器变比：%1").arg(number(*site.ctRatio))
-                : CORVANA_TEXT("Engineering", "电流互感器变比：未给出（不计算 C/k）"));
+            site.ctRatio ? CORVANA_TEXT("Engineering", "电流互感器变比：%1")
+                               .arg(number(*site.ctRatio, Quantity::Nominal))
+                         : CORVANA_TEXT("Engineering", "电流互感器变比：未给出（不计算 C/k）"));
     if (site.overvoltage())
         section.warnings.push_back(
             CORVANA_TEXT(
                 "Engineering",
                 "电容器端电压 %1 V 超过额定电压的 1.1 倍（%2 V），请选用额定电压更高的电容器")
-                .arg(number(site.capacitorVoltageV(), 1))
-                .arg(number(1.1 * site.ratedVoltageV, 1)));
+                .arg(number(site.capacitorVoltageV(), Quantity::Voltage, 1))
+                .arg(number(1.1 * site.ratedVoltageV, Quantity::Voltage, 1)));
     return section;
 }
 
-ReportSection groupSection(const GroupReport& group)
+ReportSection groupSection(const GroupReport& group, const NumberStyle& style)
 {
+    const auto number = [&](double value, Quantity quantity, int decimals = 2) {
+        return Figure(value, quantity, style, decimals);
+    };
     const bool split = group.kind == GroupKind::Split;
     ReportSection section;
     section.title = split ? CORVANA_TEXT("Engineering", "分补（单相，相对中性线）")
@@ -93,22 +101,23 @@ ReportSection groupSection(const GroupReport& group)
                                 .arg(whole(group.loops)));
     section.lines.push_back(
         CORVANA_TEXT("Engineering", "C1 容量 %1 kvar，实际 %2 kvar，电流 %3 A；C/k %4")
-            .arg(number(group.c1Kvar))
-            .arg(number(group.c1EffectiveKvar))
-            .arg(number(group.c1CurrentA))
-            .arg(group.cK ? number(*group.cK, 3) : Data("-")));
+            .arg(number(group.c1Kvar, Quantity::Power))
+            .arg(number(group.c1EffectiveKvar, Quantity::Power))
+            .arg(number(group.c1CurrentA, Quantity::Current))
+            .arg(group.cK ? number(*group.cK, Quantity::Ratio, 3) : Data("-")));
     section.lines.push_back(
         (split ? CORVANA_TEXT("Engineering", "投切级数 %1（%2 倍 C1，每相），分辨率 %3")
                : CORVANA_TEXT("Engineering", "投切级数 %1（%2 倍 C1），分辨率 %3"))
             .arg(whole(static_cast<int>(group.levels.size())))
             .arg(levelsText(group.levels))
-            .arg(group.totalKvar > 0.0 ? Data(ReportNumber(group.resolutionPercent) + "%")
-                                       : Data("-")));
+            .arg(group.totalKvar > 0.0
+                     ? Data(FigureText(group.resolutionPercent, Quantity::Percent, style) + "%")
+                     : Data("-")));
     section.lines.push_back((split
                                  ? CORVANA_TEXT("Engineering", "合计 %1 kvar，实际 %2 kvar（三相）")
                                  : CORVANA_TEXT("Engineering", "合计 %1 kvar，实际 %2 kvar"))
-                                .arg(number(group.totalKvar))
-                                .arg(number(group.totalEffectiveKvar)));
+                                .arg(number(group.totalKvar, Quantity::Power))
+                                .arg(number(group.totalEffectiveKvar, Quantity::Power)));
     section.table.header = {CORVANA_TEXT("Engineering", "输出"),
                             CORVANA_TEXT("Engineering", "系数"),
                             CORVANA_TEXT("Engineering", "额定容量(kvar)"),
@@ -119,56 +128,66 @@ ReportSection groupSection(const GroupReport& group)
                             CORVANA_TEXT("Engineering", "电缆(mm²)")};
     for (const StepReport& step : group.steps)
         section.table.rows.push_back(
-            {Data(step.output), whole(step.factor), number(step.kvar), number(step.effectiveKvar),
-             number(step.currentA), number(step.designCurrentA),
+            {Data(step.output), whole(step.factor), number(step.kvar, Quantity::Power),
+             number(step.effectiveKvar, Quantity::Power), number(step.currentA, Quantity::Current),
+             number(step.designCurrentA, Quantity::Current),
              step.fuseA            ? whole(*step.fuseA)
              : step.currentA > 0.0 ? CORVANA_TEXT("Engineering", "超出 630")
                                    : Data("-"),
-             step.cable            ? number(step.cable->crossSectionMm2, 1)
+             step.cable            ? number(step.cable->crossSectionMm2, Quantity::Nominal, 1)
              : step.currentA > 0.0 ? CORVANA_TEXT("Engineering", "超出 300，并联")
                                    : Data("-")});
     return section;
 }
 
-ReportSection totalSection(const SchemeReport& report)
+ReportSection totalSection(const SchemeReport& report, const NumberStyle& style)
 {
+    const auto number = [&](double value, Quantity quantity) {
+        return Figure(value, quantity, style);
+    };
     ReportSection section;
     section.title = CORVANA_TEXT("Engineering", "合计");
     section.lines.push_back(CORVANA_TEXT("Engineering", "总容量 %1 kvar，实际 %2 kvar；总电流 %3 A")
-                                .arg(number(report.totalKvar))
-                                .arg(number(report.totalEffectiveKvar))
-                                .arg(number(report.bankCurrentA)));
+                                .arg(number(report.totalKvar, Quantity::Power))
+                                .arg(number(report.totalEffectiveKvar, Quantity::Power))
+                                .arg(number(report.bankCurrentA, Quantity::Current)));
     return section;
 }
 
-ReportSection transformerSection(const TransformerStudy& study)
+ReportSection transformerSection(const TransformerStudy& study, const NumberStyle& style)
 {
+    const auto number = [&](double value, Quantity quantity, int decimals = 2) {
+        return Figure(value, quantity, style, decimals);
+    };
     const SupplyTransformer& transformer = study.transformer;
     ReportSection section;
     section.title = CORVANA_TEXT("Engineering", "变压器");
     section.lines.push_back(
         CORVANA_TEXT("Engineering", "变压器 %1 kVA，短路阻抗 %2%；%3")
-            .arg(number(transformer.ratingKva))
-            .arg(number(transformer.shortCircuitVoltagePercent))
+            .arg(number(transformer.ratingKva, Quantity::Nominal))
+            .arg(number(transformer.shortCircuitVoltagePercent, Quantity::Nominal))
             .arg(transformer.networkShortCircuitMva
                      ? CORVANA_TEXT("Engineering", "电网短路容量 %1 MVA")
-                           .arg(number(*transformer.networkShortCircuitMva))
+                           .arg(number(*transformer.networkShortCircuitMva, Quantity::Nominal))
                      : CORVANA_TEXT("Engineering", "电网短路容量未给出（按无穷大电网）")));
     section.lines.push_back(CORVANA_TEXT("Engineering", "补偿处短路容量 Ssc：%1 kVA")
-                                .arg(number(study.shortCircuitKva, 0)));
+                                .arg(number(study.shortCircuitKva, Quantity::Power, 0)));
     if (study.noLoadKvar)
         section.lines.push_back(
             CORVANA_TEXT("Engineering",
                          "变压器自身无功（空载电流 %1%）：%2 kvar，宜在变压器侧固定补偿")
-                .arg(number(*transformer.noLoadCurrentPercent))
-                .arg(number(*study.noLoadKvar)));
+                .arg(number(*transformer.noLoadCurrentPercent, Quantity::Nominal))
+                .arg(number(*study.noLoadKvar, Quantity::Power)));
     return section;
 }
 
 // Each level the bank switches with its resonance order; a long list keeps the levels that warn
 // and the smallest and largest, for the rest lie between them.
-ReportSection resonanceSection(const TransformerStudy& study)
+ReportSection resonanceSection(const TransformerStudy& study, const NumberStyle& style)
 {
+    const auto number = [&](double value, Quantity quantity, int decimals = 2) {
+        return Figure(value, quantity, style, decimals);
+    };
     constexpr std::size_t kLevelsListed = 32;
     ReportSection section;
     section.title = CORVANA_TEXT("Engineering", "谐振校验");
@@ -189,11 +208,11 @@ ReportSection resonanceSection(const TransformerStudy& study)
                      ? CORVANA_TEXT("Engineering", "投入 %1 kvar 时谐振次数 %3，接近 %5 次谐波")
                      : CORVANA_TEXT("Engineering",
                                     "投入 %1 至 %2 kvar 时谐振次数 %3 至 %4，接近 %5 次谐波"))
-                    .arg(number(low.kvar))
-                    .arg(number(high.kvar))
+                    .arg(number(low.kvar, Quantity::Power))
+                    .arg(number(high.kvar, Quantity::Power))
                     // The order falls as the kvar rises: lowest first.
-                    .arg(number(high.order))
-                    .arg(number(low.order))
+                    .arg(number(high.order, Quantity::Order))
+                    .arg(number(low.order, Quantity::Order))
                     .arg(whole(*low.nearHarmonic)));
         first = last + 1;
     }
@@ -202,7 +221,7 @@ ReportSection resonanceSection(const TransformerStudy& study)
             CORVANA_TEXT("Engineering",
                          "已装电抗器（调谐次数 %1）：电容器组在调谐次数以上呈感性，"
                          "其上的谐波不会与之谐振")
-                .arg(number(*study.tuningOrder)));
+                .arg(number(*study.tuningOrder, Quantity::Order)));
     if (study.detuningRecommended)
         section.lines.push_back(CORVANA_TEXT(
             "Engineering",
@@ -219,7 +238,8 @@ ReportSection resonanceSection(const TransformerStudy& study)
         if (shortened && !level.warning && i != 0 && i + 1 != study.levels.size())
             continue;
         section.table.rows.push_back(
-            {number(level.kvar), number(level.order), number(level.frequencyHz, 1),
+            {number(level.kvar, Quantity::Power), number(level.order, Quantity::Order),
+             number(level.frequencyHz, Quantity::Frequency, 1),
              !level.nearHarmonic ? Data("-")
              : level.warning
                  ? CORVANA_TEXT("Engineering", "%1 次（危险）").arg(whole(*level.nearHarmonic))
@@ -277,15 +297,16 @@ std::size_t columns(const std::string& text)
 }  // namespace
 
 std::vector<ReportSection> ReportSections(const SchemeReport& report,
-                                          const std::optional<TransformerStudy>& transformer)
+                                          const std::optional<TransformerStudy>& transformer,
+                                          const NumberStyle& style)
 {
-    std::vector<ReportSection> sections = {siteSection(report.site)};
+    std::vector<ReportSection> sections = {siteSection(report.site, style)};
     for (const GroupReport& group : report.groups)
-        sections.push_back(groupSection(group));
-    sections.push_back(totalSection(report));
+        sections.push_back(groupSection(group, style));
+    sections.push_back(totalSection(report, style));
     if (transformer) {
-        sections.push_back(transformerSection(*transformer));
-        sections.push_back(resonanceSection(*transformer));
+        sections.push_back(transformerSection(*transformer, style));
+        sections.push_back(resonanceSection(*transformer, style));
     }
     sections.push_back(bomSection(report));
     return sections;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/message.h"
+#include "engineering/report_numbers.h"
 #include "engineering/scheme_report.h"
 #include "engineering/supply_transformer.h"
 
@@ -50,9 +51,10 @@ struct ReportSection {
 };
 
 // 现场条件, one section per group (共补, 分补), 合计, with a transformer 变压器 and 谐振校验,
-// 材料清单.
+// 材料清单; the figures in the style given (the bill of materials keeps the report's own).
 std::vector<ReportSection> ReportSections(
-    const SchemeReport& report, const std::optional<TransformerStudy>& transformer = std::nullopt);
+    const SchemeReport& report, const std::optional<TransformerStudy>& transformer = std::nullopt,
+    const NumberStyle& style = {});
 
 // The sections as plain text in the catalogue's language (empty: Chinese): a title line
 // "【title】", the warnings and lines, and the table with its columns aligned as the texts read

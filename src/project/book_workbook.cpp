@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string_view>
 
@@ -22,6 +23,27 @@ namespace fs = std::filesystem;
 namespace corvana::project {
 
 namespace {
+
+// The design book writes its figures grouped and signed (236,400; +3.00; −0.75): the plain
+// number they are. Any other text as it is.
+std::string plainFigure(const std::string& shown)
+{
+    static const std::regex figure("^([+\\-]|\xE2\x88\x92)?[0-9]{1,3}(,[0-9]{3})*(\\.[0-9]+)?$");
+    if (!std::regex_match(shown, figure))
+        return shown;
+    std::string plain;
+    std::size_t at = 0;
+    if (shown.compare(0, 3, "\xE2\x88\x92") == 0) {
+        plain = "-";
+        at = 3;
+    } else if (shown[0] == '+') {
+        at = 1;
+    }
+    for (; at < shown.size(); ++at)
+        if (shown[at] != ',')
+            plain += shown[at];
+    return plain;
+}
 
 using base::Error;
 using base::ErrorKind;
@@ -170,8 +192,9 @@ public:
         for (const std::vector<std::string>& cells : sheet.rows) {
             for (std::size_t c = 0; c < cells.size(); ++c) {
                 int decimals = 0;
-                if (IsWorkbookNumber(cells[c], &decimals))
-                    number(worksheet, row, c, cells[c], decimals, &widths);
+                const std::string plain = plainFigure(cells[c]);
+                if (IsWorkbookNumber(plain, &decimals))
+                    number(worksheet, row, c, plain, decimals, &widths);
                 else
                     text(worksheet, row, c, cells[c], nullptr, &widths);
             }

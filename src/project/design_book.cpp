@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "base/error.h"
+#include "base/number_text.h"
 #include "data/model_catalogue.h"
+#include "engineering/bill_month.h"
 #include "engineering/bills_report.h"
 #include "engineering/compensation_need.h"
 #include "engineering/scheme_report.h"
@@ -17,8 +19,11 @@ namespace {
 
 using base::Data;
 using base::Message;
-using engineering::ReportNumber;
+using engineering::Quantity;
 using engineering::ReportSection;
+
+// The book writes its figures as an engineer does on paper, the whole book alike.
+const engineering::NumberStyle kBookNumbers{true};
 
 // A value the rules refuse, named by the project's key it came from, as the project file's own
 // refusals are.
@@ -38,9 +43,9 @@ auto naming(const std::string& key, Body&& body)
     }
 }
 
-Message figure(double value, int decimals = 2)
+Message figure(double value, Quantity quantity)
 {
-    return Data(ReportNumber(value, decimals));
+    return engineering::Figure(value, quantity, kBookNumbers);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -67,18 +72,27 @@ BookChapter loadChapter(const engineering::LoadInput& load)
     auto row = [&](Message name, Message value, const char* unit) {
         section.table.rows.push_back({std::move(name), std::move(value), Data(unit)});
     };
-    row(CORVANA_TEXT("Project", "有功功率 P"), figure(need.activePowerKw), "kW");
-    row(CORVANA_TEXT("Project", "视在功率 S"), figure(need.apparentPowerKva), "kVA");
-    row(CORVANA_TEXT("Project", "无功功率 Q"), figure(need.reactivePowerKvar), "kvar");
-    row(CORVANA_TEXT("Project", "补偿前功率因数 cos φ1"), figure(load.powerFactor, 4), "");
-    row(CORVANA_TEXT("Project", "目标功率因数 cos φ2"), figure(load.targetPowerFactor, 4), "");
-    row(CORVANA_TEXT("Project", "所需补偿容量 Qc"), figure(need.requiredKvar), "kvar");
-    row(CORVANA_TEXT("Project", "取整补偿容量"), figure(need.requiredRoundedKvar, 0), "kvar");
+    row(CORVANA_TEXT("Project", "有功功率 P"), figure(need.activePowerKw, Quantity::Power), "kW");
+    row(CORVANA_TEXT("Project", "视在功率 S"), figure(need.apparentPowerKva, Quantity::Power),
+        "kVA");
+    row(CORVANA_TEXT("Project", "无功功率 Q"), figure(need.reactivePowerKvar, Quantity::Power),
+        "kvar");
+    row(CORVANA_TEXT("Project", "补偿前功率因数 cos φ1"),
+        figure(load.powerFactor, Quantity::PowerFactor), "");
+    row(CORVANA_TEXT("Project", "目标功率因数 cos φ2"),
+        figure(load.targetPowerFactor, Quantity::PowerFactor), "");
+    row(CORVANA_TEXT("Project", "所需补偿容量 Qc"), figure(need.requiredKvar, Quantity::Power),
+        "kvar");
+    row(CORVANA_TEXT("Project", "取整补偿容量"), figure(need.requiredRoundedKvar, Quantity::Power),
+        "kvar");
     if (load.installedKvar)
-        row(CORVANA_TEXT("Project", "已装补偿容量"), figure(*load.installedKvar), "kvar");
-    row(CORVANA_TEXT("Project", "补偿后功率因数"), figure(need.powerFactorAfter, 4), "");
+        row(CORVANA_TEXT("Project", "已装补偿容量"), figure(*load.installedKvar, Quantity::Power),
+            "kvar");
+    row(CORVANA_TEXT("Project", "补偿后功率因数"),
+        figure(need.powerFactorAfter, Quantity::PowerFactor), "");
     if (need.currentAfterA)
-        row(CORVANA_TEXT("Project", "补偿后电流"), figure(*need.currentAfterA), "A");
+        row(CORVANA_TEXT("Project", "补偿后电流"), figure(*need.currentAfterA, Quantity::Current),
+            "A");
 
     // The lines the need command prints, word for word.
     if (need.targetAlreadyMet)
@@ -86,15 +100,15 @@ BookChapter loadChapter(const engineering::LoadInput& load)
             CORVANA_TEXT("Cli", "所需补偿容量 Qc：0 kvar（功率因数已达到目标，无需补偿）"));
     else
         section.lines.push_back(CORVANA_TEXT("Cli", "所需补偿容量 Qc：%1 kvar（取整 %2 kvar）")
-                                    .arg(figure(need.requiredKvar))
-                                    .arg(figure(need.requiredRoundedKvar, 0)));
+                                    .arg(figure(need.requiredKvar, Quantity::Power))
+                                    .arg(figure(need.requiredRoundedKvar, Quantity::Power)));
     if (need.leading)
         section.warnings.push_back(
             load.installedKvar ? CORVANA_TEXT("Cli", "装设 %1 kvar 后功率因数：%2（超前，过补偿）")
-                                     .arg(figure(*load.installedKvar))
-                                     .arg(figure(need.powerFactorAfter, 4))
+                                     .arg(figure(*load.installedKvar, Quantity::Power))
+                                     .arg(figure(need.powerFactorAfter, Quantity::PowerFactor))
                                : CORVANA_TEXT("Cli", "补偿后功率因数：%1（超前，过补偿）")
-                                     .arg(figure(need.powerFactorAfter, 4)));
+                                     .arg(figure(need.powerFactorAfter, Quantity::PowerFactor)));
     return {BookChapterKind::Load, CORVANA_TEXT("Project", "负荷与补偿容量"), {std::move(section)}};
 }
 
@@ -133,23 +147,26 @@ sheet::SheetInputs sheetInputs(const SchemeChoice& choice, const std::string& ke
     return inputs;
 }
 
-// The sheet's parameter table, its labels and values in the sheet's own words.
+// The sheet's parameter table, its labels in the sheet's own words; its capacities written as
+// the rest of the book writes kvar (the sheet's drawing keeps its own spelling). The scheme's
+// record is the program's own shorthand and stays out of a customer's document.
 ReportSection parameterSection(const sheet::SheetInputs& inputs)
 {
     const engine::SchemeParams& scheme = inputs.scheme;
-    auto kvar = [](const std::string& value) {
-        return CORVANA_TEXT("Sheet", "%1 KVar").arg(value);
+    auto kvar = [](double value) {
+        return CORVANA_TEXT("Project", "%1 kvar").arg(figure(value, Quantity::Power));
     };
     ReportSection section;
     section.title = CORVANA_TEXT("Project", "方案参数");
     section.table.header = {CORVANA_TEXT("Project", "项目"), CORVANA_TEXT("Project", "内容")};
     section.table.rows = {
         {CORVANA_TEXT("Sheet", "仪表型号"), Data(inputs.context.modelName)},
-        {CORVANA_TEXT("Sheet", "方案总补偿容量"), kvar(std::to_string(scheme.total))},
-        {CORVANA_TEXT("Sheet", "共补C1容量"), kvar(std::to_string(scheme.c1Common))},
+        {CORVANA_TEXT("Sheet", "方案总补偿容量"), kvar(scheme.total)},
+        {CORVANA_TEXT("Sheet", "共补C1容量"), kvar(scheme.c1Common)},
         {CORVANA_TEXT("Sheet", "共补输出编码"), Data(scheme.codingCommon)},
         {CORVANA_TEXT("Sheet", "共补输出回路"), Data(std::to_string(scheme.loopsCommon))},
-        {CORVANA_TEXT("Sheet", "分补C1容量"), kvar(sheet::SplitC1Text(scheme.c1Split))},
+        {CORVANA_TEXT("Sheet", "分补C1容量"),
+         kvar(base::textToDouble(base::generalText(scheme.c1Split)))},
         {CORVANA_TEXT("Sheet", "分补输出编码"), Data(scheme.codingSplit)},
         {CORVANA_TEXT("Sheet", "分补输出回路"), Data(std::to_string(scheme.loopsSplit))},
     };
@@ -158,8 +175,129 @@ ReportSection parameterSection(const sheet::SheetInputs& inputs)
                                     .arg(std::to_string(inputs.context.masterLoops))
                                     .arg(std::to_string(inputs.context.slave1Loops))
                                     .arg(std::to_string(inputs.context.slave2Loops)));
-    section.lines.push_back(
-        CORVANA_TEXT("Project", "方案记录：%1").arg(engine::FormatSchemeRecord(scheme)));
+    return section;
+}
+
+// A month as the book's tables and charts name it: "2025-01", in English "Jan 2025", whatever
+// form the bills wrote it in; a month of no named year as written.
+Message monthLabel(const std::string& text)
+{
+    const std::optional<engineering::CalendarMonth> month =
+        engineering::ReadCalendarMonth(text).month;
+    if (!month || month->year == 0 || month->month < 1 || month->month > 12)
+        return Data(text);
+    const Message names[] = {CORVANA_TEXT("Project", "%1-01"), CORVANA_TEXT("Project", "%1-02"),
+                             CORVANA_TEXT("Project", "%1-03"), CORVANA_TEXT("Project", "%1-04"),
+                             CORVANA_TEXT("Project", "%1-05"), CORVANA_TEXT("Project", "%1-06"),
+                             CORVANA_TEXT("Project", "%1-07"), CORVANA_TEXT("Project", "%1-08"),
+                             CORVANA_TEXT("Project", "%1-09"), CORVANA_TEXT("Project", "%1-10"),
+                             CORVANA_TEXT("Project", "%1-11"), CORVANA_TEXT("Project", "%1-12")};
+    return names[month->month - 1].arg(std::to_string(month->year));
+}
+
+// Which hours the months were reckoned with, run by run of months with the same hours:
+// "运行小时：2025-01…2025-12 按每月 400 h 计".
+Message hoursLine(const engineering::BillsReport& bills)
+{
+    Message runs;
+    for (std::size_t first = 0; first < bills.months.size();) {
+        const double hours = bills.months[first].bill.hours;
+        std::size_t last = first;
+        while (last + 1 < bills.months.size() && bills.months[last + 1].bill.hours == hours)
+            ++last;
+        const Message run = first == last ? CORVANA_TEXT("Project", "%1 按 %2 h 计")
+                                                .arg(monthLabel(bills.months[first].month))
+                                                .arg(figure(hours, Quantity::Nominal))
+                                          : CORVANA_TEXT("Project", "%1…%2 按每月 %3 h 计")
+                                                .arg(monthLabel(bills.months[first].month))
+                                                .arg(monthLabel(bills.months[last].month))
+                                                .arg(figure(hours, Quantity::Nominal));
+        runs = first == 0 ? run : CORVANA_TEXT("Project", "%1；%2").arg(runs).arg(run);
+        first = last + 1;
+    }
+    return CORVANA_TEXT("Project", "运行小时：%1").arg(runs);
+}
+
+// The months' table as a customer reads it: the months by their book names, each month's fee
+// beside the adjustment made of it, and a 合计 row under the year.
+void completeMonthsTable(ReportSection& section, const engineering::BillsReport& bills)
+{
+    engineering::ReportTable& table = section.table;
+    const auto adjustment =
+        std::find(table.header.begin(), table.header.end(), CORVANA_TEXT("Engineering", "调整(%)"));
+    const auto feeColumn = static_cast<std::size_t>(adjustment - table.header.begin());
+    table.header.insert(adjustment, CORVANA_TEXT("Project", "电费(元)"));
+    double kwh = 0.0, kvarh = 0.0, hours = 0.0, fees = 0.0, adjustments = 0.0, savings = 0.0;
+    for (std::size_t i = 0; i < bills.months.size() && i < table.rows.size(); ++i) {
+        const engineering::MonthReport& month = bills.months[i];
+        std::vector<Message>& row = table.rows[i];
+        row.front() = monthLabel(month.month);
+        row.insert(row.begin() + static_cast<std::ptrdiff_t>(std::min(feeColumn, row.size())),
+                   figure(month.bill.feeYuan, Quantity::Money));
+        kwh += month.bill.energy.kwh;
+        kvarh += month.bill.energy.kvarh;
+        hours += month.bill.hours;
+        fees += month.bill.feeYuan;
+        adjustments += month.adjustmentYuan;
+        savings += month.saving.savingYuan;
+    }
+    // The columns of a rate or a factor have no sum.
+    std::vector<Message> total(table.header.size(), Data(""));
+    const auto put = [&](const Message& head, Message value) {
+        const auto at = std::find(table.header.begin(), table.header.end(), head);
+        if (at != table.header.end())
+            total[static_cast<std::size_t>(at - table.header.begin())] = std::move(value);
+    };
+    total.front() = CORVANA_TEXT("Project", "合计");
+    put(CORVANA_TEXT("Engineering", "有功电量(kWh)"), figure(kwh, Quantity::Energy));
+    put(CORVANA_TEXT("Engineering", "无功电量(kvarh)"), figure(kvarh, Quantity::Energy));
+    put(CORVANA_TEXT("Engineering", "运行小时(h)"), figure(hours, Quantity::Nominal));
+    put(CORVANA_TEXT("Project", "电费(元)"), figure(fees, Quantity::Money));
+    put(CORVANA_TEXT("Engineering", "调整(元)"),
+        engineering::SignedFigure(adjustments, Quantity::Money, kBookNumbers));
+    put(CORVANA_TEXT("Engineering", "节省(元)"), figure(savings, Quantity::Money));
+    table.rows.push_back(std::move(total));
+    if (section.plot && section.plot->xLabels.size() == bills.months.size())
+        for (std::size_t i = 0; i < bills.months.size(); ++i)
+            section.plot->xLabels[i] = monthLabel(bills.months[i].month);
+    section.lines.push_back(hoursLine(bills));
+}
+
+// The saving and the payback as a table of figures, the workbook's sheet alike; what has no
+// figure stays a line under it.
+ReportSection savingsSection(const engineering::BillsReport& bills)
+{
+    ReportSection section;
+    section.title = CORVANA_TEXT("Engineering", "节省与回收");
+    section.table.header = {CORVANA_TEXT("Project", "项目"), CORVANA_TEXT("Project", "数值"),
+                            CORVANA_TEXT("Project", "单位")};
+    const auto row = [&](Message name, Message value, Message unit) {
+        section.table.rows.push_back({std::move(name), std::move(value), std::move(unit)});
+    };
+    const Message yuan = CORVANA_TEXT("Project", "元");
+    row(CORVANA_TEXT("Project", "年节省电费"), figure(bills.annualSavingYuan, Quantity::Money),
+        yuan);
+    if (bills.scaled)
+        section.lines.push_back(CORVANA_TEXT("Project", "年节省电费由 %1 个月的账单折算为 12 个月")
+                                    .arg(std::to_string(bills.months.size())));
+    if (!bills.bankCostYuan) {
+        section.lines.push_back(CORVANA_TEXT("Engineering", "未给出补偿装置价格，不计算回收期"));
+        return section;
+    }
+    if (bills.bankNameplateKvar && *bills.bankNameplateKvar != bills.bankKvar) {
+        row(CORVANA_TEXT("Project", "所购电容器铭牌容量"),
+            figure(*bills.bankNameplateKvar, Quantity::Power), Data("kvar"));
+        row(CORVANA_TEXT("Project", "在现场的实际容量"), figure(bills.bankKvar, Quantity::Power),
+            Data("kvar"));
+        section.lines.push_back(CORVANA_TEXT("Project", "价格按所购电容器的铭牌容量计"));
+    }
+    row(CORVANA_TEXT("Project", "补偿装置价格"), figure(*bills.bankCostYuan, Quantity::Money),
+        yuan);
+    if (bills.paybackMonths)
+        row(CORVANA_TEXT("Project", "回收期"), figure(*bills.paybackMonths, Quantity::Months),
+            CORVANA_TEXT("Project", "月"));
+    else
+        section.lines.push_back(CORVANA_TEXT("Project", "补偿后不节省电费，无法回收"));
     return section;
 }
 
@@ -263,7 +401,13 @@ DesignBook BuildDesignBook(const Project& project, const std::string& programFol
             engineering::TakeSchemeBank(input, *report);
         const engineering::BillsReport bills =
             naming("bills", [&] { return engineering::BuildBillsReport(input); });
-        std::vector<ReportSection> sections = engineering::BillsSections(bills);
+        std::vector<ReportSection> sections = engineering::BillsSections(bills, kBookNumbers);
+        for (ReportSection& section : sections) {
+            if (section.title == CORVANA_TEXT("Engineering", "各月电费"))
+                completeMonthsTable(section, bills);
+            else if (section.title == CORVANA_TEXT("Engineering", "节省与回收"))
+                section = savingsSection(bills);
+        }
         // With a price the payback is a chapter of its own; without, the saving stays with the
         // months it comes from.
         if (bills.bankCostYuan)
@@ -273,7 +417,8 @@ DesignBook BuildDesignBook(const Project& project, const std::string& programFol
     }
 
     if (report) {
-        std::vector<ReportSection> sections = engineering::ReportSections(*report, study);
+        std::vector<ReportSection> sections =
+            engineering::ReportSections(*report, study, kBookNumbers);
         std::vector<ReportSection> transformer = takeSections(
             sections,
             {CORVANA_TEXT("Engineering", "变压器"), CORVANA_TEXT("Engineering", "谐振校验")});

@@ -35,12 +35,14 @@ QString html(const base::Message& text)
     return language::ShownQText(text).toHtmlEscaped();
 }
 
-// A table cell that holds a number is right-aligned, as engineers read columns of figures.
-bool numeric(const QString& cell)
+// A table cell that holds a number is right-aligned, as engineers read columns of figures; a
+// book's figures may be grouped and signed too.
+bool numeric(const QString& cell, bool bookFigures)
 {
-    return !cell.isEmpty() && std::all_of(cell.begin(), cell.end(), [](QChar c) {
+    return !cell.isEmpty() && std::all_of(cell.begin(), cell.end(), [&](QChar c) {
         const char16_t u = c.unicode();
-        return (u >= u'0' && u <= u'9') || u == u'.' || u == u'-';
+        return (u >= u'0' && u <= u'9') || u == u'.' || u == u'-' ||
+               (bookFigures && (u == u',' || u == u'+' || u == u'\u2212'));
     });
 }
 
@@ -95,9 +97,12 @@ QString ReportHtml(const QString& heading, const std::vector<engineering::Report
                    const ReportStyle& style)
 {
     QString out = QStringLiteral("<h2>") + heading.toHtmlEscaped() + QStringLiteral("</h2>");
+    const QString titleMargin =
+        style.compact ? QStringLiteral("8px 0 2px 0") : QStringLiteral("12px 0 4px 0");
+    const QString padding = style.compact ? QStringLiteral("2") : QStringLiteral("3");
     for (std::size_t index = 0; index < sections.size(); ++index) {
         const engineering::ReportSection& section = sections[index];
-        out += QStringLiteral("<h3 style=\"margin:12px 0 4px 0\">") + html(section.title) +
+        out += QStringLiteral("<h3 style=\"margin:%1\">").arg(titleMargin) + html(section.title) +
                QStringLiteral("</h3>");
         for (const base::Message& warning : section.warnings)
             out += QStringLiteral("<p style=\"color:#c00000; margin:0 0 3px 0\"><b>") +
@@ -120,23 +125,25 @@ QString ReportHtml(const QString& heading, const std::vector<engineering::Report
             continue;
         // The same grey rules either way: collapsed borders, or the table's grey showing through
         // a pixel's spacing between white cells.
-        out += style.rulesAsCellSpacing
-                   ? QStringLiteral(
-                         "<table border=\"0\" cellspacing=\"1\" cellpadding=\"3\" "
-                         "bgcolor=\"#808080\"><tr>")
-                   : QStringLiteral(
-                         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                         "style=\"border-collapse:collapse; border-color:#808080\"><tr>");
+        out += (style.rulesAsCellSpacing
+                    ? QStringLiteral("<table border=\"0\" cellspacing=\"1\" cellpadding=\"%1\" "
+                                     "bgcolor=\"#808080\">")
+                    : QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" "
+                                     "style=\"border-collapse:collapse; border-color:#808080\">"))
+                   .arg(padding);
+        // A header row in <thead> is one the layout repeats on every page the table runs on.
+        out += style.bookTables ? QStringLiteral("<thead><tr>") : QStringLiteral("<tr>");
         for (const base::Message& head : table.header)
             out +=
                 QStringLiteral("<th bgcolor=\"#e8e8f4\">") + html(head) + QStringLiteral("</th>");
-        out += QStringLiteral("</tr>");
+        out += style.bookTables ? QStringLiteral("</tr></thead>") : QStringLiteral("</tr>");
         for (const auto& row : table.rows) {
             out += QStringLiteral("<tr>");
             for (const base::Message& cell : row) {
                 const QString shown = language::ShownQText(cell);
-                QString open =
-                    numeric(shown) ? QStringLiteral("<td align=\"right\"") : QStringLiteral("<td");
+                QString open = numeric(shown, style.bookTables)
+                                   ? QStringLiteral("<td align=\"right\"")
+                                   : QStringLiteral("<td");
                 if (style.rulesAsCellSpacing)
                     open += QStringLiteral(" bgcolor=\"#ffffff\"");
                 if (style.unbrokenFigures && figure(shown))

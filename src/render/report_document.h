@@ -26,6 +26,13 @@ struct ReportStyle {
     // cell borders, which Qt works out edge by edge against every neighbour: the same rules at a
     // fraction of the cost, for the long tables of a book.
     bool rulesAsCellSpacing = false;
+    // The tables of a bound document: the header row repeated at the top of each page a table
+    // continues on, and a figure written with grouped thousands or a sign (236,400; +3.00;
+    // −0.75) right-aligned as every figure is.
+    bool bookTables = false;
+    // Less space around the sections and inside the cells, for a chapter that would otherwise
+    // leave its last line or two alone on a page.
+    bool compact = false;
 };
 
 // The heading, then each section: its title, warnings in red, lines, its chart (an image the

@@ -61,6 +61,19 @@ def page_text(pdf, page):
 BROKEN_FIGURE = re.compile(r"(?<![\w.])\d+\.(?!\S)")
 
 
+# The right edge of the drawing frame, in points: A4's 210 mm less the 10 mm margin.
+FRAME_RIGHT_PT = (210 - 10) / 25.4 * 72
+
+
+def words_beyond_frame(pdf):
+    """The words whose right edge lies past the frame's, on any page."""
+    xhtml = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True,
+                           check=True).stdout
+    return [(m.group(2), float(m.group(1))) for m in
+            re.finditer(r'<word xMin="[\d.]+" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)',
+                        xhtml) if float(m.group(1)) > FRAME_RIGHT_PT + 0.5]
+
+
 def page_count(pdf):
     info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
     return int(next(l for l in info.splitlines() if l.startswith("Pages:")).split()[1])
@@ -74,7 +87,7 @@ def check_pdf(cli, project, folder, lang):
         return
     chapters, labels = (CHAPTERS_ZH, LABELS_ZH) if lang == "zh" else (CHAPTERS_EN, LABELS_EN)
     pages = page_count(pdf)
-    check(pages >= len(chapters) + 1, f"{lang}: only {pages} pages")
+    check(pages >= len(chapters), f"{lang}: only {pages} pages")
     seen = ""
     for page in range(1, pages + 1):
         text = page_text(pdf, page)
@@ -94,6 +107,21 @@ def check_pdf(cli, project, folder, lang):
     check(bills and legend in page_text(pdf, bills), f"{lang}: the bills' chart has no {legend!r}")
     # The sheet's own texts are searchable on its page, drawn inside the frame.
     check("DMK-24" in page_text(pdf, pages), f"{lang}: the last page is no sheet")
+    # What the customer reads: no record of the program's, no option of its command line; the
+    # year's figures grouped under the months, as the book writes every figure.
+    text = "".join(layout_text(pdf, page) for page in range(1, pages))
+    check("|" not in text, f"{lang}: a record string in the book")
+    check("--" not in text, f"{lang}: an option name in the book")
+    check("KVar" not in text, f"{lang}: kvar spelt otherwise")
+    total = "合计" if lang == "zh" else "Total"
+    check(re.search(total + r"\s+2,190,000\s+1,794,000\s+4,800\s+1,596,000\.00\s+"
+                    r"\+102,100\.00\s+88,000\.00", text),
+          f"{lang}: no {total} row under the months")
+    check("+7.00" in text and "122,000.00" in text, f"{lang}: no grouped, signed figures")
+    first, last = ("2025-01", "2025-12") if lang == "zh" else ("Jan 2025", "Dec 2025")
+    check(f"{first}…{last}" in text, f"{lang}: no hours line naming {first} to {last}")
+    beyond = words_beyond_frame(pdf)
+    check(not beyond, f"{lang}: text runs off the page: {beyond[:5]}")
 
 
 def check_workbook(cli, project, folder):

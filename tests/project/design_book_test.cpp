@@ -131,7 +131,9 @@ TEST(DesignBook, TheFullBookTakesEachSectionIntoItsChapter)
     ASSERT_EQ(parameters.rows.size(), 8u);
     EXPECT_EQ(parameters.rows[0][1].text(), "DMK-24");
     EXPECT_EQ(parameters.rows[5][0].text(), "分补C1容量");
-    EXPECT_EQ(parameters.rows[5][1].text(), "8.3 KVar");
+    // kvar as the rest of the book spells it, the split C1 as the report computes with it.
+    EXPECT_EQ(parameters.rows[1][1].text(), "150.00 kvar");
+    EXPECT_EQ(parameters.rows[5][1].text(), "8.33 kvar");
     EXPECT_EQ(parameters.rows[6][1].text(), "1:2:2:2:2");
 
     ASSERT_TRUE(book.sheet.has_value());
@@ -145,13 +147,154 @@ TEST(DesignBook, LoadChapterShowsTheNeedCommandsFigures)
         bookOf(projectOf(R"("load": {"p_kw": 1239, "pf": 0.80, "target_pf": 0.92})"));
     const engineering::ReportSection& load = chapterOf(book, Kind::Load).sections.at(0);
     ASSERT_EQ(load.table.rows.size(), 8u);
-    EXPECT_EQ(load.table.rows[0][1].text(), "1239");
-    EXPECT_EQ(load.table.rows[1][1].text(), "1548.75");
-    // As corvana-cli need --p 1239 --pf 0.8 --target 0.92 prints them.
+    // The figures corvana-cli need --p 1239 --pf 0.8 --target 0.92 prints, as the book writes
+    // them: grouped, kvar and kW with two decimals, power factors with two.
+    EXPECT_EQ(load.table.rows[0][1].text(), "1,239.00");
+    EXPECT_EQ(load.table.rows[1][1].text(), "1,548.75");
+    EXPECT_EQ(load.table.rows[3][1].text(), "0.80");
     EXPECT_EQ(load.table.rows[5][1].text(), "401.44");
-    EXPECT_EQ(load.table.rows[6][1].text(), "402");
+    EXPECT_EQ(load.table.rows[6][1].text(), "402.00");
     ASSERT_EQ(load.lines.size(), 1u);
-    EXPECT_EQ(load.lines[0].text(), "所需补偿容量 Qc：401.44 kvar（取整 402 kvar）");
+    EXPECT_EQ(load.lines[0].text(), "所需补偿容量 Qc：401.44 kvar（取整 402.00 kvar）");
+}
+
+// Every text of the book a customer reads.
+std::vector<std::string> textsOf(const DesignBook& book)
+{
+    std::vector<std::string> texts;
+    for (const BookChapter& chapter : book.chapters) {
+        texts.push_back(chapter.title.text());
+        for (const engineering::ReportSection& section : chapter.sections) {
+            texts.push_back(section.title.text());
+            for (const auto* messages : {&section.lines, &section.warnings, &section.table.header})
+                for (const base::Message& message : *messages)
+                    texts.push_back(message.text());
+            for (const auto& row : section.table.rows)
+                for (const base::Message& cell : row)
+                    texts.push_back(cell.text());
+        }
+    }
+    return texts;
+}
+
+TEST(DesignBook, NoTextOfTheProgramsOwnReachesTheCustomer)
+{
+    for (const std::string& text : textsOf(bookOf(fullProject()))) {
+        EXPECT_EQ(text.find('|'), std::string::npos) << "a record: " << text;
+        EXPECT_EQ(text.find("--"), std::string::npos) << "an option: " << text;
+        EXPECT_EQ(text.find("KVar"), std::string::npos) << "kvar spelt otherwise: " << text;
+    }
+}
+
+const engineering::ReportSection& sectionOf(const BookChapter& chapter, const std::string& title)
+{
+    for (const engineering::ReportSection& section : chapter.sections)
+        if (section.title.text() == title)
+            return section;
+    throw std::runtime_error("no section " + title);
+}
+
+TEST(DesignBook, TheMonthsTableEndsWithTheYearsTotals)
+{
+    const DesignBook book = bookOf(fullProject());
+    const engineering::ReportSection& months = sectionOf(chapterOf(book, Kind::Bills), "各月电费");
+    std::vector<std::string> header;
+    for (const base::Message& head : months.table.header)
+        header.push_back(head.text());
+    EXPECT_EQ(header, (std::vector<std::string>{"月份", "有功电量(kWh)", "无功电量(kvarh)",
+                                                "运行小时(h)", "功率因数", "电费(元)", "调整(%)",
+                                                "调整(元)", "补偿后功率因数", "节省(元)"}));
+    ASSERT_EQ(months.table.rows.size(), 13u);
+    std::vector<std::string> first;
+    std::vector<std::string> total;
+    for (const base::Message& cell : months.table.rows.front())
+        first.push_back(cell.text());
+    for (const base::Message& cell : months.table.rows.back())
+        total.push_back(cell.text());
+    EXPECT_EQ(first,
+              (std::vector<std::string>{"2025-01", "155,000", "133,000", "400", "0.76",
+                                        "122,000.00", "+7.00", "+8,540.00", "0.89", "7,930.00"}));
+    // The sums of the twelve months; a rate or a factor has none.
+    EXPECT_EQ(total,
+              (std::vector<std::string>{"合计", "2,190,000", "1,794,000", "4,800", "",
+                                        "1,596,000.00", "", "+102,100.00", "", "88,000.00"}));
+    ASSERT_FALSE(months.lines.empty());
+    EXPECT_EQ(months.lines.back().text(), "运行小时：2025-01…2025-12 按每月 400 h 计");
+}
+
+TEST(DesignBook, TheHoursLineNamesTheMonthsOfEachHours)
+{
+    const struct {
+        const char* name;
+        const char* bills;
+        const char* line;
+    } cases[] = {
+        {"one month",
+         R"("bills": {"hours": 400, "months": [{"month": "2025-03", "kwh": 1000, "kvarh": 900}]})",
+         "运行小时：2025-03 按 400 h 计"},
+        {"a month of its own between the others",
+         R"("bills": {"hours": 400, "months": [
+             {"month": "2025-01", "kwh": 1000, "kvarh": 900},
+             {"month": "2025-02", "kwh": 1000, "kvarh": 900, "hours": 380},
+             {"month": "2025-03", "kwh": 1000, "kvarh": 900},
+             {"month": "2025-04", "kwh": 1000, "kvarh": 900}]})",
+         "运行小时：2025-01 按 400 h 计；2025-02 按 380 h 计；2025-03…2025-04 按每月 400 h 计"},
+        // The bills' own way of writing a month becomes the book's.
+        {"months as a clerk writes them",
+         R"("bills": {"months": [{"month": "2025年1月", "kwh": 1000, "kvarh": 900, "hours": 300},
+             {"month": "2025年2月", "kwh": 1000, "kvarh": 900, "hours": 300}]})",
+         "运行小时：2025-01…2025-02 按每月 300 h 计"},
+    };
+    for (const auto& c : cases) {
+        const DesignBook book = bookOf(projectOf(c.bills));
+        const engineering::ReportSection& months =
+            sectionOf(chapterOf(book, Kind::Bills), "各月电费");
+        ASSERT_FALSE(months.lines.empty()) << c.name;
+        EXPECT_EQ(months.lines.back().text(), c.line) << c.name;
+    }
+}
+
+TEST(DesignBook, TheSavingsAreATableOfFigures)
+{
+    const struct {
+        const char* name;
+        std::string project;
+        Kind chapter;
+        std::vector<std::vector<std::string>> rows;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // The scheme's capacitors deliver less at the site than they are bought by.
+        {"priced by the nameplate",
+         fullProject(),
+         Kind::Savings,
+         {{"年节省电费", "88,000.00", "元"},
+          {"所购电容器铭牌容量", "174.97", "kvar"},
+          {"在现场的实际容量", "130.65", "kvar"},
+          {"补偿装置价格", "26,245.50", "元"},
+          {"回收期", "3.6", "月"}},
+         {"价格按所购电容器的铭牌容量计"}},
+        {"two months, no price",
+         projectOf(kBills),
+         Kind::Bills,
+         {{"年节省电费", "98,925.00", "元"}},
+         {"年节省电费由 2 个月的账单折算为 12 个月", "未给出补偿装置价格，不计算回收期"}},
+    };
+    for (const auto& c : cases) {
+        const DesignBook book = bookOf(c.project);
+        const engineering::ReportSection& savings =
+            sectionOf(chapterOf(book, c.chapter), "节省与回收");
+        std::vector<std::vector<std::string>> rows;
+        for (const auto& row : savings.table.rows) {
+            rows.emplace_back();
+            for (const base::Message& cell : row)
+                rows.back().push_back(cell.text());
+        }
+        EXPECT_EQ(rows, c.rows) << c.name;
+        std::vector<std::string> lines;
+        for (const base::Message& line : savings.lines)
+            lines.push_back(line.text());
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
 }
 
 TEST(DesignBook, TheWizardsPickedSchemeStandsInForAMissingScheme)
@@ -211,16 +354,16 @@ TEST(DesignBookWorkbook, OneSheetPerTableWithTheTitleBlockFirst)
                                                "共补（三相）", "分补（单相，相对中性线）",
                                                "谐振校验", "节省与回收", "材料清单"}));
     EXPECT_EQ(sheets[0].rows[0], (std::vector<std::string>{"工程名称", "某厂 1# 配电房无功补偿"}));
-    EXPECT_EQ(sheets[2].rows.size(), 12u);
+    EXPECT_EQ(sheets[2].rows.size(), 13u);
     EXPECT_EQ(sheets[2].rows[0][0], "2025-01");
     // The lines of sections without a table go under the chapter's tables: the standard above
     // the months, the bank's lines after them.
     ASSERT_GE(sheets[2].notes.size(), 3u);
     EXPECT_EQ(sheets[2].notes.front(), "考核标准 0.90，目标功率因数 0.95");
     EXPECT_EQ(sheets[2].notes.back().rfind("所购电容器铭牌容量", 0), 0u);
-    // A chapter of lines alone is a sheet of notes.
-    EXPECT_TRUE(sheets[7].header.empty());
-    EXPECT_EQ(sheets[7].notes.at(0).rfind("年节省电费", 0), 0u);
+    // The savings are a table of figures.
+    EXPECT_EQ(sheets[7].header, (std::vector<std::string>{"项目", "数值", "单位"}));
+    EXPECT_EQ(sheets[7].rows.at(0).at(0), "年节省电费");
 }
 
 TEST(DesignBookWorkbook, TextsInTheCataloguesLanguage)
