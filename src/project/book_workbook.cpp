@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string_view>
 
@@ -24,27 +25,6 @@ namespace corvana::project {
 
 namespace {
 
-// The design book writes its figures grouped and signed (236,400; +3.00; −0.75): the plain
-// number they are. Any other text as it is.
-std::string plainFigure(const std::string& shown)
-{
-    static const std::regex figure("^([+\\-]|\xE2\x88\x92)?[0-9]{1,3}(,[0-9]{3})*(\\.[0-9]+)?$");
-    if (!std::regex_match(shown, figure))
-        return shown;
-    std::string plain;
-    std::size_t at = 0;
-    if (shown.compare(0, 3, "\xE2\x88\x92") == 0) {
-        plain = "-";
-        at = 3;
-    } else if (shown[0] == '+') {
-        at = 1;
-    }
-    for (; at < shown.size(); ++at)
-        if (shown[at] != ',')
-            plain += shown[at];
-    return plain;
-}
-
 using base::Error;
 using base::ErrorKind;
 
@@ -53,6 +33,7 @@ constexpr int kSignificantDigits = 15;           // what an Excel number keeps
 constexpr double kMinColumnWidth = 8.43;         // Excel's default column
 constexpr double kMaxColumnWidth = 80.0;         // a long text is read in its cell, not the sheet
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view kTypographicMinus = "\xE2\x88\x92";  // U+2212
 
 // The characters of a UTF-8 text; a byte that starts no well-formed character is U+FFFD.
 template <typename Visit>
@@ -166,12 +147,64 @@ struct WorkbookCloser {
 };
 using WorkbookHandle = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 
+// Whether a header names a column of percents: "调整(%)", "Adjustment (%)", "调整（%）".
+bool isPercentHeader(const std::string& header)
+{
+    const std::string_view text = base::trimmedBlanks(header);
+    const auto endsWith = [&](std::string_view tail) {
+        return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+    };
+    return endsWith("(%)") || endsWith("\xEF\xBC\x88%\xEF\xBC\x89");
+}
+
+// A table's summing row, which the book starts with 合计 (Total in English).
+bool isTotalRow(const std::vector<std::string>& cells)
+{
+    if (cells.empty())
+        return false;
+    const std::string first(base::trimmedBlanks(cells[0]));
+    return first == "合计" || first == "总计" || asciiLower(first) == "total";
+}
+
+// The Excel number format that shows the number as its text did: the same decimals, grouping,
+// sign and "%", and no "0" before the point where the text had none (".5").
+std::string numberPattern(const WorkbookNumber& number, bool percent)
+{
+    std::string body = number.grouped ? "#,##0" : number.bareFraction ? "#" : "0";
+    if (number.decimals > 0)
+        body += "." + std::string(static_cast<std::size_t>(number.decimals), '0');
+    if (percent)
+        body += "%";
+    if (!number.plus && !number.typographicMinus)
+        return body;
+    // A sign shown for either direction; zero, which the system shows without one, stays bare.
+    return "+" + body + ";" + (number.typographicMinus ? "\"\xE2\x88\x92\"" : "-") + body + ";" +
+           body;
+}
+
+// What a printed page holds across at 96 dpi: A4's 210 or 297 mm less Excel's default margins
+// of 0.7" each side; a column of width w takes 7w + 5 pixels in Excel's default font.
+constexpr double kPortraitPixels = (210.0 - 2 * 17.78) / 25.4 * 96;
+constexpr std::size_t kPortraitColumns = 6;
+constexpr std::uint8_t kPaperA4 = 9;
+
+double columnPixels(double width)
+{
+    return width * 7 + 5;
+}
+
+// The sum a column's numbers since the table's start or its last total row come to.
+struct ColumnSum {
+    std::size_t firstRow = 0;
+    double sum = 0;
+    std::size_t numbers = 0;
+    bool onlyNumbers = true;  // no text among them: a "-" makes a total no sum of the cells
+};
+
 class BookWriter {
 public:
     BookWriter(lxw_workbook* workbook, const std::string& path) : m_workbook(workbook), m_path(path)
     {
-        m_bold = workbook_add_format(m_workbook);
-        format_set_bold(m_bold);
     }
 
     void addSheet(const WorkbookSheet& sheet, const std::string& name)
@@ -180,72 +213,116 @@ public:
         if (worksheet == nullptr)
             throw Error(ErrorKind::DeviceIoError, m_path);
         m_sheet = name;
-        std::vector<double> widths;
+        std::size_t columns = sheet.header.size();
+        for (const std::vector<std::string>& cells : sheet.rows)
+            columns = std::max(columns, cells.size());
+        std::vector<double> widths(columns, 0);
         std::size_t row = 0;
         if (!sheet.title.empty())
-            text(worksheet, row++, 0, sheet.title, m_bold);
+            text(worksheet, row++, 0, sheet.title, format("", true, false));
         if (!sheet.header.empty()) {
-            for (std::size_t c = 0; c < sheet.header.size(); ++c)
-                text(worksheet, row, c, sheet.header[c], m_bold, &widths);
+            for (std::size_t c = 0; c < columns; ++c)
+                text(worksheet, row, c, c < sheet.header.size() ? sheet.header[c] : std::string(),
+                     format("", true, true), &widths);
+            check(worksheet_repeat_rows(worksheet, rowIndex(row), rowIndex(row)), row, 0);
             worksheet_freeze_panes(worksheet, rowIndex(++row), 0);
         }
+        std::vector<ColumnSum> sums(columns, ColumnSum{row});
         for (const std::vector<std::string>& cells : sheet.rows) {
-            for (std::size_t c = 0; c < cells.size(); ++c) {
-                int decimals = 0;
-                const std::string plain = plainFigure(cells[c]);
-                if (IsWorkbookNumber(plain, &decimals))
-                    number(worksheet, row, c, plain, decimals, &widths);
-                else
-                    text(worksheet, row, c, cells[c], nullptr, &widths);
+            const bool total = isTotalRow(cells);
+            for (std::size_t c = 0; c < columns; ++c) {
+                const std::string cell = c < cells.size() ? cells[c] : std::string();
+                const bool percent = c < sheet.header.size() && isPercentHeader(sheet.header[c]);
+                const std::optional<WorkbookNumber> number = ParseWorkbookNumber(cell);
+                if (!number) {
+                    text(worksheet, row, c, cell, format("", total, true), &widths);
+                    if (!base::trimmedBlanks(cell).empty())
+                        sums[c].onlyNumbers = false;
+                    continue;
+                }
+                const double value = percent ? number->value / 100 : number->value;
+                lxw_format* shown = format(numberPattern(*number, percent), total, true);
+                if (total && sumsTo(sums[c], *number)) {
+                    char range[32];
+                    lxw_rowcol_to_range(range, rowIndex(sums[c].firstRow), columnIndex(c),
+                                        rowIndex(row - 1), columnIndex(c));
+                    const std::string formula = std::string("=SUM(") + range + ")";
+                    check(worksheet_write_formula_num(worksheet, rowIndex(row), columnIndex(c),
+                                                      formula.c_str(), shown, value),
+                          row, c);
+                } else {
+                    check(worksheet_write_number(worksheet, rowIndex(row), columnIndex(c), value,
+                                                 shown),
+                          row, c);
+                }
+                measure(&widths, c, percent ? cell + "%" : cell);
+                sums[c].sum += number->value;
+                ++sums[c].numbers;
             }
             ++row;
+            if (total)
+                sums.assign(columns, ColumnSum{row});
         }
         if (!sheet.notes.empty())
             ++row;
         for (const std::string& note : sheet.notes)
             text(worksheet, row++, 0, note, nullptr);
+        double tablePixels = 0;
         for (std::size_t c = 0; c < widths.size(); ++c) {
             // Two columns of margin, as Excel's own fitting leaves.
             const double width = std::clamp(widths[c] + 2, kMinColumnWidth, kMaxColumnWidth);
+            tablePixels += columnPixels(width);
             check(worksheet_set_column(worksheet, columnIndex(c), columnIndex(c), width, nullptr),
                   0, c);
         }
+        // Printed for the customer's file: every page as wide as the paper, as many long as
+        // the rows need, numbered at the foot.
+        worksheet_set_paper(worksheet, kPaperA4);
+        worksheet_fit_to_pages(worksheet, 1, 0);
+        if (columns > kPortraitColumns || tablePixels > kPortraitPixels)
+            worksheet_set_landscape(worksheet);
+        check(worksheet_set_footer(worksheet, "&C&P / &N"), 0, 0);
     }
 
 private:
+    // Whether a total row's number is its column's sum above as the cells show it: then Excel
+    // keeps it the sum when the engineer changes a month. A total of the unrounded figures that
+    // the shown cells miss by a rounding stays the value the book prints.
+    static bool sumsTo(const ColumnSum& column, const WorkbookNumber& total)
+    {
+        if (column.numbers == 0 || !column.onlyNumbers)
+            return false;
+        const double scale = std::pow(10.0, total.decimals);
+        return std::llround(column.sum * scale) == std::llround(total.value * scale);
+    }
+
     void text(lxw_worksheet* worksheet, std::size_t row, std::size_t column,
               const std::string& value, lxw_format* format, std::vector<double>* widths = nullptr)
     {
         const std::string cell = wellFormed(value);
-        check(worksheet_write_string(worksheet, rowIndex(row), columnIndex(column), cell.c_str(),
-                                     format),
-              row, column);
+        // An empty cell of the table is written blank, so that it keeps its borders.
+        const lxw_error written =
+            cell.empty()
+                ? worksheet_write_blank(worksheet, rowIndex(row), columnIndex(column), format)
+                : worksheet_write_string(worksheet, rowIndex(row), columnIndex(column),
+                                         cell.c_str(), format);
+        check(written, row, column);
         measure(widths, column, cell);
     }
 
-    void number(lxw_worksheet* worksheet, std::size_t row, std::size_t column,
-                const std::string& value, int decimals, std::vector<double>* widths)
+    // One format per look: a number pattern ("" for text), bold, a table cell's thin borders.
+    lxw_format* format(const std::string& pattern, bool bold, bool bordered)
     {
-        double parsed = 0;
-        std::from_chars(value.data(), value.data() + value.size(), parsed);
-        check(worksheet_write_number(worksheet, rowIndex(row), columnIndex(column), parsed,
-                                     numberFormat(value, decimals)),
-              row, column);
-        measure(widths, column, value);
-    }
-
-    // The format that shows the number as its text did: the same decimals, and no "0" before
-    // the point where the text had none (".5").
-    lxw_format* numberFormat(const std::string& value, int decimals)
-    {
-        const bool bareFraction = value.find('.') == (value[0] == '-' ? 1U : 0U);
-        std::string pattern = bareFraction ? "#" : "0";
-        if (decimals > 0)
-            pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
-        lxw_format*& format = m_numberFormats[pattern];
+        lxw_format*& format =
+            m_formats[pattern + (bold ? "\x01" : "\x02") + (bordered ? "\x01" : "\x02")];
         if (format == nullptr) {
             format = workbook_add_format(m_workbook);
-            format_set_num_format(format, pattern.c_str());
+            if (!pattern.empty())
+                format_set_num_format(format, pattern.c_str());
+            if (bold)
+                format_set_bold(format);
+            if (bordered)
+                format_set_border(format, LXW_BORDER_THIN);
         }
         return format;
     }
@@ -286,18 +363,25 @@ private:
 
     lxw_workbook* m_workbook;
     const std::string& m_path;
-    lxw_format* m_bold = nullptr;
     std::string m_sheet;  // the tab being written
-    std::map<std::string, lxw_format*> m_numberFormats;
+    std::map<std::string, lxw_format*> m_formats;
 };
 
 }  // namespace
 
-bool IsWorkbookNumber(const std::string& text, int* decimals)
+std::optional<WorkbookNumber> ParseWorkbookNumber(const std::string& text)
 {
+    WorkbookNumber number;
     std::string_view rest(text);
-    if (!rest.empty() && rest.front() == '-')
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        number.plus = rest.front() == '+';
+        negative = rest.front() == '-';
         rest.remove_prefix(1);
+    } else if (rest.substr(0, kTypographicMinus.size()) == kTypographicMinus) {
+        number.typographicMinus = negative = true;
+        rest.remove_prefix(kTypographicMinus.size());
+    }
     const std::size_t point = rest.find('.');
     const std::string_view whole = rest.substr(0, point);
     const std::string_view fraction =
@@ -305,19 +389,48 @@ bool IsWorkbookNumber(const std::string& text, int* decimals)
     const auto digits = [](std::string_view part) {
         return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (!digits(whole) || !digits(fraction))
-        return false;
-    if (point == std::string_view::npos ? whole.empty() : fraction.empty())
-        return false;
-    if (whole.size() > 1 && whole.front() == '0')
-        return false;
-    std::string significant = std::string(whole) + std::string(fraction);
+    // The whole digits without their grouping commas, which must stand between threes.
+    std::string wholeDigits;
+    const std::size_t firstComma = whole.find(',');
+    if (firstComma == std::string_view::npos) {
+        wholeDigits = std::string(whole);
+    } else {
+        if (firstComma == 0 || firstComma > 3 || (whole.size() - firstComma) % 4 != 0)
+            return std::nullopt;
+        for (std::size_t comma = firstComma; comma < whole.size(); comma += 4)
+            if (whole[comma] != ',')
+                return std::nullopt;
+        for (const char c : whole)
+            if (c != ',')
+                wholeDigits += c;
+        number.grouped = true;
+    }
+    if (!digits(wholeDigits) || !digits(fraction))
+        return std::nullopt;
+    if (point == std::string_view::npos ? wholeDigits.empty() : fraction.empty())
+        return std::nullopt;
+    if (wholeDigits.size() > 1 && wholeDigits.front() == '0')
+        return std::nullopt;
+    std::string significant = wholeDigits + std::string(fraction);
     significant.erase(0, std::min(significant.find_first_not_of('0'), significant.size()));
     if (significant.size() > static_cast<std::size_t>(kSignificantDigits))
-        return false;
-    if (decimals != nullptr)
-        *decimals = static_cast<int>(fraction.size());
-    return true;
+        return std::nullopt;
+    const std::string plain =
+        wholeDigits + (point == std::string_view::npos ? "" : ".") + std::string(fraction);
+    std::from_chars(plain.data(), plain.data() + plain.size(), number.value);
+    if (negative)
+        number.value = -number.value;
+    number.decimals = static_cast<int>(fraction.size());
+    number.bareFraction = wholeDigits.empty();
+    return number;
+}
+
+bool IsWorkbookNumber(const std::string& text, int* decimals)
+{
+    const std::optional<WorkbookNumber> number = ParseWorkbookNumber(text);
+    if (number && decimals != nullptr)
+        *decimals = number->decimals;
+    return number.has_value();
 }
 
 std::vector<std::string> WorkbookSheetNames(const std::vector<WorkbookSheet>& sheets)

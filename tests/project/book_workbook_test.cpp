@@ -22,46 +22,85 @@ using base::ErrorKind;
 using test::failsWith;
 using test::TempFolder;
 
-TEST(IsWorkbookNumber, PlainDecimalsAsShownAreNumbersWithTheirDecimals)
+TEST(ParseWorkbookNumber, NumbersAsShownAreNumbersWithWhatTheirTextShowed)
 {
+    const std::string minus = "\xE2\x88\x92";  // U+2212
+    enum Shows { Plain = 0, Grouped = 1, Plus = 2, Typographic = 4, Bare = 8 };
     const struct {
-        const char* text;
+        std::string text;
         bool number;
+        double value;
         int decimals;
+        int shows;
     } cases[] = {
-        {"174.97", true, 2},
-        {"-0.75", true, 2},
-        {"12", true, 0},
-        {"0", true, 0},
-        {"12.50", true, 2},  // the shown trailing zero is kept by the cell's format
-        {".5", true, 1},     // the system's "#.0" form of a value below 1
-        {"-.75", true, 2},
-        {"123456789012345", true, 0},  // 15 significant digits: Excel keeps them all
-        {"0.000000000000001", true, 15},
-        {"1234567890123456", false, 0},  // a 16th digit Excel would lose: a code, kept as text
-        {"2025-01", false, 0},
-        {"1:2:2", false, 0},
-        {"6.2E+5", false, 0},  // the system never shows an exponent: a code like a model name
-        {"+5", false, 0},
-        {"007", false, 0},  // leading zeros are part of a code, which Excel would drop
-        {"12.", false, 0},
-        {".", false, 0},
-        {"-", false, 0},
-        {"", false, 0},
-        {" 12", false, 0},
-        {"12 ", false, 0},
-        {"1,234", false, 0},
-        {"１２", false, 0},  // full-width digits
-        {"12%", false, 0},
-        {"--1", false, 0},
-        {"1.2.3", false, 0},
+        {"174.97", true, 174.97, 2, Plain},
+        {"-0.75", true, -0.75, 2, Plain},
+        {"12", true, 12, 0, Plain},
+        {"0", true, 0, 0, Plain},
+        {"12.50", true, 12.5, 2, Plain},  // the shown trailing zero is kept by the cell's format
+        {".5", true, 0.5, 1, Bare},       // the system's "#.0" form of a value below 1
+        {"-.75", true, -0.75, 2, Bare},
+        {"123456789012345", true, 123456789012345, 0, Plain},  // 15 digits: Excel keeps them all
+        {"0.000000000000001", true, 1e-15, 15, Plain},
+        // The book's engineer-style numbers: grouped by threes, a sign where either can be.
+        {"236,400", true, 236400, 0, Grouped},
+        {"142,842.92", true, 142842.92, 2, Grouped},
+        {"1,234,567.5", true, 1234567.5, 1, Grouped},
+        {"-1,000", true, -1000, 0, Grouped},
+        {"+3.00", true, 3, 2, Plus},
+        {"+1,114.50", true, 1114.5, 2, Plus | Grouped},
+        {minus + "0.75", true, -0.75, 2, Typographic},
+        {minus + "1,200.00", true, -1200, 2, Typographic | Grouped},
+        {"+5", true, 5, 0, Plus},
+        {"123,456,789,012,345", true, 123456789012345, 0, Grouped},
+        {"1234567890123456", false, 0, 0, Plain},  // a 16th digit Excel would lose: a code
+        {"1,234,567,890,123,456", false, 0, 0, Plain},
+        // Grouping strictly by threes; anything else is a list or a code, kept as written.
+        {"1,2", false, 0, 0, Plain},
+        {"1,23", false, 0, 0, Plain},
+        {"1,2345", false, 0, 0, Plain},
+        {"1234,567", false, 0, 0, Plain},
+        {"0,123", false, 0, 0, Plain},
+        {",123", false, 0, 0, Plain},
+        {"1,,234", false, 0, 0, Plain},
+        {"1,234,", false, 0, 0, Plain},
+        {"1,234.", false, 0, 0, Plain},
+        {"1.234,5", false, 0, 0, Plain},  // a decimal comma is no form of the system's
+        {"2025-01", false, 0, 0, Plain},
+        {"2026-12-14", false, 0, 0, Plain},
+        {"1:2:2", false, 0, 0, Plain},
+        {"150|25|8.33|1:1:1:1:1|1:2:2:2:2|4|2||", false, 0, 0, Plain},
+        {"1500/5", false, 0, 0, Plain},
+        {"6.2E+5", false, 0, 0, Plain},  // the system never shows an exponent: a code
+        {"007", false, 0, 0, Plain},     // leading zeros are part of a code, which Excel drops
+        {"12.", false, 0, 0, Plain},
+        {".", false, 0, 0, Plain},
+        {"-", false, 0, 0, Plain},
+        {"+", false, 0, 0, Plain},
+        {minus, false, 0, 0, Plain},
+        {"+-1", false, 0, 0, Plain},
+        {"--1", false, 0, 0, Plain},
+        {"", false, 0, 0, Plain},
+        {" 12", false, 0, 0, Plain},
+        {"12 ", false, 0, 0, Plain},
+        {"１２", false, 0, 0, Plain},  // full-width digits
+        {"12%", false, 0, 0, Plain},
+        {"1.2.3", false, 0, 0, Plain},
     };
     for (const auto& c : cases) {
+        const std::optional<WorkbookNumber> number = ParseWorkbookNumber(c.text);
         int decimals = -1;
         EXPECT_EQ(IsWorkbookNumber(c.text, &decimals), c.number) << c.text;
-        if (c.number) {
-            EXPECT_EQ(decimals, c.decimals) << c.text;
-        }
+        ASSERT_EQ(number.has_value(), c.number) << c.text;
+        if (!number)
+            continue;
+        EXPECT_DOUBLE_EQ(number->value, c.value) << c.text;
+        EXPECT_EQ(number->decimals, c.decimals) << c.text;
+        EXPECT_EQ(decimals, c.decimals) << c.text;
+        EXPECT_EQ(number->grouped, (c.shows & Grouped) != 0) << c.text;
+        EXPECT_EQ(number->plus, (c.shows & Plus) != 0) << c.text;
+        EXPECT_EQ(number->typographicMinus, (c.shows & Typographic) != 0) << c.text;
+        EXPECT_EQ(number->bareFraction, (c.shows & Bare) != 0) << c.text;
     }
 }
 

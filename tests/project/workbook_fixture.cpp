@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     std::setlocale(LC_ALL, "");
+    const std::string minus = "\xE2\x88\x92";  // U+2212, as the book writes a minus
     std::string longName;
     for (int i = 0; i < 40; ++i)
         longName += "补";
@@ -38,6 +39,22 @@ int main(int argc, char* argv[])
         {longName, "", {}, {}, {}},
         {"  ", "", {}, {}, {}},
         {"History", "", {}, {}, {}},
+        // The bills as the book shows them: grouped and signed numbers, percents, a 合计 row
+        // with sums and a total the cells miss by a rounding; eight columns print landscape.
+        {"各月电费",
+         "电费分析 - 各月电费",
+         {"月份", "有功电量(kWh)", "调整(%)", "调整(元)", "节省(元)", "功率因数", "接近谐波",
+          "增幅（%）"},
+         {{"2025-01", "236,400", "+3.00", "+1,234.50", "142,842.92", "0.90", "-", minus + "0.75"},
+          {"2025-02", "1,000", minus + "0.75", minus + "120.00", "7,157.08", "0.95", "", "0"},
+          {"合计", "237,400", "", "+1,114.50", "150,000.01", "", "", ""}},
+         {"运行小时按每月 400 h 计"}},
+        // Three columns too wide for a portrait page.
+        {"Wide",
+         "",
+         {std::string(40, 'a'), std::string(40, 'b'), std::string(40, 'c')},
+         {{"1", "2", "3"}},
+         {}},
     };
     try {
         corvana::project::WriteWorkbook(sheets, argv[1]);
