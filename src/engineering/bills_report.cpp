@@ -106,12 +106,8 @@ ReportSection bankSection(const BillsReport& report)
                 .arg(number(*report.bankNameplateKvar))
                 .arg(number(report.bankKvar)));
     if (report.shortfallKvar)
-        section.warnings.push_back(
-            CORVANA_TEXT("Engineering",
-                         "补偿容量不足：实际容量 %1 kvar，电费所需 %2 kvar，尚缺 %3 kvar")
-                .arg(number(report.bankKvar))
-                .arg(number(report.need.bankKvar))
-                .arg(number(*report.shortfallKvar)));
+        section.warnings.push_back(ShortfallWarning(report.bankKvar, report.need.bankKvar,
+                                                    *report.shortfallKvar, NeedSource::Bills));
     return section;
 }
 
