@@ -1207,22 +1207,6 @@
         <translation>Item</translation>
     </message>
     <message>
-        <source>类型</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>容量(kvar)</source>
-        <translation>Capacity (kvar)</translation>
-    </message>
-    <message>
-        <source>额定电压(V)</source>
-        <translation>Rated voltage (V)</translation>
-    </message>
-    <message>
-        <source>额定电流(A)</source>
-        <translation>Rated current (A)</translation>
-    </message>
-    <message>
         <source>数量</source>
         <translation>Quantity</translation>
     </message>
@@ -1738,6 +1722,126 @@
         <source>粘贴的第 %1 行第 %2 个单元格%3</source>
         <translation>line %1 of the paste, cell %2: %3</translation>
     </message>
+    <message>
+        <source>补偿容量不足：实际容量 %1 kvar，负荷所需 %2 kvar，尚缺 %3 kvar</source>
+        <translation>Compensation falls short: actual capacity %1 kvar, the load needs %2 kvar, %3 kvar missing</translation>
+    </message>
+    <message>
+        <source>%1 %2 kvar</source>
+        <translation>%1 %2 kvar</translation>
+    </message>
+    <message>
+        <source>台</source>
+        <translation>pc.</translation>
+    </message>
+    <message>
+        <source>只</source>
+        <translation>pc.</translation>
+    </message>
+    <message>
+        <source>无功补偿控制器</source>
+        <translation>Power factor controller</translation>
+    </message>
+    <message>
+        <source>主机</source>
+        <translation>Master unit</translation>
+    </message>
+    <message>
+        <source>控制器从机</source>
+        <translation>Controller slave unit</translation>
+    </message>
+    <message>
+        <source>各台所带回路：%1</source>
+        <translation>Loops per unit: %1</translation>
+    </message>
+    <message>
+        <source>分补，接于相与中性线之间</source>
+        <translation>Split group, between phase and neutral</translation>
+    </message>
+    <message>
+        <source>%1 %2 V %3 Hz</source>
+        <translation>%1 %2 V %3 Hz</translation>
+    </message>
+    <message>
+        <source>串联电抗器</source>
+        <translation>Detuning reactor</translation>
+    </message>
+    <message>
+        <source>%1，电抗率 %2%，配 %3 V 电容器</source>
+        <translation>%1, p = %2%, for %3 V capacitors</translation>
+    </message>
+    <message>
+        <source>现场电抗器容量约 %1 kvar</source>
+        <translation>Reactor about %1 kvar at the site</translation>
+    </message>
+    <message>
+        <source>%1，额定电流不小于 %2 A</source>
+        <translation>%1, rated current at least %2 A</translation>
+    </message>
+    <message>
+        <source>gG %1 A</source>
+        <translation>gG %1 A</translation>
+    </message>
+    <message>
+        <source>gG，超出 630 A，须另选</source>
+        <translation>gG, beyond 630 A, to be chosen separately</translation>
+    </message>
+    <message>
+        <source>单相每步一只</source>
+        <translation>One per single-phase step</translation>
+    </message>
+    <message>
+        <source>三相每步每相一只</source>
+        <translation>One per line of each three-phase step</translation>
+    </message>
+    <message>
+        <source>铜芯电缆</source>
+        <translation>Copper cable</translation>
+    </message>
+    <message>
+        <source>%1 %2 mm²，载流量 %3 A</source>
+        <translation>%1 %2 mm², capacity %3 A</translation>
+    </message>
+    <message>
+        <source>%1，超出 300 mm²，须并联</source>
+        <translation>%1, beyond 300 mm², in parallel</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>%1 路，长度按现场</source>
+        <translation>%1 runs, length as on site</translation>
+    </message>
+    <message>
+        <source>电流互感器</source>
+        <translation>Current transformer</translation>
+    </message>
+    <message>
+        <source>变比 %1</source>
+        <translation>Ratio %1</translation>
+    </message>
+    <message>
+        <source>控制器测量用</source>
+        <translation>For the controller's measurement</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>型号规格</source>
+        <translation>Type/rating</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remarks</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialogs</name>
@@ -2140,6 +2244,14 @@
         <source>JSON 值超过 %1 个</source>
         <translation>more than %1 JSON values</translation>
     </message>
+    <message>
+        <source>至多 %1 项（此处 %2 项）</source>
+        <translation>at most %1 items (here %2)</translation>
+    </message>
+    <message>
+        <source>名称不能为空</source>
+        <translation>the item needs a name</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -2425,6 +2537,61 @@
     <message>
         <source>运行小时：%1&lt;br&gt;</source>
         <translation>Operating hours: %1&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>corvana::ui::CabinetItemsDialog</name>
+    <message>
+        <source>柜内附件</source>
+        <translation>Cabinet items</translation>
+    </message>
+    <message>
+        <source>手工添加的柜内附件列在材料清单末尾，随工程保存。</source>
+        <translation>Cabinet items added by hand are listed at the end of the bill of materials and saved with the project.</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>型号规格</source>
+        <translation>Type/rating</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>添加(&amp;A)</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>第 %1 行“%2”：%3</source>
+        <translation>Row %1, “%2”: %3</translation>
+    </message>
+    <message>
+        <source>应为数值</source>
+        <translation>should be a number</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +2947,14 @@
     <message>
         <source>，%1</source>
         <translation>, %1</translation>
+    </message>
+    <message>
+        <source>柜内附件…</source>
+        <translation>Cabinet items…</translation>
+    </message>
+    <message>
+        <source>材料清单中手工添加的柜内附件（名称、型号规格、单位、数量、备注）</source>
+        <translation>Cabinet items added by hand to the bill of materials (item, type/rating, unit, quantity, remarks)</translation>
     </message>
 </context>
 <context>

@@ -45,9 +45,6 @@ CabinetItemsDialog::CabinetItemsDialog(QWidget* parent,
     m_table->horizontalHeader()->setSectionResizeMode(Spec, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(Remarks, QHeaderView::Stretch);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
-    for (const engineering::CabinetItem& item : items)
-        addRow(item);
-
     m_add = new QPushButton(tr("添加(&A)"), this);
     m_add->setObjectName(QStringLiteral("addItemButton"));
     m_remove = new QPushButton(tr("删除(&D)"), this);
@@ -84,6 +81,8 @@ CabinetItemsDialog::CabinetItemsDialog(QWidget* parent,
     layout->addWidget(m_table, 1);
     layout->addLayout(rowButtons);
     layout->addWidget(buttons);
+    for (const engineering::CabinetItem& item : items)
+        addRow(item);
     updateButtons();
     resize(720, 360);
 }
