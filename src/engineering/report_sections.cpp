@@ -345,6 +345,8 @@ std::string ReportText(const std::vector<ReportSection>& sections,
                 if (c + 1 < row.size())
                     line += std::string(widths[c] - columns(row[c]) + 2, ' ');
             }
+            // An empty last cell (a remark not given) leaves no padding at the line's end.
+            line.erase(line.find_last_not_of(' ') + 1);
             text += line + '\n';
         }
     }
