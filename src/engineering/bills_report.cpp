@@ -111,12 +111,9 @@ ReportSection bankSection(const BillsReport& report, const Figures& number)
                 .arg(number(*report.bankNameplateKvar, Quantity::Power))
                 .arg(number(report.bankKvar, Quantity::Power)));
     if (report.shortfallKvar)
-        section.warnings.push_back(
-            CORVANA_TEXT("Engineering",
-                         "补偿容量不足：实际容量 %1 kvar，电费所需 %2 kvar，尚缺 %3 kvar")
-                .arg(number(report.bankKvar, Quantity::Power))
-                .arg(number(report.need.bankKvar, Quantity::Power))
-                .arg(number(*report.shortfallKvar, Quantity::Power)));
+        section.warnings.push_back(ShortfallWarning(report.bankKvar, report.need.bankKvar,
+                                                    *report.shortfallKvar, NeedSource::Bills,
+                                                    number.style));
     return section;
 }
 

@@ -151,6 +151,9 @@ ReportSection totalSection(const SchemeReport& report, const NumberStyle& style)
                                 .arg(number(report.totalKvar, Quantity::Power))
                                 .arg(number(report.totalEffectiveKvar, Quantity::Power))
                                 .arg(number(report.bankCurrentA, Quantity::Current)));
+    if (const std::optional<double> shortfall = LoadShortfallKvar(report))
+        section.warnings.push_back(ShortfallWarning(report.totalEffectiveKvar, *report.loadNeedKvar,
+                                                    *shortfall, NeedSource::Load, style));
     return section;
 }
 
@@ -270,13 +273,13 @@ ReportSection bomSection(const SchemeReport& report)
     ReportSection section;
     section.title = CORVANA_TEXT("Engineering", "材料清单");
     section.table.header = BomColumns();
-    const auto optional = [](const std::optional<double>& value, int decimals) {
-        return value ? number(*value, decimals) : Data("-");
-    };
-    for (const BomItem& item : report.bom)
-        section.table.rows.push_back({BomItemName(item), PhasesName(item.phases),
-                                      optional(item.kvar, 2), optional(item.ratedVoltageV, 1),
-                                      optional(item.ratingA, 1), whole(item.count)});
+    const std::vector<MaterialRow> rows = Materials(report);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const MaterialRow& row = rows[i];
+        section.table.rows.push_back({whole(static_cast<int>(i) + 1), row.name, row.spec, row.unit,
+                                      row.quantity ? number(*row.quantity) : Data(std::string()),
+                                      row.remarks});
+    }
     return section;
 }
 
@@ -295,6 +298,20 @@ std::size_t columns(const std::string& text)
 }
 
 }  // namespace
+
+base::Message ShortfallWarning(double bankKvar, double needKvar, double shortfallKvar,
+                               NeedSource source, const NumberStyle& style)
+{
+    const auto number = [&](double value) { return Figure(value, Quantity::Power, style); };
+    return (source == NeedSource::Bills
+                ? CORVANA_TEXT("Engineering",
+                               "补偿容量不足：实际容量 %1 kvar，电费所需 %2 kvar，尚缺 %3 kvar")
+                : CORVANA_TEXT("Engineering",
+                               "补偿容量不足：实际容量 %1 kvar，负荷所需 %2 kvar，尚缺 %3 kvar"))
+        .arg(number(bankKvar))
+        .arg(number(needKvar))
+        .arg(number(shortfallKvar));
+}
 
 std::vector<ReportSection> ReportSections(const SchemeReport& report,
                                           const std::optional<TransformerStudy>& transformer,
@@ -350,6 +367,8 @@ std::string ReportText(const std::vector<ReportSection>& sections,
                 if (c + 1 < row.size())
                     line += std::string(widths[c] - columns(row[c]) + 2, ' ');
             }
+            // An empty last cell (a remark not given) leaves no padding at the line's end.
+            line.erase(line.find_last_not_of(' ') + 1);
             text += line + '\n';
         }
     }

@@ -50,6 +50,13 @@ struct ReportSection {
     std::optional<ReportPlot> plot;
 };
 
+// What a bank falls short of: the load's Qc (补偿容量计算) or what the bills need.
+enum class NeedSource { Load, Bills };
+// "补偿容量不足：实际容量 …，负荷所需 …，尚缺 …", both figures and the difference, as the report,
+// the book and the bills' results warn alike.
+base::Message ShortfallWarning(double bankKvar, double needKvar, double shortfallKvar,
+                               NeedSource source, const NumberStyle& style = {});
+
 // 现场条件, one section per group (共补, 分补), 合计, with a transformer 变压器 and 谐振校验,
 // 材料清单; the figures in the style given (the bill of materials keeps the report's own).
 std::vector<ReportSection> ReportSections(

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engineering/scheme_report.h"
 
+#include <csv.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -179,9 +181,31 @@ std::vector<BomItem> billOfMaterials(const std::vector<GroupReport>& groups,
     return bom;
 }
 
-std::string csvField(const std::optional<double>& value, int decimals)
+base::Message number(double value, int decimals = 2)
 {
-    return value ? ReportNumber(*value, decimals) : std::string();
+    return base::Data(ReportNumber(value, decimals));
+}
+
+// "三相 25 kvar", the kind and size every row of a step's parts starts with.
+base::Message sized(const BomItem& item)
+{
+    return CORVANA_TEXT("Engineering", "%1 %2 kvar")
+        .arg(PhasesName(item.phases))
+        .arg(number(*item.kvar));
+}
+
+// A cell as a spreadsheet reads it back as the same text: quoted where it holds a separator, a
+// quote or a line end, and a text typed by hand that starts as a formula would kept as text (a
+// leading apostrophe), so that opening the bill never runs what a cabinet item's name says.
+std::string csvCell(std::string text)
+{
+    if (!text.empty() && std::string("=+-@\t\r").find(text.front()) != std::string::npos)
+        text.insert(text.begin(), '\'');
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted(text.size() * 2 + 2, '\0');
+    quoted.resize(csv_write(quoted.data(), quoted.size(), text.data(), text.size()));
+    return quoted;
 }
 
 }  // namespace
@@ -218,6 +242,125 @@ SchemeReport BuildSchemeReport(const engine::SchemeParams& scheme, const SiteCon
     return report;
 }
 
+void TakeController(SchemeReport& report, const engine::DrawingContext& context)
+{
+    report.controllerModel = context.modelName;
+    report.slaveUnitLoops.clear();
+    if (!context.hasSlaveUnits)
+        return;
+    for (const int loops : {context.slave1Loops, context.slave2Loops})
+        if (loops > 0)
+            report.slaveUnitLoops.push_back(loops);
+}
+
+std::vector<MaterialRow> Materials(const SchemeReport& report)
+{
+    using base::Data;
+    const SiteConditions& site = report.site;
+    std::vector<MaterialRow> rows;
+    const auto piece = CORVANA_TEXT("Engineering", "台");
+    const auto each = CORVANA_TEXT("Engineering", "只");
+    if (!report.controllerModel.empty()) {
+        const base::Message model = Data(report.controllerModel);
+        const bool slaves = !report.slaveUnitLoops.empty();
+        rows.push_back({CORVANA_TEXT("Engineering", "无功补偿控制器"), model, piece, 1.0,
+                        slaves ? CORVANA_TEXT("Engineering", "主机") : Data(std::string())});
+        if (slaves) {
+            base::Message loops = Data(std::to_string(report.slaveUnitLoops.front()));
+            for (std::size_t i = 1; i < report.slaveUnitLoops.size(); ++i)
+                loops = CORVANA_TEXT("Engineering", "%1，%2")
+                            .arg(std::move(loops))
+                            .arg(Data(std::to_string(report.slaveUnitLoops[i])));
+            rows.push_back({CORVANA_TEXT("Engineering", "控制器从机"), model, piece,
+                            static_cast<double>(report.slaveUnitLoops.size()),
+                            CORVANA_TEXT("Engineering", "各台所带回路：%1").arg(std::move(loops))});
+        }
+    }
+    const auto items = [&](BomItem::Kind kind, const auto& add) {
+        for (const BomItem& item : report.bom)
+            if (item.kind == kind)
+                add(item);
+    };
+    const auto splitRemark = [](const BomItem& item) {
+        return item.phases == 1 ? CORVANA_TEXT("Engineering", "分补，接于相与中性线之间")
+                                : Data(std::string());
+    };
+    items(BomItem::Kind::Capacitor, [&](const BomItem& item) {
+        rows.push_back({CORVANA_TEXT("Engineering", "电容器"),
+                        CORVANA_TEXT("Engineering", "%1 %2 V %3 Hz")
+                            .arg(sized(item))
+                            .arg(number(*item.ratedVoltageV, 1))
+                            .arg(number(site.ratedFrequencyHz, 1)),
+                        piece, static_cast<double>(item.count), splitRemark(item)});
+    });
+    // A reactor is ordered for the capacitor it is matched with (its nameplate kvar and voltage)
+    // and its p: that is how makers list them. What it carries itself at the site, p times the
+    // capacitor's kvar at its raised terminal voltage, is the remark.
+    if (site.detuningPercent > 0.0) {
+        const double p = site.detuningPercent / 100.0;
+        items(BomItem::Kind::Capacitor, [&](const BomItem& item) {
+            const double reactorKvar = p * *item.kvar * site.outputFactor() / (1.0 - p);
+            rows.push_back(
+                {CORVANA_TEXT("Engineering", "串联电抗器"),
+                 CORVANA_TEXT("Engineering", "%1，电抗率 %2%，配 %3 V 电容器")
+                     .arg(sized(item))
+                     .arg(number(site.detuningPercent))
+                     .arg(number(*item.ratedVoltageV, 1)),
+                 piece, static_cast<double>(item.count),
+                 CORVANA_TEXT("Engineering", "现场电抗器容量约 %1 kvar").arg(number(reactorKvar))});
+        });
+    }
+    items(BomItem::Kind::Switch, [&](const BomItem& item) {
+        rows.push_back({CORVANA_TEXT("Engineering", "投切开关"),
+                        CORVANA_TEXT("Engineering", "%1，额定电流不小于 %2 A")
+                            .arg(sized(item))
+                            .arg(number(*item.ratingA, 1)),
+                        each, static_cast<double>(item.count), splitRemark(item)});
+    });
+    items(BomItem::Kind::Fuse, [&](const BomItem& item) {
+        rows.push_back({CORVANA_TEXT("Engineering", "熔断器"),
+                        item.ratingA
+                            ? CORVANA_TEXT("Engineering", "gG %1 A").arg(number(*item.ratingA, 0))
+                            : CORVANA_TEXT("Engineering", "gG，超出 630 A，须另选"),
+                        each, static_cast<double>(item.count),
+                        item.phases == 1 ? CORVANA_TEXT("Engineering", "单相每步一只")
+                                         : CORVANA_TEXT("Engineering", "三相每步每相一只")});
+    });
+    // A cable is bought by the metre and how far it runs is the site's: the bill counts the runs
+    // and leaves the quantity to whoever knows the cabinet's layout.
+    items(BomItem::Kind::Cable, [&](const BomItem& item) {
+        rows.push_back({CORVANA_TEXT("Engineering", "铜芯电缆"),
+                        item.crossSectionMm2
+                            ? CORVANA_TEXT("Engineering", "%1 %2 mm²，载流量 %3 A")
+                                  .arg(PhasesName(item.phases))
+                                  .arg(number(*item.crossSectionMm2, 1))
+                                  .arg(number(*item.ratingA, 1))
+                            : CORVANA_TEXT("Engineering", "%1，超出 300 mm²，须并联")
+                                  .arg(PhasesName(item.phases)),
+                        CORVANA_TEXT("Engineering", "m"), std::nullopt,
+                        CORVANA_TEXT("Engineering", "%1 路，长度按现场")
+                            .arg(Data(std::to_string(item.count)))});
+    });
+    // The controller measures one line's current: one transformer, as the user gave it.
+    if (site.ctRatio)
+        rows.push_back({CORVANA_TEXT("Engineering", "电流互感器"),
+                        site.ctWritten.empty()
+                            ? CORVANA_TEXT("Engineering", "变比 %1").arg(number(*site.ctRatio))
+                            : Data(site.ctWritten),
+                        each, 1.0, CORVANA_TEXT("Engineering", "控制器测量用")});
+    for (const CabinetItem& item : report.cabinetItems)
+        rows.push_back(
+            {Data(item.name), Data(item.spec), Data(item.unit), item.quantity, Data(item.remarks)});
+    return rows;
+}
+
+std::optional<double> LoadShortfallKvar(const SchemeReport& report)
+{
+    if (!report.loadNeedKvar || report.totalEffectiveKvar >= *report.loadNeedKvar)
+        return std::nullopt;
+    return *report.loadNeedKvar - report.totalEffectiveKvar;
+}
+
 base::Message BomItemName(const BomItem& item)
 {
     switch (item.kind) {
@@ -243,9 +386,9 @@ base::Message PhasesName(int phases)
 
 std::vector<base::Message> BomColumns()
 {
-    return {CORVANA_TEXT("Engineering", "名称"),        CORVANA_TEXT("Engineering", "类型"),
-            CORVANA_TEXT("Engineering", "容量(kvar)"),  CORVANA_TEXT("Engineering", "额定电压(V)"),
-            CORVANA_TEXT("Engineering", "额定电流(A)"), CORVANA_TEXT("Engineering", "数量")};
+    return {CORVANA_TEXT("Engineering", "序号"),     CORVANA_TEXT("Engineering", "名称"),
+            CORVANA_TEXT("Engineering", "型号规格"), CORVANA_TEXT("Engineering", "单位"),
+            CORVANA_TEXT("Engineering", "数量"),     CORVANA_TEXT("Engineering", "备注")};
 }
 
 std::string BomCsv(const SchemeReport& report, const base::TextCatalogue& catalogue)
@@ -255,10 +398,13 @@ std::string BomCsv(const SchemeReport& report, const base::TextCatalogue& catalo
     for (std::size_t i = 0; i < header.size(); ++i)
         csv += (i == 0 ? "" : ",") + header[i].text(catalogue);
     csv += "\r\n";
-    for (const BomItem& item : report.bom) {
-        csv += BomItemName(item).text(catalogue) + "," + PhasesName(item.phases).text(catalogue) +
-               "," + csvField(item.kvar, 2) + "," + csvField(item.ratedVoltageV, 1) + "," +
-               csvField(item.ratingA, 1) + "," + std::to_string(item.count) + "\r\n";
+    const std::vector<MaterialRow> rows = Materials(report);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const MaterialRow& row = rows[i];
+        csv += std::to_string(i + 1) + "," + csvCell(row.name.text(catalogue)) + "," +
+               csvCell(row.spec.text(catalogue)) + "," + csvCell(row.unit.text(catalogue)) + "," +
+               (row.quantity ? ReportNumber(*row.quantity, 2) : std::string()) + "," +
+               csvCell(row.remarks.text(catalogue)) + "\r\n";
     }
     return csv;
 }

@@ -59,6 +59,32 @@ struct BomItem {
     int count = 0;
 };
 
+// An item of the cabinet the user adds by hand (terminals, a fan, the enclosure): the bill lists
+// it as written.
+struct CabinetItem {
+    std::string name;
+    std::string spec;
+    std::string unit;
+    double quantity = 1.0;
+    std::string remarks;
+
+    bool operator==(const CabinetItem& o) const
+    {
+        return name == o.name && spec == o.spec && unit == o.unit && quantity == o.quantity &&
+               remarks == o.remarks;
+    }
+    bool operator!=(const CabinetItem& o) const { return !(*this == o); }
+};
+
+// A row of the bill a buyer orders from: 序号 is its place in the list.
+struct MaterialRow {
+    base::Message name;
+    base::Message spec;
+    base::Message unit;
+    std::optional<double> quantity;  // none: the buyer fills it in (a cable's length)
+    base::Message remarks;
+};
+
 struct SchemeReport {
     SiteConditions site;
     std::vector<GroupReport> groups;  // those with loops: common, then split
@@ -68,20 +94,42 @@ struct SchemeReport {
     // Capacitors, switches, fuses and cables (a count: their lengths are the site's); three-phase
     // first, then ascending.
     std::vector<BomItem> bom;
+    // What the buyer orders beyond the steps, as the callers know it: the controller's model (none:
+    // no controller row), the loops each of its slave units drives where the model has them, and
+    // the cabinet's items the user added.
+    std::string controllerModel;
+    std::vector<int> slaveUnitLoops;
+    std::vector<CabinetItem> cabinetItems;
+    // The kvar the load needs (补偿容量计算's Qc) where a load is known: the bank is measured
+    // against it.
+    std::optional<double> loadNeedKvar;
 };
 
 // Checks the site and the C1 of each group with loops (数值无效) and reports the scheme; a coding
 // that is none of the table's is a subscript error, as on the sheet.
 SchemeReport BuildSchemeReport(const engine::SchemeParams& scheme, const SiteConditions& site);
 
+// The controller of the drawing context into the report: its model, and the slave units that drive
+// loops (a model without slave units has none, whatever its unit loops say).
+void TakeController(SchemeReport& report, const engine::DrawingContext& context);
+
+// The bill as a buyer orders: the controller and its slave units, the capacitors, the detuning
+// reactors, the switches, the fuses, the cables, the current transformer, then the cabinet's items.
+std::vector<MaterialRow> Materials(const SchemeReport& report);
+
+// How much the bank at its site falls short of the load's need; none where it delivers it all or
+// no load is known.
+std::optional<double> LoadShortfallKvar(const SchemeReport& report);
+
 // The item's name and kind as the report shows them: 电容器/投切开关/熔断器/铜芯电缆 with its
 // cross-section, 三相/单相.
 base::Message BomItemName(const BomItem& item);
 base::Message PhasesName(int phases);
-// The bill of materials' column heads, in the report's table and its CSV alike.
+// The buyer's bill's column heads (序号, 名称, 型号规格, 单位, 数量, 备注), in the report's table,
+// its CSV, the book and the workbook alike.
 std::vector<base::Message> BomColumns();
 
-// The bill of materials as CSV: UTF-8 with a byte-order mark and CRLF line ends, so that
+// The buyer's bill of materials as CSV: UTF-8 with a byte-order mark and CRLF line ends, so that
 // spreadsheet programs on Chinese Windows open it as a table; its texts in the catalogue's
 // language (empty: Chinese).
 std::string BomCsv(const SchemeReport& report, const base::TextCatalogue& catalogue = {});

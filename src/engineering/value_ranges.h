@@ -163,6 +163,11 @@ inline constexpr ValueRange kBankPriceRange{QT_TRANSLATE_NOOP("Engineering", "�
                                             kOutsideRange,
                                             false};
 
+// A cabinet item's quantity: a part of a metre of cable or trunking up to more items than any
+// cabinet holds.
+inline constexpr ValueRange kCabinetQuantityRange{
+    QT_TRANSLATE_NOOP("Engineering", "数量"), 0.01, 1000000.0, "", kOutsideRange, false};
+
 // The supply transformer. Distribution transformers from 10 kVA up to the 35 kV class's tens of
 // MVA; a short-circuit voltage above 0 (none would be an infinite short-circuit power) up to
 // 30 %, far above the 4 to 8 % distribution transformers have; a no-load current up to 10 %

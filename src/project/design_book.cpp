@@ -360,6 +360,18 @@ std::optional<PlannedScheme> PlannedSchemeOf(const Project& project)
     return std::nullopt;
 }
 
+void TakeProjectExtras(engineering::SchemeReport& report, const Project& project)
+{
+    report.cabinetItems = project.cabinetItems;
+    report.loadNeedKvar.reset();
+    if (!project.load)
+        return;
+    try {
+        report.loadNeedKvar = engineering::ComputeCompensationNeed(*project.load).requiredKvar;
+    } catch (const base::Error&) {
+    }
+}
+
 engineering::BillsInput BillsInputOf(const Bills& bills)
 {
     engineering::BillsInput input;
@@ -388,6 +400,8 @@ DesignBook BuildDesignBook(const Project& project, const std::string& programFol
         const engineering::SiteConditions site = project.site.value_or(Site{}).conditions();
         report = naming(project.site ? "site" : chosen->key + ".record",
                         [&] { return engineering::BuildSchemeReport(book.sheet->scheme, site); });
+        engineering::TakeController(*report, book.sheet->context);
+        TakeProjectExtras(*report, project);
         if (project.transformer)
             study = naming("transformer", [&] {
                 return engineering::StudyTransformer(*report, *project.transformer);

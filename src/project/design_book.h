@@ -58,6 +58,11 @@ struct PlannedScheme {
 };
 std::optional<PlannedScheme> PlannedSchemeOf(const Project& project);
 
+// What the project adds to its scheme's report: the cabinet's items of the bill of materials and
+// the load's Qc the bank is measured against (none where the load's figures cannot be worked out:
+// the load's own chapter or command says why).
+void TakeProjectExtras(engineering::SchemeReport& report, const Project& project);
+
 // The bills section as the tariff's rules take it, without a bank (the one the bills need).
 engineering::BillsInput BillsInputOf(const Bills& bills);
 

@@ -362,6 +362,35 @@ std::optional<std::array<base::Int16, 3>> ReadUnits(const Reader& in, const Json
     return loops;
 }
 
+std::vector<engineering::CabinetItem> ReadCabinetItems(const Reader& in, const Json& items)
+{
+    const std::string key = "cabinet_items";
+    if (!items.is_array())
+        in.failType(key, CORVANA_TEXT("Project", "数组"));
+    if (items.size() > kMaxCabinetItems)
+        in.fail(key, CORVANA_TEXT("Project", "至多 %1 项（此处 %2 项）")
+                         .arg(std::to_string(kMaxCabinetItems))
+                         .arg(std::to_string(items.size())));
+    std::vector<engineering::CabinetItem> result;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string p = key + "[" + std::to_string(i) + "].";
+        const Json& object = items[i];
+        if (!object.is_object())
+            in.failType(key + "[" + std::to_string(i) + "]", CORVANA_TEXT("Project", "对象"));
+        engineering::CabinetItem item;
+        for (const CabinetItemKey& field : kCabinetItemKeys)
+            item.*field.field = in.text(object, p, field.key);
+        const Json* quantity = in.member(object, "quantity");
+        if (!quantity)
+            in.fail(p + "quantity", CORVANA_TEXT("Project", "缺少此项"));
+        item.quantity = in.number(*quantity, p + "quantity");
+        if (const std::optional<CabinetItemFault> fault = CabinetItemProblem(item))
+            in.fail(p + fault->key, fault->why);
+        result.push_back(std::move(item));
+    }
+    return result;
+}
+
 SchemeChoice ReadScheme(const Reader& in, const Json& object, const std::string& name,
                         const ModelCheck& modelKnown)
 {
@@ -577,6 +606,18 @@ Json UnitsJson(const std::optional<std::array<base::Int16, 3>>& units)
     if (!units)
         return nullptr;
     return Json::array({(*units)[0], (*units)[1], (*units)[2]});
+}
+
+Json CabinetItemsJson(const std::vector<engineering::CabinetItem>& items)
+{
+    Json json = Json::array();
+    for (const engineering::CabinetItem& item : items)
+        json.push_back(Json{{"name", item.name},
+                            {"spec", item.spec},
+                            {"unit", item.unit},
+                            {"quantity", NumberJson(item.quantity)},
+                            {"remarks", item.remarks}});
+    return json;
 }
 
 Json SchemeJson(const SchemeChoice& choice)
@@ -798,6 +839,8 @@ Project ParseProject(const std::string& bytes, const std::string& path,
         project.scheme = ReadScheme(in, *scheme, "scheme", modelKnown);
     if (const Json* explorer = in.section(root, "explorer"))
         project.explorer = ReadScheme(in, *explorer, "explorer", modelKnown);
+    if (const Json* items = in.member(root, "cabinet_items"))
+        project.cabinetItems = ReadCabinetItems(in, *items);
     project.unknownKeysSource = std::string(text);
     return project;
 }
@@ -837,6 +880,24 @@ std::optional<FileStamp> CurrentStamp(const std::string& path)
         // Larger than any project this program writes: not the file it knows, whatever it is.
     }
     return StampOf(path, bytes);
+}
+
+std::optional<CabinetItemFault> CabinetItemProblem(const engineering::CabinetItem& item)
+{
+    if (item.name.empty())
+        return CabinetItemFault{"name", CORVANA_TEXT("Project", "名称不能为空")};
+    for (const CabinetItemKey& field : kCabinetItemKeys) {
+        const std::size_t length = Utf16Length(item.*field.field);
+        if (length > static_cast<std::size_t>(field.maxLength))
+            return CabinetItemFault{field.key,
+                                    CORVANA_TEXT("Project", "至多 %1 个字符（此处 %2 个）")
+                                        .arg(std::to_string(field.maxLength))
+                                        .arg(std::to_string(length))};
+    }
+    if (!engineering::kCabinetQuantityRange.holds(item.quantity))
+        return CabinetItemFault{"quantity",
+                                engineering::kCabinetQuantityRange.refusal(item.quantity)};
+    return std::nullopt;
 }
 
 int TitleBlockMaxLength(std::string TitleBlock::*field)
@@ -916,6 +977,11 @@ std::optional<std::string> ProjectJsonWithin(const Project& project, std::size_t
     PutSection(root, "wizard", project.wizard, WizardJson);
     PutSection(root, "scheme", project.scheme, SchemeJson);
     PutSection(root, "explorer", project.explorer, SchemeJson);
+    // Written only where there are items: a project without them reads and saves as it always has.
+    if (project.cabinetItems.empty())
+        root.erase("cabinet_items");
+    else
+        root["cabinet_items"] = CabinetItemsJson(project.cabinetItems);
     std::string text;
     try {
         nlohmann::detail::serializer<Json> serializer(std::make_shared<BoundedOutput>(text, limit),

@@ -17,6 +17,7 @@
 #include "engine/scheme_params.h"
 #include "engineering/bills_file.h"
 #include "engineering/compensation_need.h"
+#include "engineering/scheme_report.h"
 #include "engineering/site_conditions.h"
 #include "engineering/supply_transformer.h"
 #include "engineering/tariff.h"
@@ -78,6 +79,30 @@ inline constexpr TitleBlockKey kTitleBlockKeys[] = {
 int TitleBlockMaxLength(std::string TitleBlock::*field);
 // The length of a UTF-8 text in UTF-16 units (a character beyond the basic plane counts two).
 std::size_t Utf16Length(const std::string& text);
+
+// The cabinet's items the user adds to the bill of materials: the texts of each with the most
+// characters it holds (UTF-16 units, as the title block counts), so that a row stays a row of the
+// book's table; the quantity in kCabinetQuantityRange.
+struct CabinetItemKey {
+    const char* key;
+    std::string engineering::CabinetItem::*field;
+    int maxLength;
+};
+inline constexpr CabinetItemKey kCabinetItemKeys[] = {
+    {"name", &engineering::CabinetItem::name, 30},
+    {"spec", &engineering::CabinetItem::spec, 40},
+    {"unit", &engineering::CabinetItem::unit, 6},
+    {"remarks", &engineering::CabinetItem::remarks, 40},
+};
+// More rows than any cabinet's extras fill: the bill is a page or two, not a catalogue.
+inline constexpr std::size_t kMaxCabinetItems = 100;
+// Why the item cannot be one of the bill's (no name, a text beyond its limit, a quantity out of
+// range): the key at fault and what is wrong; none when it can.
+struct CabinetItemFault {
+    std::string key;  // name, spec, unit, quantity, remarks
+    base::Message why;
+};
+std::optional<CabinetItemFault> CabinetItemProblem(const engineering::CabinetItem& item);
 
 // The bills of a site and what their fee adjustment is judged by.
 struct Bills {
@@ -171,6 +196,7 @@ struct Project {
     std::optional<WizardSteps> wizard;
     std::optional<SchemeChoice> scheme;
     std::optional<SchemeChoice> explorer;
+    std::vector<engineering::CabinetItem> cabinetItems;
     // The file as it was read, for the keys this program does not know: a newer program's
     // additions survive this one's save.
     std::string unknownKeysSource;

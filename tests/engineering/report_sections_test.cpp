@@ -180,5 +180,22 @@ TEST(ReportSectionsTest, BehindAReactorTheReportSaysNoHarmonicAboveItsTuningReso
     EXPECT_EQ(resonance.table.rows[3][3].text(), "7 次") << "near, but no danger";
 }
 
+TEST(ReportSectionsTest, TheTotalWarnsWhereTheBankDeliversLessThanTheLoadNeeds)
+{
+    // 100 kvar bought, 74.67 delivered behind a 7 % reactor with 480 V capacitors on 400 V.
+    SiteConditions site;
+    site.ratedVoltageV = 480;
+    site.detuningPercent = 7;
+    SchemeReport report =
+        BuildSchemeReport(engine::ParseSchemeRecord("100|25|0|1:1:1:1:1|1:1:1:1:1|4|0||"), site);
+    report.loadNeedKvar = 90;
+    EXPECT_EQ(titled(ReportSections(report), "合计").warnings.size(), 1U);
+    ASSERT_FALSE(titled(ReportSections(report), "合计").warnings.empty());
+    EXPECT_EQ(titled(ReportSections(report), "合计").warnings[0].text(),
+              "补偿容量不足：实际容量 74.67 kvar，负荷所需 90 kvar，尚缺 15.33 kvar");
+    report.loadNeedKvar = 70;
+    EXPECT_TRUE(titled(ReportSections(report), "合计").warnings.empty());
+}
+
 }  // namespace
 }  // namespace corvana::engineering

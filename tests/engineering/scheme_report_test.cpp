@@ -162,29 +162,188 @@ TEST(SchemeReportTest, BillOfMaterialsCountsCapacitorsSwitchesFusesAndCables)
     }
     EXPECT_EQ(report.bom[9].crossSectionMm2, 10);
     EXPECT_EQ(report.bom[11].crossSectionMm2, 25);
+}
 
-    const std::string csv = BomCsv(report);
-    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF名称,类型,容量(kvar),额定电压(V),额定电流(A),数量\r\n", 0),
-              0U);
-    EXPECT_NE(csv.find("\r\n电容器,三相,25,400,,4\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\r\n电容器,单相,8.33,230.9,,3\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\r\n熔断器,三相,,,63,12\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\r\n铜芯电缆 25 mm²,单相,,,112,3\r\n"), std::string::npos) << csv;
+// Each row as the buyer reads it: 名称|型号规格|单位|数量|备注, an unknown quantity empty.
+std::vector<std::string> shownRows(const SchemeReport& report)
+{
+    std::vector<std::string> rows;
+    for (const MaterialRow& row : Materials(report))
+        rows.push_back(row.name.text() + "|" + row.spec.text() + "|" + row.unit.text() + "|" +
+                       (row.quantity ? ReportNumber(*row.quantity) : "") + "|" +
+                       row.remarks.text());
+    return rows;
+}
 
-    // In another language the heads and names are looked up; the figures stay as they are.
+TEST(SchemeReportTest, TheBuyersBillListsWhatIsOrdered)
+{
+    // Two common loops of 25 kvar; one split loop of 10 kvar.
+    const auto commonOnly = [] {
+        return engine::ParseSchemeRecord("50|25|0|1:1:1:1:1|1:1:1:1:1|2|0||");
+    };
+    const std::vector<std::string> capacitorParts = {
+        "电容器|三相 25 kvar 400 V 50 Hz|台|2|",
+        "投切开关|三相 25 kvar，额定电流不小于 51.6 A|只|2|",
+        "熔断器|gG 63 A|只|6|三相每步每相一只",
+        "铜芯电缆|三相 10 mm²，载流量 57 A|m||2 路，长度按现场",
+    };
+    const auto with = [](std::vector<std::string> first, const std::vector<std::string>& rest) {
+        first.insert(first.end(), rest.begin(), rest.end());
+        return first;
+    };
+    struct Case {
+        const char* name;
+        engine::SchemeParams scheme;
+        SiteConditions site;
+        engine::DrawingContext context;
+        std::vector<CabinetItem> cabinet;
+        std::vector<std::string> rows;
+    };
+    SiteConditions detunedWithCt;
+    detunedWithCt.ratedVoltageV = 480;
+    detunedWithCt.detuningPercent = 7;
+    detunedWithCt.ctRatio = 300;
+    detunedWithCt.ctWritten = "1500/5 A";
+    SiteConditions ratioOnly;
+    ratioOnly.ctRatio = 200;
+    engine::DrawingContext controller;
+    controller.modelName = "DMK-24";
+    engine::DrawingContext slaves = controller;
+    slaves.hasSlaveUnits = true;
+    slaves.masterLoops = 2;
+    slaves.slave1Loops = 4;
+    slaves.slave2Loops = 3;
+    engine::DrawingContext oneSlave = slaves;
+    oneSlave.slave2Loops = 0;
+    // Unit loops of a model without slave units are no units to buy.
+    engine::DrawingContext noSlaveModel = slaves;
+    noSlaveModel.hasSlaveUnits = false;
+    const std::vector<Case> cases = {
+        {"the steps' parts alone", commonOnly(), {}, {}, {}, capacitorParts},
+        {"a controller without slave units",
+         commonOnly(),
+         {},
+         noSlaveModel,
+         {},
+         with({"无功补偿控制器|DMK-24|台|1|"}, capacitorParts)},
+        {"slave units in use",
+         commonOnly(),
+         {},
+         slaves,
+         {},
+         with({"无功补偿控制器|DMK-24|台|1|主机", "控制器从机|DMK-24|台|2|各台所带回路：4，3"},
+              capacitorParts)},
+        {"one slave unit in use",
+         commonOnly(),
+         {},
+         oneSlave,
+         {},
+         with({"无功补偿控制器|DMK-24|台|1|主机", "控制器从机|DMK-24|台|1|各台所带回路：4"},
+              capacitorParts)},
+        // Behind a 7 % reactor at 480 V nameplate on 400 V: 25 × 0.7467 = 18.67 kvar delivered,
+        // the reactor carrying 7 % of the capacitor's 20.07 kvar at its raised voltage.
+        {"reactors and a current transformer",
+         commonOnly(),
+         detunedWithCt,
+         controller,
+         {},
+         {"无功补偿控制器|DMK-24|台|1|", "电容器|三相 25 kvar 480 V 50 Hz|台|2|",
+          "串联电抗器|三相 25 kvar，电抗率 7%，配 480 V 电容器|台|2|现场电抗器容量约 1.41 kvar",
+          "投切开关|三相 25 kvar，额定电流不小于 38.5 A|只|2|",
+          "熔断器|gG 50 A|只|6|三相每步每相一只",
+          "铜芯电缆|三相 6 mm²，载流量 41 A|m||2 路，长度按现场",
+          "电流互感器|1500/5 A|只|1|控制器测量用"}},
+        {"a transformer known by its ratio alone",
+         commonOnly(),
+         ratioOnly,
+         {},
+         {},
+         with(capacitorParts, {"电流互感器|变比 200|只|1|控制器测量用"})},
+        // One split loop of 10 kvar: single-phase parts, one a phase, rated for the phase voltage.
+        {"a split group's single-phase parts",
+         engine::ParseSchemeRecord("30|0|10|1:1:1:1:1|1:1:1:1:1|0|1||"),
+         {},
+         {},
+         {},
+         {"电容器|单相 10 kvar 230.9 V 50 Hz|台|3|分补，接于相与中性线之间",
+          "投切开关|单相 10 kvar，额定电流不小于 61.9 A|只|3|分补，接于相与中性线之间",
+          "熔断器|gG 80 A|只|3|单相每步一只",
+          "铜芯电缆|单相 10 mm²，载流量 63 A|m||3 路，长度按现场"}},
+        {"the cabinet's items last, as written",
+         commonOnly(),
+         {},
+         {},
+         {{"接线端子", "UK 6N", "只", 24, ""}, {"柜体", "800×600×2200", "面", 1.5, "含底座"}},
+         with(capacitorParts, {"接线端子|UK 6N|只|24|", "柜体|800×600×2200|面|1.5|含底座"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SchemeReport report = BuildSchemeReport(c.scheme, c.site);
+        TakeController(report, c.context);
+        report.cabinetItems = c.cabinet;
+        EXPECT_EQ(shownRows(report), c.rows);
+    }
+}
+
+TEST(SchemeReportTest, TheBillsCsvIsWhatASpreadsheetReadsBack)
+{
+    SchemeReport report =
+        BuildSchemeReport(engine::ParseSchemeRecord("25|25|0|1:1:1:1:1|1:1:1:1:1|1|0||"), {});
+    engine::DrawingContext context;
+    context.modelName = "DMK-24";
+    TakeController(report, context);
+    // A comma and a quote are quoted; a text that would start a formula stays a text.
+    report.cabinetItems = {{"端子, 灰色", "UK \"6\"", "只", 2, "=SUM(A1)"}};
+    EXPECT_EQ(BomCsv(report),
+              "\xEF\xBB\xBF序号,名称,型号规格,单位,数量,备注\r\n"
+              "1,无功补偿控制器,DMK-24,台,1,\r\n"
+              "2,电容器,三相 25 kvar 400 V 50 Hz,台,1,\r\n"
+              "3,投切开关,三相 25 kvar，额定电流不小于 51.6 A,只,1,\r\n"
+              "4,熔断器,gG 63 A,只,3,三相每步每相一只\r\n"
+              "5,铜芯电缆,三相 10 mm²，载流量 57 A,m,,1 路，长度按现场\r\n"
+              "6,\"端子, 灰色\",\"UK \"\"6\"\"\",只,2,'=SUM(A1)\r\n");
+
+    // In another language the heads and texts are looked up; figures and the user's texts stay.
     const std::string translated = BomCsv(report, test::FixedCatalogue({
+                                                      {"Engineering", "序号", "No."},
                                                       {"Engineering", "名称", "Item"},
-                                                      {"Engineering", "类型", "Type"},
                                                       {"Engineering", "电容器", "Capacitor"},
                                                       {"Engineering", "三相", "Three-phase"},
+                                                      {"Engineering", "台", "pc."},
                                                   }));
-    EXPECT_EQ(
-        translated.rfind("\xEF\xBB\xBFItem,Type,容量(kvar),额定电压(V),额定电流(A),数量\r\n", 0),
-        0U);
-    EXPECT_NE(translated.find("\r\nCapacitor,Three-phase,25,400,,4\r\n"), std::string::npos)
+    EXPECT_EQ(translated.rfind("\xEF\xBB\xBFNo.,Item,型号规格,单位,数量,备注\r\n", 0), 0U);
+    EXPECT_NE(translated.find("\r\n2,Capacitor,Three-phase 25 kvar 400 V 50 Hz,pc.,1,\r\n"),
+              std::string::npos)
         << translated;
-    EXPECT_NE(translated.find("\r\n熔断器,Three-phase,,,63,12\r\n"), std::string::npos)
-        << translated;
+}
+
+TEST(SchemeReportTest, TheBankFallsShortOfTheLoadOnlyBelowItsNeed)
+{
+    // 100 kvar nameplate behind a 7 % reactor with 440 V capacitors on 400 V: 88.9 kvar.
+    SiteConditions site;
+    site.ratedVoltageV = 440;
+    site.detuningPercent = 7;
+    SchemeReport report =
+        BuildSchemeReport(engine::ParseSchemeRecord("100|25|0|1:1:1:1:1|1:1:1:1:1|4|0||"), site);
+    const double delivered = report.totalEffectiveKvar;
+    ASSERT_NEAR(delivered, 88.9, 0.05);
+    const struct {
+        std::optional<double> need;
+        std::optional<double> shortfall;
+    } cases[] = {
+        {std::nullopt, std::nullopt},
+        {95.0, 95.0 - delivered},  // beyond what it delivers, though not beyond its nameplate
+        {delivered, std::nullopt},
+        {50.0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        report.loadNeedKvar = c.need;
+        const std::optional<double> shortfall = LoadShortfallKvar(report);
+        ASSERT_EQ(shortfall.has_value(), c.shortfall.has_value());
+        if (shortfall) {
+            EXPECT_NEAR(*shortfall, *c.shortfall, 1e-9);
+        }
+    }
 }
 
 TEST(SchemeReportTest, GroupsWithoutLoopsAreLeftOutAndUnknownCodingsFailAsOnTheSheet)

@@ -206,6 +206,31 @@ TEST(ProjectFile, DamagedFilesAreRefusedNamingTheFileAndTheKey)
          "title_block.project：应为文本"},
         {"transformer without uk", With(R"("transformer": {"kva": 1000})"),
          "transformer.uk_percent：缺少此项"},
+        {"cabinet items not a list", With(R"("cabinet_items": {"name": "端子"})"),
+         "cabinet_items：应为数组"},
+        {"cabinet item not an object", With(R"("cabinet_items": ["端子"])"),
+         "cabinet_items[0]：应为对象"},
+        {"cabinet item without name", With(R"("cabinet_items": [{"quantity": 1}])"),
+         "cabinet_items[0].name：名称不能为空"},
+        {"cabinet item without quantity", With(R"("cabinet_items": [{"name": "端子"}])"),
+         "cabinet_items[0].quantity：缺少此项"},
+        {"cabinet quantity as text",
+         With(R"("cabinet_items": [{"name": "端子", "quantity": "2"}])"),
+         "cabinet_items[0].quantity：应为数值"},
+        {"cabinet quantity of none",
+         With(
+             R"("cabinet_items": [{"name": "a", "quantity": 1}, {"name": "端子", "quantity": 0}])"),
+         "cabinet_items[1].quantity：数量须在"},
+        {"cabinet unit beyond its cell",
+         With(R"("cabinet_items": [{"name": "端子", "unit": "1234567", "quantity": 1}])"),
+         "cabinet_items[0].unit：至多 6 个字符（此处 7 个）"},
+        {"more cabinet items than a bill holds", With([] {
+             std::string items = R"("cabinet_items": [)";
+             for (std::size_t i = 0; i <= kMaxCabinetItems; ++i)
+                 items += (i ? "," : "") + std::string(R"({"name": "a", "quantity": 1})");
+             return items + "]";
+         }()),
+         "cabinet_items：至多 100 项（此处 101 项）"},
     };
     for (const Damaged& damaged : cases) {
         SCOPED_TRACE(damaged.name);
@@ -251,6 +276,29 @@ TEST(ProjectFile, WhatIsWithinTheLimitsIsTaken)
     title += "配配配配配配配配配配配配配配配配配配配配配配配配配配配配配配";
     EXPECT_THROW(ParseProject(With(R"("title_block": {"project": ")" + title + "\"}"), "a.cvproj"),
                  base::Error);
+}
+
+TEST(ProjectFile, CabinetItemsAreKeptAsTypedAndOnlyWhereThereAreAny)
+{
+    // Each text at its full length (😀 counts two, as the dialog's boxes count); a part of a unit.
+    const std::string name = std::string(28, 'n') + "😀";
+    const Project project = ParseProject(
+        With(R"("cabinet_items": [{"name": ")" + name +
+             R"(", "spec": "800×600×2200", "unit": "面", "quantity": 1.5, "remarks": "含底座"},
+             {"name": "端子", "quantity": 24}])"),
+        "a.cvproj");
+    const std::vector<engineering::CabinetItem> expected = {
+        {name, "800×600×2200", "面", 1.5, "含底座"}, {"端子", "", "", 24, ""}};
+    EXPECT_EQ(project.cabinetItems, expected);
+    EXPECT_EQ(ParseProject(ProjectJson(project), "again").cabinetItems, expected);
+
+    // Older projects have none, and a project without them is saved as it always was.
+    const Project old = ParseProject(kFullProject, "a.cvproj");
+    EXPECT_TRUE(old.cabinetItems.empty());
+    EXPECT_EQ(ProjectJson(old).find("cabinet_items"), std::string::npos);
+    Project emptied = project;
+    emptied.cabinetItems.clear();
+    EXPECT_EQ(ProjectJson(emptied).find("cabinet_items"), std::string::npos);
 }
 
 TEST(ProjectFile, AnUnknownModelIsRefused)

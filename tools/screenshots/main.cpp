@@ -36,6 +36,7 @@
 #include "ui/details/details_window.h"
 #include "ui/engineering/bills_pane.h"
 #include "ui/engineering/compensation_dialog.h"
+#include "ui/engineering/project_inputs.h"
 #include "ui/engineering/report_window.h"
 #include "ui/explorer/explorer_window.h"
 #include "ui/wizard/wizard_window.h"
@@ -218,6 +219,28 @@ int main(int argc, char* argv[])
             site.ctRatio = 100;
             report->setSite(site);
             report->grab().save(target + QStringLiteral("/report.png"));
+            // The bill a buyer orders, with two items of the cabinet, and 柜内附件 that edits them.
+            corvana::ui::RememberCabinetItems({{"柜体", "800×600×2200, IP30", "面", 1, "含底座"},
+                                               {"接线端子", "UK 6N", "只", 24, ""}});
+            report->takeRemembered();
+            report->show();
+            QCoreApplication::processEvents();
+            const QTextCursor materials = report->view()->document()->find(
+                corvana::language::ShownQText(CORVANA_TEXT("Engineering", "材料清单")));
+            report->view()->verticalScrollBar()->setValue(
+                static_cast<int>(report->view()
+                                     ->document()
+                                     ->documentLayout()
+                                     ->blockBoundingRect(materials.block())
+                                     .top()));
+            QCoreApplication::processEvents();
+            report->grab().save(target + QStringLiteral("/report-materials.png"));
+            QDialog* cabinet = report->editCabinetItems();
+            QCoreApplication::processEvents();
+            cabinet->grab().save(target + QStringLiteral("/cabinet-items.png"));
+            cabinet->reject();
+            corvana::ui::RememberCabinetItems({});
+            report->takeRemembered();
             // With no reactor and a 1,000 kVA transformer of 5.3 %: the resonance check, its
             // warnings and its chart.
             report->setSite({});

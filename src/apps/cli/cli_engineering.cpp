@@ -135,8 +135,28 @@ void addTransformerJson(Json& json, const std::optional<engineering::Transformer
     json["detuning_recommended"] = study->detuningRecommended;
 }
 
+// The buyer's rows, their texts in the command line's language.
+Json materialsJson(const engineering::SchemeReport& report, const Options& options)
+{
+    Json json = Json::array();
+    const std::vector<engineering::MaterialRow> rows = engineering::Materials(report);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const engineering::MaterialRow& row = rows[i];
+        Json entry;
+        entry["no"] = static_cast<int>(i) + 1;
+        entry["name"] = options.shown(row.name);
+        entry["spec"] = options.shown(row.spec);
+        entry["unit"] = options.shown(row.unit);
+        entry["quantity"] = JsonNumber(row.quantity);
+        entry["remarks"] = options.shown(row.remarks);
+        json.push_back(std::move(entry));
+    }
+    return json;
+}
+
 Json reportJson(const engineering::SchemeReport& report,
-                const std::optional<engineering::TransformerStudy>& transformer)
+                const std::optional<engineering::TransformerStudy>& transformer,
+                const Options& options)
 {
     Json json;
     json["site"] = siteJson(report.site);
@@ -150,6 +170,9 @@ Json reportJson(const engineering::SchemeReport& report,
     for (const engineering::BomItem& item : report.bom)
         json["bom"].push_back(bomItemJson(item));
     addTransformerJson(json, transformer);
+    json["materials"] = materialsJson(report, options);
+    json["load_need_kvar"] = JsonNumber(report.loadNeedKvar);
+    json["load_shortfall_kvar"] = JsonNumber(engineering::LoadShortfallKvar(report));
     return json;
 }
 
@@ -365,13 +388,16 @@ int RunReport(const Options& options, const std::string& programFolder, std::ost
     const std::optional<engineering::SupplyTransformer> transformer = transformerOptions(
         options, project ? project->transformer : std::optional<engineering::SupplyTransformer>());
     // A C1 beyond what a capacity can be is a record that does not fit, as in sheet.
-    const engineering::SchemeReport report = SchemeReportOf(
+    engineering::SchemeReport report = SchemeReportOf(
         options, scheme, site, project ? &*project : nullptr, planned ? &*planned : nullptr);
+    engineering::TakeController(report, inputs.context);
+    if (project)
+        project::TakeProjectExtras(report, *project);
     std::optional<engineering::TransformerStudy> study;
     if (transformer)
         study = engineering::StudyTransformer(report, *transformer);
     if (format == "json")
-        out << JsonLine(reportJson(report, study));
+        out << JsonLine(reportJson(report, study, options));
     else if (format == "csv")
         out << engineering::BomCsv(report, options.catalogue);
     else

@@ -14,6 +14,7 @@
 #include "language/shown_text.h"
 #include "ui/common/dialogs.h"
 #include "ui/engineering/bills_pane.h"
+#include "ui/engineering/project_inputs.h"
 
 namespace corvana::ui {
 
@@ -230,7 +231,9 @@ void CompensationDialog::recompute()
     m_need.reset();
     try {
         m_need = engineering::ComputeCompensationNeed(*load);
+        RememberLoadNeedKvar(m_need->requiredKvar);
     } catch (const base::Error& error) {
+        RememberLoadNeedKvar(std::nullopt);
         m_result->setText(QStringLiteral("<span style=\"color:#c00000\">") +
                           language::ShownQText(error.message()).toHtmlEscaped() +
                           QStringLiteral("</span>"));

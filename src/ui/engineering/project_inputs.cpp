@@ -32,6 +32,8 @@ const QString kTransformerI0 = QStringLiteral("transformer/i0");
 const QString kTransformerNetwork = QStringLiteral("transformer/networkMva");
 const QString kTariffGiven = QStringLiteral("tariff/given");
 const QString kPricePerKvar = QStringLiteral("tariff/pricePerKvar");
+const QString kCabinetItems = QStringLiteral("cabinet/items");
+const QString kLoadNeed = QStringLiteral("load/needKvar");
 
 double Number(const QSettings& settings, const QString& key, double fallback)
 {
@@ -77,6 +79,16 @@ void RememberProjectInputs(const project::Project& project)
         settings.setValue(kPricePerKvar,
                           project.bills ? project.bills->pricePerKvar.value_or(0.0) : 0.0);
     }
+    std::optional<double> need;
+    if (project.load) {
+        try {
+            need = engineering::ComputeCompensationNeed(*project.load).requiredKvar;
+        } catch (const base::Error&) {
+            // 补偿容量计算 says why; the report has no load to measure against.
+        }
+    }
+    RememberLoadNeedKvar(need);
+    RememberCabinetItems(project.cabinetItems);
     RememberedBills remembered = LoadRememberedBills();
     remembered.rows.clear();
     if (project.bills) {
@@ -89,8 +101,64 @@ void RememberProjectInputs(const project::Project& project)
     RememberBills(remembered);
 }
 
+std::vector<engineering::CabinetItem> RememberedCabinetItems()
+{
+    QSettings settings = RememberedSettings();
+    std::vector<engineering::CabinetItem> items;
+    const int count = settings.beginReadArray(kCabinetItems);
+    for (int i = 0; i < count && items.size() < project::kMaxCabinetItems; ++i) {
+        settings.setArrayIndex(i);
+        engineering::CabinetItem item;
+        for (const project::CabinetItemKey& field : project::kCabinetItemKeys)
+            item.*field.field =
+                settings.value(QString::fromUtf8(field.key)).toString().toStdString();
+        bool ok = false;
+        item.quantity = settings.value(QStringLiteral("quantity")).toDouble(&ok);
+        if (ok && !project::CabinetItemProblem(item))
+            items.push_back(std::move(item));
+    }
+    settings.endArray();
+    return items;
+}
+
+void RememberCabinetItems(const std::vector<engineering::CabinetItem>& items)
+{
+    {
+        QSettings settings = RememberedSettings();
+        settings.remove(kCabinetItems);
+        settings.beginWriteArray(kCabinetItems, static_cast<int>(items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            settings.setArrayIndex(static_cast<int>(i));
+            for (const project::CabinetItemKey& field : project::kCabinetItemKeys)
+                settings.setValue(QString::fromUtf8(field.key),
+                                  QString::fromStdString(items[i].*field.field));
+            settings.setValue(QStringLiteral("quantity"), items[i].quantity);
+        }
+        settings.endArray();
+    }
+    rememberedInputs().announce();
+}
+
+std::optional<double> RememberedLoadNeedKvar()
+{
+    const QSettings settings = RememberedSettings();
+    bool ok = false;
+    const double kvar = settings.value(kLoadNeed).toDouble(&ok);
+    return ok ? std::optional<double>(kvar) : std::nullopt;
+}
+
+void RememberLoadNeedKvar(const std::optional<double>& kvar)
+{
+    QSettings settings = RememberedSettings();
+    if (kvar)
+        settings.setValue(kLoadNeed, *kvar);
+    else
+        settings.remove(kLoadNeed);
+}
+
 void TakeRememberedInputs(project::Project& project)
 {
+    project.cabinetItems = RememberedCabinetItems();
     const QSettings settings = RememberedSettings();
     if (settings.contains(kVoltage)) {
         project::Site site;

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "project/project_file.h"
 
@@ -20,6 +22,15 @@ void RememberProjectInputs(const project::Project& project);
 // (months that cannot be leave the project's own as they were), the site once the report window
 // has remembered one, the transformer while its box is ticked, the price per kvar while given.
 void TakeRememberedInputs(project::Project& project);
+
+// The cabinet's items of the bill of materials, as 柜内附件 left them (items that are no longer
+// valid are left out); remembering them tells the project it changed.
+std::vector<engineering::CabinetItem> RememberedCabinetItems();
+void RememberCabinetItems(const std::vector<engineering::CabinetItem>& items);
+// The Qc of the load 补偿容量计算 or the project last gave, which 方案报告 measures the bank
+// against; none: no load known.
+std::optional<double> RememberedLoadNeedKvar();
+void RememberLoadNeedKvar(const std::optional<double>& kvar);
 
 // Every 方案报告 window open takes the remembered inputs again.
 void TakeRememberedInputsInOpenReports();

@@ -23,6 +23,8 @@
 #include "ui/common/settings.h"
 #include "ui/common/window_placement.h"
 #include "ui/engineering/bills_inputs.h"
+#include "ui/engineering/cabinet_items_dialog.h"
+#include "ui/engineering/project_inputs.h"
 #include "ui/sheet/print_dialogs.h"
 
 namespace corvana::ui {
@@ -123,11 +125,15 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         b->setObjectName(QString::fromUtf8(name));
         return b;
     };
+    m_cabinetItems = button("cabinetItemsButton", tr("柜内附件…"));
+    m_cabinetItems->setToolTip(
+        tr("材料清单中手工添加的柜内附件（名称、型号规格、单位、数量、备注）"));
     m_exportCsv = button("exportCsvButton", tr("导出材料清单 CSV…"));
     m_exportPdf = button("exportPdfButton", tr("导出 PDF…"));
     m_print = button("printButton", tr("打印…"));
     QPushButton* close = button("closeButton", tr("关闭"));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cabinetItems);
     buttons->addWidget(m_exportCsv);
     buttons->addWidget(m_exportPdf);
     buttons->addWidget(m_print);
@@ -150,6 +156,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(m_body, 1);
     layout->addLayout(buttons);
 
+    connect(m_cabinetItems, &QPushButton::clicked, this, [this] { editCabinetItems(); });
     connect(m_exportCsv, &QPushButton::clicked, this, [this] { runTrapped([&] { exportCsv(); }); });
     connect(m_exportPdf, &QPushButton::clicked, this, [this] { runTrapped([&] { exportPdf(); }); });
     connect(m_print, &QPushButton::clicked, this, [this] { runTrapped([&] { printReport(); }); });
@@ -371,7 +378,12 @@ bool ReportWindow::takeRememberedBills()
 
 bool ReportWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && takeRememberedBills())
+    // The load's need and the cabinet's items as the wizard or a project may have left them.
+    const auto extrasChanged = [this] {
+        return m_report && (m_report->loadNeedKvar != RememberedLoadNeedKvar() ||
+                            m_report->cabinetItems != RememberedCabinetItems());
+    };
+    if (event->type() == QEvent::WindowActivate && (takeRememberedBills() | extrasChanged()))
         refresh();
     return QWidget::event(event);
 }
@@ -476,6 +488,9 @@ void ReportWindow::refresh()
     QString problem;
     try {
         m_report = engineering::BuildSchemeReport(m_inputs.scheme, site());
+        engineering::TakeController(*m_report, m_inputs.context);
+        m_report->cabinetItems = RememberedCabinetItems();
+        m_report->loadNeedKvar = RememberedLoadNeedKvar();
         if (const std::optional<engineering::SupplyTransformer> given = transformer())
             m_study = engineering::StudyTransformer(*m_report, *given);
     } catch (const base::Error& error) {
@@ -533,6 +548,17 @@ void ReportWindow::showBillsLine()
     } catch (const base::Error& error) {
         refused(tr("账单：%1").arg(language::ShownQText(error.message())));
     }
+}
+
+QDialog* ReportWindow::editCabinetItems()
+{
+    auto* dialog = new CabinetItemsDialog(this, RememberedCabinetItems());
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        RememberCabinetItems(dialog->items());
+        refresh();
+    });
+    dialog->open();
+    return dialog;
 }
 
 void ReportWindow::exportCsv()

@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +51,9 @@ public:
     const std::optional<engineering::SchemeReport>& report() const { return m_report; }
     QTextBrowser* view() const { return m_view; }
 
+    // Opens 柜内附件 (non-modal) on the cabinet's items; accepted, they are remembered for the
+    // project and the bill of materials shows them.
+    QDialog* editCabinetItems();
     void exportCsv();
     void exportPdf();
     void printReport();
@@ -100,6 +104,7 @@ private:
     // The site's bills as the table of 补偿容量计算 holds them.
     std::vector<forms::BillsRow> m_billRows;
     QTextBrowser* m_view;
+    QPushButton* m_cabinetItems;
     QPushButton* m_exportCsv;
     QPushButton* m_exportPdf;
     QPushButton* m_print;

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QUrl>
@@ -27,6 +28,8 @@
 #include "ui/common/settings.h"
 #include "ui/common/window_placement.h"
 #include "ui/engineering/bills_inputs.h"
+#include "ui/engineering/cabinet_items_dialog.h"
+#include "ui/engineering/project_inputs.h"
 
 namespace corvana::ui {
 namespace {
@@ -115,7 +118,11 @@ TEST_F(ReportWindowTest, ExportsAndPrintingGoThroughTheirDialogs)
     QTest::mouseClick(test::control<QPushButton>(window, "exportCsvButton"), Qt::LeftButton);
     ASSERT_EQ(dialogs.saveRequests.size(), 1U);
     EXPECT_EQ(dialogs.saveRequests[0].proposedName, QStringLiteral("DMK-24 材料清单.csv"));
-    EXPECT_EQ(folder.read("bom.csv").rfind("\xEF\xBB\xBF名称,类型,", 0), 0U);
+    EXPECT_EQ(
+        folder.read("bom.csv").rfind(
+            "\xEF\xBB\xBF序号,名称,型号规格,单位,数量,备注\r\n1,无功补偿控制器,DMK-24,台,1,\r\n",
+            0),
+        0U);
 
     dialogs.savePaths.push_back(inFolder("report.pdf"));
     QTest::mouseClick(test::control<QPushButton>(window, "exportPdfButton"), Qt::LeftButton);
@@ -341,6 +348,82 @@ TEST_F(ReportWindowTest, BillsThatCannotBeReadAreSaidOnTheirLineAndTheReportGoes
         << test::control<QLabel>(&report, "billsLine")->text().toStdString();
 }
 
+// 柜内附件 edits the cabinet's items in a table: accepted, they end the bill of materials on
+// screen and are remembered for the project; a row that cannot be one is refused in a box naming
+// it, and the dialog stays open with the user's rows.
+TEST_F(ReportWindowTest, TheCabinetItemsDialogAddsRowsToTheBillAndRefusesBadOnes)
+{
+    window->showScheme(scheme());
+    window->show();
+    QTest::mouseClick(test::control<QPushButton>(window, "cabinetItemsButton"), Qt::LeftButton);
+    QPointer<CabinetItemsDialog> dialog =
+        window->findChild<CabinetItemsDialog*>(QStringLiteral("CabinetItemsDialog"));
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    auto* table = test::control<QTableWidget>(dialog, "cabinetItemsTable");
+    EXPECT_EQ(table->rowCount(), 0);
+    const auto fill = [&](int row, std::initializer_list<const char*> texts) {
+        int column = 0;
+        for (const char* text : texts)
+            table->item(row, column++)->setText(QString::fromUtf8(text));
+    };
+    QTest::mouseClick(test::control<QPushButton>(dialog, "addItemButton"), Qt::LeftButton);
+    QTest::mouseClick(test::control<QPushButton>(dialog, "addItemButton"), Qt::LeftButton);
+    QTest::mouseClick(test::control<QPushButton>(dialog, "addItemButton"), Qt::LeftButton);
+    ASSERT_EQ(table->rowCount(), 3);
+    fill(0, {"柜体", "800×600×2200", "面", "1", "含底座"});
+    fill(1, {"接线端子", "UK 6N", "只", "两个", ""});
+    fill(2, {"", "", "", "1", ""});  // left empty: no row
+
+    QTest::mouseClick(test::control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown()[0].text, "第 2 行“数量”：应为数值");
+    EXPECT_EQ(table->currentRow(), 1);
+
+    fill(1, {"接线端子", std::string(41, 'x').c_str(), "只", "24", ""});
+    QTest::mouseClick(test::control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 2U);
+    EXPECT_EQ(dialogs.shown()[1].text, "第 2 行“型号规格”：至多 40 个字符（此处 41 个）");
+
+    fill(1, {"接线端子", "UK 6N", "只", "24", ""});
+    QTest::mouseClick(test::control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    EXPECT_TRUE(!dialog || !dialog->isVisible());
+    EXPECT_EQ(dialogs.shown().size(), 2U);
+    const std::vector<engineering::CabinetItem> expected = {
+        {"柜体", "800×600×2200", "面", 1, "含底座"}, {"接线端子", "UK 6N", "只", 24, ""}};
+    EXPECT_EQ(RememberedCabinetItems(), expected);
+    ASSERT_TRUE(window->report());
+    EXPECT_EQ(window->report()->cabinetItems, expected);
+    EXPECT_TRUE(shown().contains(QStringLiteral("接线端子"))) << shown().toStdString();
+
+    // Opened again it shows them; a row removed and cancelled changes nothing.
+    dialog = qobject_cast<CabinetItemsDialog*>(window->editCabinetItems());
+    ASSERT_TRUE(dialog);
+    table = test::control<QTableWidget>(dialog, "cabinetItemsTable");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(1, 3)->text(), QStringLiteral("24"));
+    table->setCurrentCell(0, 0);
+    QTest::mouseClick(test::control<QPushButton>(dialog, "removeItemButton"), Qt::LeftButton);
+    EXPECT_EQ(table->rowCount(), 1);
+    QTest::mouseClick(test::control<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+    EXPECT_EQ(RememberedCabinetItems(), expected);
+}
+
+// The load's Qc that 补偿容量计算 or a project left is what the bank is measured against.
+TEST_F(ReportWindowTest, ABankShortOfTheLoadsNeedIsSaidWithBothFigures)
+{
+    RememberLoadNeedKvar(200.0);
+    window->showScheme(scheme());
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral("补偿容量不足：实际容量 174.97 kvar，负荷所需 200 kvar，尚缺 25.03 kvar")))
+        << shown().toStdString();
+    RememberLoadNeedKvar(150.0);
+    window->showScheme(scheme());
+    EXPECT_FALSE(shown().contains(QStringLiteral("补偿容量不足"))) << shown().toStdString();
+}
+
 // Started in English, the report reads in English: each line as the catalogue words it, the
 // switching levels in English punctuation, the exported bill of materials with English heads,
 // and a scheme that cannot be reported says why in English too.
@@ -363,8 +446,9 @@ TEST_F(ReportWindowTest, InEnglishTheReportAndItsExportReadInEnglish)
     dialogs.savePaths.push_back(inFolder("bom.csv"));
     QTest::mouseClick(test::control<QPushButton>(&report, "exportCsvButton"), Qt::LeftButton);
     const std::string csv = folder.read("bom.csv");
-    EXPECT_EQ(csv.rfind("\xEF\xBB\xBFItem,Type,Capacity (kvar),Rated voltage (V),Rated current "
-                        "(A),Quantity\r\nCapacitor,Three-phase,25,400,,4\r\n",
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBFNo.,Item,Type/rating,Unit,Quantity,Remarks\r\n"
+                        "1,Power factor controller,DMK-24,pc.,1,\r\n"
+                        "2,Capacitor,Three-phase 25 kvar 400 V 50 Hz,pc.,4,\r\n",
                         0),
               0U)
         << csv;
