@@ -478,7 +478,8 @@ std::vector<WorkbookSheet> BookWorkbookSheets(const DesignBook& book,
                 continue;
             WorkbookSheet sheet;
             sheet.name = shown(section.title);
-            sheet.title = section.title == chapter.title
+            // A chapter named as its one table ("材料清单") is named once.
+            sheet.title = shown(section.title) == shown(chapter.title)
                               ? shown(section.title)
                               : shown(chapter.title) + " - " + shown(section.title);
             for (const Message& head : section.table.header)

@@ -354,6 +354,9 @@ TEST(DesignBookWorkbook, OneSheetPerTableWithTheTitleBlockFirst)
                                                "共补（三相）", "分补（单相，相对中性线）",
                                                "谐振校验", "节省与回收", "材料清单"}));
     EXPECT_EQ(sheets[0].rows[0], (std::vector<std::string>{"工程名称", "某厂 1# 配电房无功补偿"}));
+    // A sheet's title names its chapter and table, a chapter named as its table once.
+    EXPECT_EQ(sheets[1].title, "负荷与补偿容量 - 负荷");
+    EXPECT_EQ(sheets[8].title, "材料清单");
     EXPECT_EQ(sheets[2].rows.size(), 13u);
     EXPECT_EQ(sheets[2].rows[0][0], "2025-01");
     // The lines of sections without a table go under the chapter's tables: the standard above
