@@ -121,7 +121,9 @@ HelpWindow::HelpWindow(language::Language language, QWidget* parent)
 
     search(QString());
     showPage(0);
-    splitter->setSizes({220, 680});
+    followSource();
+    // Wide enough for the English pages' titles.
+    splitter->setSizes({270, 630});
     // Within the screen it opens on, also on a small one.
     QSize size(920, 660);
     if (const QScreen* screen = QApplication::primaryScreen())
@@ -198,10 +200,11 @@ void HelpWindow::followSource()
     // A link followed inside the guide marks its page in the contents.
     const int page = shownPage();
     const QSignalBlocker blocker(m_contents);
+    m_contents->clearSelection();
     m_contents->setCurrentRow(-1);
     for (int row = 0; row < m_contents->count(); ++row) {
         if (m_contents->item(row)->data(Qt::UserRole).toInt() == page)
-            m_contents->setCurrentRow(row);
+            m_contents->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     }
 }
 

@@ -63,6 +63,11 @@ TEST_P(Guide, TheContentsListEveryPageAndOpenOnTheFirst)
         titles << page.title;
     EXPECT_EQ(window.listedTitles(), titles);
     EXPECT_EQ(window.shownPage(), 0);
+    // The page shown is the one marked in the contents.
+    const auto* contents = window.findChild<QListWidget*>(QStringLiteral("helpContents"));
+    ASSERT_NE(contents, nullptr);
+    ASSERT_EQ(contents->selectedItems().size(), 1);
+    EXPECT_EQ(contents->selectedItems().front()->text(), titles.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Guide,
