@@ -342,6 +342,8 @@ void ExplorerWindow::connectHandlers()
 
 void ExplorerWindow::captureProject(project::Project& project) const
 {
+    // 柜内附件 of the report window this window opens belong to the project it saves.
+    project.cabinetItems = RememberedCabinetItems();
     if (m_combo1->currentIndex() < 0 || m_form.totalOutputs == 0)
         return;
     project::SchemeChoice choice;
@@ -360,6 +362,7 @@ void ExplorerWindow::captureProject(project::Project& project) const
 
 void ExplorerWindow::restoreProject(const project::Project& project)
 {
+    RememberCabinetItems(project.cabinetItems);
     // A project saved by the wizard alone opens at the scheme its report uses.
     const std::optional<project::SchemeChoice>& choice =
         project.explorer ? project.explorer : project.scheme;
