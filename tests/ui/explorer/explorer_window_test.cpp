@@ -894,7 +894,7 @@ TEST_F(Explorer, TheMenuExportsTheShownSheetAndNothingWhileCollapsed)
     QFile exported(path);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_TRUE(exported.read(5).startsWith("%PDF"));
-    EXPECT_EQ(window->menuBar()->actions().size(), 4);  // 文件, 编辑, 工具, 语言/Language
+    EXPECT_EQ(window->menuBar()->actions().size(), 5);  // 文件, 编辑, 工具, 语言/Language, 帮助
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
