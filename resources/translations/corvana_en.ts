@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>  generate --model 名称 [选项]    按向导的设置生成并列出方案</source>
-        <translation>  generate --model NAME [options] Generate and list schemes with the wizard's settings</translation>
+        <translation>  generate --model NAME [options] Generate and list schemes with the wizard&apos;s settings</translation>
     </message>
     <message>
         <source>      --ratio A:B                 步骤2 自定义比例（1-10）</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>  --data DIR                      含 CCP/ 的程序文件夹（默认：本程序所在文件夹）</source>
-        <translation>  --data DIR                      Program folder containing CCP/ (default: this program's folder)</translation>
+        <translation>  --data DIR                      Program folder containing CCP/ (default: this program&apos;s folder)</translation>
     </message>
     <message>
         <source>  --version                       显示版本</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>选项 %1 的值 %2 含有输入框不接受的字符“%3”</source>
-        <translation>the value %2 of option %1 contains the character "%3", which the input box does not accept</translation>
+        <translation>the value %2 of option %1 contains the character &quot;%3&quot;, which the input box does not accept</translation>
     </message>
     <message>
         <source>选项 %1 的格式不正确: %2</source>
@@ -655,7 +655,7 @@
     </message>
     <message>
         <source>                                  电费百分比</source>
-        <translation>                                  month's power factor adds or takes off under its standard</translation>
+        <translation>                                  month&apos;s power factor adds or takes off under its standard</translation>
     </message>
     <message>
         <source>      --kvarh-export KVARH        反向无功电量（计入无功电量）</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>      --model 名称 --record 记录  按方案的实际容量（可加 --units 与 report 的现场选项）</source>
-        <translation>      --model NAME --record RECORD  The scheme's actual capacity (with --units and report's site options)</translation>
+        <translation>      --model NAME --record RECORD  The scheme&apos;s actual capacity (with --units and report&apos;s site options)</translation>
     </message>
     <message>
         <source>      --price-per-kvar YUAN       每 kvar 的价格：给出回收期</source>
@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>                                  工程的设计计算书：PDF（带图框与标题栏）</source>
-        <translation>                                  The project's design book: a PDF (framed, with title block)</translation>
+        <translation>                                  The project&apos;s design book: a PDF (framed, with title block)</translation>
     </message>
     <message>
         <source>                                  或 Excel 工作簿（各表一页）</source>
@@ -854,7 +854,7 @@
     <name>ControlTips</name>
     <message>
         <source>补偿控制器的型号：决定输出路数和可带的副机</source>
-        <translation>The compensation controller's model: it sets the number of outputs and the slave units</translation>
+        <translation>The compensation controller&apos;s model: it sets the number of outputs and the slave units</translation>
     </message>
     <message>
         <source>共补输出编码：各回路的容量是 C1 的几倍（1:2:2 即 C1、2·C1、2·C1）</source>
@@ -886,15 +886,15 @@
     </message>
     <message>
         <source>不可用：先按“查看详情”打开所选方案的方案图</source>
-        <translation>Not available: open the picked scheme's sheet with View details first</translation>
+        <translation>Not available: open the picked scheme&apos;s sheet with View details first</translation>
     </message>
     <message>
         <source>共补在总容量中所占的份数（共补 : 分补）</source>
-        <translation>The common group's share of the total (common : split)</translation>
+        <translation>The common group&apos;s share of the total (common : split)</translation>
     </message>
     <message>
         <source>分补在总容量中所占的份数（共补 : 分补）</source>
-        <translation>The split group's share of the total (common : split)</translation>
+        <translation>The split group&apos;s share of the total (common : split)</translation>
     </message>
     <message>
         <source>共补总容量，单位 kvar</source>
@@ -906,11 +906,11 @@
     </message>
     <message>
         <source>方案总补偿容量，单位 kvar</source>
-        <translation>The scheme's total compensation, in kvar</translation>
+        <translation>The scheme&apos;s total compensation, in kvar</translation>
     </message>
     <message>
         <source>方案允许误差，单位 %：方案的总容量与补偿总容量相差不超过这个百分比</source>
-        <translation>Allowed error, in %: a scheme's total differs from the required total by no more than this percentage</translation>
+        <translation>Allowed error, in %: a scheme&apos;s total differs from the required total by no more than this percentage</translation>
     </message>
     <message>
         <source>系统推荐时共补 C1 容量区间的下限，单位 kvar</source>
@@ -942,7 +942,7 @@
     </message>
     <message>
         <source>把这个容量加入所选一组（共补或分补）的可购买列表</source>
-        <translation>Adds this size to the chosen group's (common or split) list of sizes you can buy</translation>
+        <translation>Adds this size to the chosen group&apos;s (common or split) list of sizes you can buy</translation>
     </message>
     <message>
         <source>不可用：先在步骤4选择“自定义列表”</source>
@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>打开所选方案的方案图（方案详情）</source>
-        <translation>Opens the picked scheme's sheet (scheme details)</translation>
+        <translation>Opens the picked scheme&apos;s sheet (scheme details)</translation>
     </message>
     <message>
         <source>不可用：先生成方案，再在“预选方案”中选一个</source>
@@ -1519,7 +1519,7 @@
     </message>
     <message>
         <source>变压器自身无功（空载电流 %1%）：%2 kvar，宜在变压器侧固定补偿</source>
-        <translation>Transformer's own reactive power (no-load current %1%): %2 kvar, best compensated by a fixed capacitor at the transformer</translation>
+        <translation>Transformer&apos;s own reactive power (no-load current %1%): %2 kvar, best compensated by a fixed capacitor at the transformer</translation>
     </message>
     <message>
         <source>谐振校验</source>
@@ -1719,7 +1719,7 @@
     </message>
     <message>
         <source>补偿后按方案的实际容量 %1 kvar 计算</source>
-        <translation>After compensation: the scheme's actual capacity of %1 kvar</translation>
+        <translation>After compensation: the scheme&apos;s actual capacity of %1 kvar</translation>
     </message>
     <message>
         <source>节省与回收</source>
@@ -1819,19 +1819,19 @@
     </message>
     <message>
         <source>%1；其“%2”列 %3 与各月的平均值 %4 不符</source>
-        <translation>%1; its column “%2” (%3) does not agree with the months' average %4</translation>
+        <translation>%1; its column “%2” (%3) does not agree with the months&apos; average %4</translation>
     </message>
     <message>
         <source>%1；其“%2”列 %3 与各月之和 %4 不符</source>
-        <translation>%1; its column “%2” (%3) does not agree with the months' sum %4</translation>
+        <translation>%1; its column “%2” (%3) does not agree with the months&apos; sum %4</translation>
     </message>
     <message>
         <source>%1；其各列与各月的平均值相符</source>
-        <translation>%1; its columns agree with the months' averages</translation>
+        <translation>%1; its columns agree with the months&apos; averages</translation>
     </message>
     <message>
         <source>%1；其各列与各月之和相符</source>
-        <translation>%1; its columns agree with the months' sums</translation>
+        <translation>%1; its columns agree with the months&apos; sums</translation>
     </message>
     <message>
         <source>第 %1 行与第 %2 行：%3</source>
@@ -1883,7 +1883,7 @@
     </message>
     <message>
         <source>%1 %4 超出 %2 至 %3 的范围：请检查各月的电量与运行小时</source>
-        <translation>%1 of %4 is beyond %2 to %3: check the months' energies and operating hours</translation>
+        <translation>%1 of %4 is beyond %2 to %3: check the months&apos; energies and operating hours</translation>
     </message>
     <message>
         <source>有 %1 个字符，一个单元格至多 %2 个</source>
@@ -1995,7 +1995,7 @@
     </message>
     <message>
         <source>控制器测量用</source>
-        <translation>For the controller's measurement</translation>
+        <translation>For the controller&apos;s measurement</translation>
     </message>
     <message>
         <source>序号</source>
@@ -2149,7 +2149,7 @@ nlohmann/json — MIT</translation>
     </message>
     <message>
         <source>没有型号“%1”</source>
-        <translation>no model "%1"</translation>
+        <translation>no model &quot;%1&quot;</translation>
     </message>
     <message>
         <source>方案参数</source>
@@ -2269,7 +2269,7 @@ nlohmann/json — MIT</translation>
     </message>
     <message>
         <source>应为“一次/二次”，如 500/5</source>
-        <translation>expected "PRIMARY/SECONDARY", e.g. 500/5</translation>
+        <translation>expected &quot;PRIMARY/SECONDARY&quot;, e.g. 500/5</translation>
     </message>
     <message>
         <source>应为 [主机, 副机1, 副机2] 三个回路数</source>
@@ -2300,8 +2300,8 @@ nlohmann/json — MIT</translation>
         <translation>not a Corvana project file (expected a JSON object)</translation>
     </message>
     <message>
-        <source>不是 Corvana 工程文件（format 应为 "%1"）</source>
-        <translation>not a Corvana project file (format must be "%1")</translation>
+        <source>不是 Corvana 工程文件（format 应为 &quot;%1&quot;）</source>
+        <translation>not a Corvana project file (format must be &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>应为正整数</source>
@@ -2377,7 +2377,7 @@ nlohmann/json — MIT</translation>
     </message>
     <message>
         <source>工程“%1”有未保存的更改。是否保存？</source>
-        <translation>The project "%1" has unsaved changes. Save them?</translation>
+        <translation>The project &quot;%1&quot; has unsaved changes. Save them?</translation>
     </message>
     <message>
         <source> 设计书</source>
@@ -2655,7 +2655,7 @@ nlohmann/json — MIT</translation>
     </message>
     <message>
         <source>控制器的控制端子功能分配结果如下：</source>
-        <translation>Allocation of the controller's control terminals:</translation>
+        <translation>Allocation of the controller&apos;s control terminals:</translation>
     </message>
     <message>
         <source>原控制端子编号</source>
@@ -2687,7 +2687,7 @@ nlohmann/json — MIT</translation>
     </message>
     <message>
         <source>控制器的控制端子接线图如下：</source>
-        <translation>Wiring diagram of the controller's control terminals:</translation>
+        <translation>Wiring diagram of the controller&apos;s control terminals:</translation>
     </message>
     <message>
         <source>原主副机端子编号（依次为：主机编号 1-%1；副机1编号 1-%1；副机2编号 1-%1）</source>
@@ -2728,7 +2728,7 @@ nlohmann/json — MIT</translation>
     </message>
     <message>
         <source>不保存</source>
-        <translation>Don't save</translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>取消</source>
@@ -2779,7 +2779,7 @@ nlohmann/json — MIT</translation>
     </message>
     <message>
         <source>按电费账单计算的月平均功率因数</source>
-        <translation>The month's power factor as the bill states it</translation>
+        <translation>The month&apos;s power factor as the bill states it</translation>
     </message>
     <message>
         <source>力调电费：正为增收，负为减收，占参与调整电费的百分比</source>
@@ -2807,7 +2807,7 @@ nlohmann/json — MIT</translation>
     </message>
     <message>
         <source>粘贴从电子表格复制的各月账单（Ctrl+V）：有表头行时按列名读取，没有时从当前单元格起按表中各列的顺序填入</source>
-        <translation>Paste months copied from a spreadsheet (Ctrl+V): with a header row the columns are read by their names, without one the cells go from the current cell on in the table's column order</translation>
+        <translation>Paste months copied from a spreadsheet (Ctrl+V): with a header row the columns are read by their names, without one the cells go from the current cell on in the table&apos;s column order</translation>
     </message>
     <message>
         <source>导入…</source>
@@ -2867,7 +2867,7 @@ nlohmann/json — MIT</translation>
     </message>
     <message>
         <source>按表中各月的运行小时计</source>
-        <translation>at each month's hours in the table</translation>
+        <translation>at each month&apos;s hours in the table</translation>
     </message>
     <message>
         <source>%1 个月按表中的运行小时计，其余按每月 %2 h 计</source>
