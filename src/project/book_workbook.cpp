@@ -150,7 +150,7 @@ using WorkbookHandle = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 // Whether a header names a column of percents: "调整(%)", "Adjustment (%)", "调整（%）".
 bool isPercentHeader(const std::string& header)
 {
-    const std::string_view text = base::trimmedBlanks(header);
+    const std::string text = base::trimmedBlanks(header);
     const auto endsWith = [&](std::string_view tail) {
         return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
     };
