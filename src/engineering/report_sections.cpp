@@ -276,9 +276,9 @@ ReportSection bomSection(const SchemeReport& report)
     const std::vector<MaterialRow> rows = Materials(report);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const MaterialRow& row = rows[i];
-        section.table.rows.push_back({whole(static_cast<int>(i) + 1), row.name, row.spec, row.unit,
-                                      row.quantity ? number(*row.quantity) : Data(std::string()),
-                                      row.remarks});
+        section.table.rows.push_back(
+            {whole(static_cast<int>(i) + 1), row.name, row.typeRating, row.unit,
+             row.quantity ? number(*row.quantity) : Data(std::string()), row.remarks});
     }
     return section;
 }

@@ -349,8 +349,8 @@ std::vector<MaterialRow> Materials(const SchemeReport& report)
                             : Data(site.ctWritten),
                         each, 1.0, CORVANA_TEXT("Engineering", "控制器测量用")});
     for (const CabinetItem& item : report.cabinetItems)
-        rows.push_back(
-            {Data(item.name), Data(item.spec), Data(item.unit), item.quantity, Data(item.remarks)});
+        rows.push_back({Data(item.name), Data(item.typeRating), Data(item.unit), item.quantity,
+                        Data(item.remarks)});
     return rows;
 }
 
@@ -402,8 +402,8 @@ std::string BomCsv(const SchemeReport& report, const base::TextCatalogue& catalo
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const MaterialRow& row = rows[i];
         csv += std::to_string(i + 1) + "," + csvCell(row.name.text(catalogue)) + "," +
-               csvCell(row.spec.text(catalogue)) + "," + csvCell(row.unit.text(catalogue)) + "," +
-               (row.quantity ? ReportNumber(*row.quantity, 2) : std::string()) + "," +
+               csvCell(row.typeRating.text(catalogue)) + "," + csvCell(row.unit.text(catalogue)) +
+               "," + (row.quantity ? ReportNumber(*row.quantity, 2) : std::string()) + "," +
                csvCell(row.remarks.text(catalogue)) + "\r\n";
     }
     return csv;

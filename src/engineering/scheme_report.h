@@ -63,15 +63,15 @@ struct BomItem {
 // it as written.
 struct CabinetItem {
     std::string name;
-    std::string spec;
+    std::string typeRating;
     std::string unit;
     double quantity = 1.0;
     std::string remarks;
 
     bool operator==(const CabinetItem& o) const
     {
-        return name == o.name && spec == o.spec && unit == o.unit && quantity == o.quantity &&
-               remarks == o.remarks;
+        return name == o.name && typeRating == o.typeRating && unit == o.unit &&
+               quantity == o.quantity && remarks == o.remarks;
     }
     bool operator!=(const CabinetItem& o) const { return !(*this == o); }
 };
@@ -79,7 +79,7 @@ struct CabinetItem {
 // A row of the bill a buyer orders from: 序号 is its place in the list.
 struct MaterialRow {
     base::Message name;
-    base::Message spec;
+    base::Message typeRating;
     base::Message unit;
     std::optional<double> quantity;  // none: the buyer fills it in (a cable's length)
     base::Message remarks;

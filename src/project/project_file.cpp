@@ -613,7 +613,7 @@ Json CabinetItemsJson(const std::vector<engineering::CabinetItem>& items)
     Json json = Json::array();
     for (const engineering::CabinetItem& item : items)
         json.push_back(Json{{"name", item.name},
-                            {"spec", item.spec},
+                            {"type_rating", item.typeRating},
                             {"unit", item.unit},
                             {"quantity", NumberJson(item.quantity)},
                             {"remarks", item.remarks}});

@@ -90,7 +90,7 @@ struct CabinetItemKey {
 };
 inline constexpr CabinetItemKey kCabinetItemKeys[] = {
     {"name", &engineering::CabinetItem::name, 30},
-    {"spec", &engineering::CabinetItem::spec, 40},
+    {"type_rating", &engineering::CabinetItem::typeRating, 40},
     {"unit", &engineering::CabinetItem::unit, 6},
     {"remarks", &engineering::CabinetItem::remarks, 40},
 };
@@ -99,7 +99,7 @@ inline constexpr std::size_t kMaxCabinetItems = 100;
 // Why the item cannot be one of the bill's (no name, a text beyond its limit, a quantity out of
 // range): the key at fault and what is wrong; none when it can.
 struct CabinetItemFault {
-    std::string key;  // name, spec, unit, quantity, remarks
+    std::string key;  // name, type_rating, unit, quantity, remarks
     base::Message why;
 };
 std::optional<CabinetItemFault> CabinetItemProblem(const engineering::CabinetItem& item);

@@ -169,7 +169,7 @@ std::vector<std::string> shownRows(const SchemeReport& report)
 {
     std::vector<std::string> rows;
     for (const MaterialRow& row : Materials(report))
-        rows.push_back(row.name.text() + "|" + row.spec.text() + "|" + row.unit.text() + "|" +
+        rows.push_back(row.name.text() + "|" + row.typeRating.text() + "|" + row.unit.text() + "|" +
                        (row.quantity ? ReportNumber(*row.quantity) : "") + "|" +
                        row.remarks.text());
     return rows;

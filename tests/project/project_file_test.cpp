@@ -283,8 +283,9 @@ TEST(ProjectFile, CabinetItemsAreKeptAsTypedAndOnlyWhereThereAreAny)
     // Each text at its full length (😀 counts two, as the dialog's boxes count); a part of a unit.
     const std::string name = std::string(28, 'n') + "😀";
     const Project project = ParseProject(
-        With(R"("cabinet_items": [{"name": ")" + name +
-             R"(", "spec": "800×600×2200", "unit": "面", "quantity": 1.5, "remarks": "含底座"},
+        With(
+            R"("cabinet_items": [{"name": ")" + name +
+            R"(", "type_rating": "800×600×2200", "unit": "面", "quantity": 1.5, "remarks": "含底座"},
              {"name": "端子", "quantity": 24}])"),
         "a.cvproj");
     const std::vector<engineering::CabinetItem> expected = {

@@ -145,7 +145,7 @@ Json materialsJson(const engineering::SchemeReport& report, const Options& optio
         Json entry;
         entry["no"] = static_cast<int>(i) + 1;
         entry["name"] = options.shown(row.name);
-        entry["spec"] = options.shown(row.spec);
+        entry["type_rating"] = options.shown(row.typeRating);
         entry["unit"] = options.shown(row.unit);
         entry["quantity"] = JsonNumber(row.quantity);
         entry["remarks"] = options.shown(row.remarks);

@@ -18,7 +18,7 @@ namespace corvana::ui {
 
 namespace {
 
-enum Column { Name, Spec, Unit, Quantity, Remarks, Columns };
+enum Column { Name, TypeRating, Unit, Quantity, Remarks, Columns };
 
 QString cell(const QTableWidget& table, int row, int column)
 {
@@ -42,7 +42,7 @@ CabinetItemsDialog::CabinetItemsDialog(QWidget* parent,
     m_table->setObjectName(QStringLiteral("cabinetItemsTable"));
     m_table->setHorizontalHeaderLabels(
         {tr("名称"), tr("型号规格"), tr("单位"), tr("数量"), tr("备注")});
-    m_table->horizontalHeader()->setSectionResizeMode(Spec, QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(TypeRating, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(Remarks, QHeaderView::Stretch);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_add = new QPushButton(tr("添加(&A)"), this);
@@ -92,7 +92,7 @@ void CabinetItemsDialog::addRow(const engineering::CabinetItem& item)
     const int row = m_table->rowCount();
     m_table->insertRow(row);
     const QString texts[Columns] = {
-        QString::fromStdString(item.name), QString::fromStdString(item.spec),
+        QString::fromStdString(item.name), QString::fromStdString(item.typeRating),
         QString::fromStdString(item.unit),
         QString::fromStdString(base::trimmedFixedText(item.quantity, 2)),
         QString::fromStdString(item.remarks)};
@@ -125,7 +125,7 @@ void CabinetItemsDialog::accept()
             continue;
         engineering::CabinetItem item;
         item.name = cell(*m_table, row, Name).toStdString();
-        item.spec = cell(*m_table, row, Spec).toStdString();
+        item.typeRating = cell(*m_table, row, TypeRating).toStdString();
         item.unit = cell(*m_table, row, Unit).toStdString();
         item.remarks = cell(*m_table, row, Remarks).toStdString();
         try {
@@ -136,7 +136,7 @@ void CabinetItemsDialog::accept()
         }
         if (const std::optional<project::CabinetItemFault> fault =
                 project::CabinetItemProblem(item)) {
-            static const char* const keys[Columns] = {"name", "spec", "unit", "quantity",
+            static const char* const keys[Columns] = {"name", "type_rating", "unit", "quantity",
                                                       "remarks"};
             int column = Name;
             for (int c = 0; c < Columns; ++c)
